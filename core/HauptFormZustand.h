@@ -1,0 +1,66 @@
+// The platform-free state of the main window and the operations its controls trigger. The
+// window is a thin adapter: it calls one operation per event, then shows these members.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace taxelwert {
+
+struct Textfeld {
+    std::string text;
+    bool sichtbar;
+};
+
+struct Meldung {
+    std::string text;
+    bool operator==(const Meldung&) const = default;
+};
+
+inline constexpr std::string_view MeldungLänge = "Bitte erst Länge eingeben.";
+inline constexpr std::string_view MeldungGewicht = "Bitte erst Gewicht eingeben.";
+inline constexpr std::string_view MeldungFischart = "Bitte erst eine Fischart auswählen.";
+// The misspelling is the program's own text, shown only by row 2's K test.
+inline constexpr std::string_view MeldungFischartZeile2 = "Bitte erst eien Fischart auswählen.";
+inline constexpr std::string_view MeldungKeineBerechnung =
+    "Mit diesen Werten ist keine Berechnung möglich.";
+inline constexpr std::array<std::string_view, 5> AlleMeldungen = {
+    MeldungLänge, MeldungGewicht, MeldungFischart, MeldungFischartZeile2, MeldungKeineBerechnung};
+
+class HauptFormZustand {
+public:
+    // dezimaltrenner is asked at every conversion, so a locale change is seen at once.
+    explicit HauptFormZustand(std::function<std::string()> dezimaltrenner);
+
+    void Load();
+    // Where the caret goes when the window becomes active.
+    Textfeld& Activate();
+    void WaehleFischart(std::string_view name);
+    void LeereZeile(int zeile);
+    std::optional<Meldung> RechneZeile(int zeile);
+
+    // By control name ("Länge01", "txtPlus15", ...), so the window can bind its table of
+    // controls to the state; nullptr for a name that is no text field / no "?" label.
+    Textfeld* FeldNamens(std::string_view name);
+    bool* FragezeichenNamens(std::string_view name);
+
+    Textfeld Länge01{"", true}, Gewicht01{"", true}, Kfaktor01{"", false};
+    Textfeld Länge02{"", true}, Gewicht02{"", false}, Kfaktor02{"", false};
+    Textfeld Länge03{"", false}, Gewicht03{"", true}, Kfaktor03{"", false};
+    Textfeld txtNormalWert{"", false}, txtPlus15{"", false}, txtMinus15{"", false};
+    bool Fragezeichen01 = true, Fragezeichen02 = true, Fragezeichen03 = true;
+
+    std::vector<std::string> Kfaktor;         // the species list's entries
+    std::optional<std::size_t> KfaktorAuswahl; // index of the selected entry
+
+    double NormalWert = 0, Plus15 = 0, Minus15 = 0, Radikand = 0, Wurzel = 0;
+
+private:
+    std::function<std::string()> dezimaltrenner_;
+};
+
+} // namespace taxelwert

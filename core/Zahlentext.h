@@ -1,0 +1,33 @@
+// Conversions between field texts and numbers. Nothing here reads the process locale: the
+// decimal separator is handed in by the caller on every call (UTF-8, may be several bytes).
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace taxelwert {
+
+// Lenient leading-number parse of what the user typed: blanks are dropped everywhere, "&H"/"&O"
+// start a hexadecimal/octal whole number, otherwise sign, digits, one decimal point ('.' or the
+// separator, whichever comes first) and an exponent. Reading stops at the first character that
+// cannot continue the number; no digit gives 0. Always finite: out-of-range magnitudes saturate
+// to the largest finite double with their sign.
+double FuehrendeZahl(std::string_view text, std::string_view dezimaltrenner);
+
+// At most 15 significant digits, no trailing zeros, no grouping, an exponent for very large and
+// very small magnitudes.
+std::string ZahlAlsText(double zahl, std::string_view dezimaltrenner);
+
+// Strict parse of a text in the locale's form (optional '-', digits, separator, digits, optional
+// exponent). std::nullopt where the text cannot be read. Reads back everything ZahlAlsText writes.
+std::optional<double> TextAlsZahl(std::string_view text, std::string_view dezimaltrenner);
+
+// The largest whole number not greater than zahl.
+double Ganzteil(double zahl);
+
+// zahl as ZahlAlsText writes it: rounded to 15 significant digits (saturating at the largest
+// finite double).
+double AufFuenfzehnStellen(double zahl);
+
+} // namespace taxelwert
