@@ -3,6 +3,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh
-cmake --preset default -DTAXELWERT_BUILD_TESTS=OFF -DTAXELWERT_BUILD_BENCH=OFF
+cmake --preset default
 cmake --build --preset default -j "$(nproc)" --target taxelwert
 exec build/default/ui/taxelwert
