@@ -1,0 +1,326 @@
+#!/usr/bin/env python3
+"""Draws the Taxelwert fish emblem and writes every picture made from it.
+
+One geometry (a fish in a ring, in a unit square) is rasterised here with supersampling and
+written without any image library, so the outputs are byte-for-byte reproducible:
+
+  assets/emblem.gif                                95 x 95, on white, for the main window
+  assets/icons/hicolor/<N>x<N>/apps/taxelwert.png  desktop icons with alpha
+  assets/icons/hicolor/scalable/apps/taxelwert.svg the same drawing as vector graphics
+  assets/taxelwert.ico                             Windows program icon: 32x32 and 16x16 in
+                                                   16 colours, 32x32 monochrome
+
+The outputs are committed; run this again only after changing the drawing:
+  python3 tools/make-icons.py
+"""
+
+import math
+import pathlib
+import struct
+import zlib
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+ASSETS = ROOT / "assets"
+PNG_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
+
+# Each shape carries its colour in full colour, in the 16-colour Windows palette and in
+# monochrome. The small icon formats get whole colours per pixel instead of blends, which
+# keeps the outline of the fish readable at 16 pixels.
+VGA = {
+    "black": (0, 0, 0),
+    "maroon": (128, 0, 0),
+    "green": (0, 128, 0),
+    "olive": (128, 128, 0),
+    "navy": (0, 0, 128),
+    "purple": (128, 0, 128),
+    "teal": (0, 128, 128),
+    "silver": (192, 192, 192),
+    "grey": (128, 128, 128),
+    "red": (255, 0, 0),
+    "lime": (0, 255, 0),
+    "yellow": (255, 255, 0),
+    "blue": (0, 0, 255),
+    "fuchsia": (255, 0, 255),
+    "aqua": (0, 255, 255),
+    "white": (255, 255, 255),
+}
+VGA_ORDER = list(VGA)
+
+
+def inside(shape):
+    kind, geometry = shape
+    if kind == "circle":
+        cx, cy, r = geometry
+        return lambda x, y: (x - cx) ** 2 + (y - cy) ** 2 <= r * r
+    if kind == "ellipse":
+        cx, cy, rx, ry = geometry
+        return lambda x, y: ((x - cx) / rx) ** 2 + ((y - cy) / ry) ** 2 <= 1.0
+
+    def in_polygon(x, y):
+        hit = False
+        j = len(geometry) - 1
+        for i, (xi, yi) in enumerate(geometry):
+            xj, yj = geometry[j]
+            if (yi > y) != (yj > y) and x < (xj - xi) * (y - yi) / (yj - yi) + xi:
+                hit = not hit
+            j = i
+        return hit
+
+    return in_polygon
+
+
+def svg_element(shape, rgb):
+    kind, geometry = shape
+    fill = "#%02x%02x%02x" % rgb
+    scaled = [round(v * 256, 2) for v in geometry] if kind != "polygon" else None
+    if kind == "circle":
+        attributes = 'cx="%g" cy="%g" r="%g"' % tuple(scaled)
+    elif kind == "ellipse":
+        attributes = 'cx="%g" cy="%g" rx="%g" ry="%g"' % tuple(scaled)
+    else:
+        attributes = 'points="%s"' % " ".join(f"{x * 256:g},{y * 256:g}" for x, y in geometry)
+    return f'<{kind} {attributes} fill="{fill}"/>'
+
+
+# Painted in this order, the last one on top, in a unit square with y pointing down.
+# (geometry, full colour, 16-colour name, black in monochrome)
+SHAPES = [
+    (("circle", (0.5, 0.5, 0.48)), (29, 79, 145), "navy", True),  # ring
+    (("circle", (0.5, 0.5, 0.415)), (221, 239, 252), "white", False),  # water
+    (("polygon", ((0.60, 0.50), (0.83, 0.34), (0.79, 0.50), (0.83, 0.66))), (160, 52, 0),
+     "maroon", True),  # tail
+    (("polygon", ((0.34, 0.41), (0.47, 0.285), (0.56, 0.41))), (160, 52, 0), "maroon",
+     True),  # dorsal fin
+    (("ellipse", (0.44, 0.5, 0.25, 0.14)), (192, 64, 0), "red", True),  # body
+    (("circle", (0.308, 0.46, 0.044)), (255, 255, 255), "white", False),  # eye
+    (("circle", (0.30, 0.46, 0.022)), (0, 0, 0), "black", True),  # pupil
+]
+HIT_TESTS = [inside(shape[0]) for shape in SHAPES]
+
+
+def shape_at(x, y):
+    """Index of the topmost shape covering (x, y) in the unit square, or None."""
+    for index in range(len(SHAPES) - 1, -1, -1):
+        if HIT_TESTS[index](x, y):
+            return index
+    return None
+
+
+def coverage(size, samples):
+    """Per pixel, how many of samples x samples points each shape covers."""
+    grid = []
+    for py in range(size):
+        row = []
+        for px in range(size):
+            counts = {}
+            for sy in range(samples):
+                for sx in range(samples):
+                    x = (px + (sx + 0.5) / samples) / size
+                    y = (py + (sy + 0.5) / samples) / size
+                    key = shape_at(x, y)
+                    counts[key] = counts.get(key, 0) + 1
+            row.append(counts)
+        grid.append(row)
+    return grid
+
+
+def render_rgba(size, samples=8):
+    total = samples * samples
+    pixels = []
+    for row in coverage(size, samples):
+        out = []
+        for counts in row:
+            filled = total - counts.get(None, 0)
+            if filled == 0:
+                out.append((0, 0, 0, 0))
+                continue
+            rgb = [0, 0, 0]
+            for key, n in counts.items():
+                if key is not None:
+                    for c in range(3):
+                        rgb[c] += SHAPES[key][1][c] * n
+            out.append(tuple(round(v / filled) for v in rgb) + (round(255 * filled / total),))
+        pixels.append(out)
+    return pixels
+
+
+def render_roles(size, samples=4):
+    """Per pixel the shape with the largest coverage (None where the background wins)."""
+    roles = []
+    for row in coverage(size, samples):
+        # Ties go to the shape painted later, so small details like the eye survive.
+        roles.append([max(counts, key=lambda k: (counts[k], -1 if k is None else k))
+                      for counts in row])
+    return roles
+
+
+def over_white(pixels):
+    out = []
+    for row in pixels:
+        line = []
+        for r, g, b, a in row:
+            line.append(tuple(round((v * a + 255 * (255 - a)) / 255) for v in (r, g, b)))
+        out.append(line)
+    return out
+
+
+def png_bytes(pixels):
+    size_y, size_x = len(pixels), len(pixels[0])
+    raw = b"".join(b"\x00" + bytes(v for px in row for v in px) for row in pixels)
+
+    def chunk(kind, data):
+        return (struct.pack(">I", len(data)) + kind + data
+                + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF))
+
+    return (b"\x89PNG\r\n\x1a\n"
+            + chunk(b"IHDR", struct.pack(">IIBBBBB", size_x, size_y, 8, 6, 0, 0, 0))
+            + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
+
+
+def limit_palette(pixels, limit=256):
+    """Rounds colours coarser until at most `limit` remain; returns palette and index rows."""
+    step = 1
+    while True:
+        def snap(rgb):
+            return tuple(min(255, round(v / step) * step) for v in rgb)
+
+        colours = sorted({snap(px) for row in pixels for px in row})
+        if len(colours) <= limit:
+            index = {c: i for i, c in enumerate(colours)}
+            return colours, [[index[snap(px)] for px in row] for row in pixels]
+        step *= 2
+
+
+def lzw_gif(indices, min_code_size):
+    clear, end = 1 << min_code_size, (1 << min_code_size) + 1
+    out, bit_buffer, bit_count = bytearray(), 0, 0
+
+    def emit(code, width):
+        nonlocal bit_buffer, bit_count
+        bit_buffer |= code << bit_count
+        bit_count += width
+        while bit_count >= 8:
+            out.append(bit_buffer & 0xFF)
+            bit_buffer >>= 8
+            bit_count -= 8
+
+    def fresh():
+        return {(i,): i for i in range(clear)}, end + 1, min_code_size + 1
+
+    table, next_code, width = fresh()
+    emit(clear, width)
+    current = ()
+    for value in indices:
+        candidate = current + (value,)
+        if candidate in table:
+            current = candidate
+            continue
+        emit(table[current], width)
+        if next_code < 4096:
+            table[candidate] = next_code
+            next_code += 1
+            # The decoder widens its codes one entry later than the encoder adds them.
+            if next_code > (1 << width) and width < 12:
+                width += 1
+        else:
+            emit(clear, width)
+            table, next_code, width = fresh()
+        current = (value,)
+    if current:
+        emit(table[current], width)
+    emit(end, width)
+    if bit_count:
+        out.append(bit_buffer & 0xFF)
+    return bytes(out)
+
+
+def gif_bytes(rgb_rows):
+    height, width = len(rgb_rows), len(rgb_rows[0])
+    colours, rows = limit_palette(rgb_rows)
+    depth = max(1, (len(colours) - 1).bit_length())
+    table = b"".join(bytes(c) for c in colours) + b"\x00\x00\x00" * ((1 << depth) - len(colours))
+    min_code_size = max(2, depth)
+    data = lzw_gif([i for row in rows for i in row], min_code_size)
+    blocks = b"".join(bytes([len(data[i:i + 255])]) + data[i:i + 255]
+                      for i in range(0, len(data), 255))
+    return (b"GIF89a" + struct.pack("<HHBBB", width, height, 0x80 | 0x70 | (depth - 1), 0, 0)
+            + table
+            + b"\x2c" + struct.pack("<HHHHB", 0, 0, width, height, 0)
+            + bytes([min_code_size]) + blocks + b"\x00" + b"\x3b")
+
+
+def dib_rows(values, bpp):
+    """Packs rows of palette indices (top row first) bottom-up, each padded to 4 bytes."""
+    packed = []
+    for row in reversed(values):
+        bits, bit_count, line = 0, 0, bytearray()
+        for v in row:
+            bits = (bits << bpp) | v
+            bit_count += bpp
+            if bit_count == 8:
+                line.append(bits)
+                bits, bit_count = 0, 0
+        if bit_count:
+            line.append(bits << (8 - bit_count))
+        line.extend(b"\x00" * (-len(line) % 4))
+        packed.append(bytes(line))
+    return b"".join(packed)
+
+
+def ico_image(size, bpp):
+    roles = render_roles(size)
+    if bpp == 4:
+        palette = [VGA[name] for name in VGA_ORDER]
+        colour_of = {i: VGA_ORDER.index(s[2]) for i, s in enumerate(SHAPES)}
+    else:
+        palette = [(0, 0, 0), (255, 255, 255)]
+        colour_of = {i: 0 if s[3] else 1 for i, s in enumerate(SHAPES)}
+    # Transparent pixels: colour 0 in the image, 1 in the AND mask.
+    xor = [[0 if k is None else colour_of[k] for k in row] for row in roles]
+    mask = [[1 if k is None else 0 for k in row] for row in roles]
+    xor_bytes, and_bytes = dib_rows(xor, bpp), dib_rows(mask, 1)
+    header = struct.pack("<IiiHHIIiiII", 40, size, 2 * size, 1, bpp, 0,
+                         len(xor_bytes) + len(and_bytes), 0, 0, len(palette), 0)
+    rgbquads = b"".join(bytes((b, g, r, 0)) for r, g, b in palette)
+    return header + rgbquads + xor_bytes + and_bytes, len(palette)
+
+
+def ico_bytes():
+    images = [ico_image(32, 4) + (32, 4), ico_image(16, 4) + (16, 4), ico_image(32, 1) + (32, 1)]
+    offset = 6 + 16 * len(images)
+    directory, payload = bytearray(struct.pack("<HHH", 0, 1, len(images))), bytearray()
+    for data, colours, size, bpp in images:
+        directory += struct.pack("<BBBBHHII", size, size, colours, 0, 1, bpp, len(data),
+                                 offset + len(payload))
+        payload += data
+    return bytes(directory + payload)
+
+
+def svg_text():
+    lines = ['<?xml version="1.0" encoding="UTF-8"?>',
+             '<svg xmlns="http://www.w3.org/2000/svg" width="256" height="256" '
+             'viewBox="0 0 256 256">',
+             "  <title>Taxelwert</title>"]
+    lines += ["  " + svg_element(shape, rgb) for shape, rgb, _, _ in SHAPES]
+    lines.append("</svg>")
+    return "\n".join(lines) + "\n"
+
+
+def write(path, data):
+    path.parent.mkdir(parents=True, exist_ok=True)
+    path.write_bytes(data)
+    print(path.relative_to(ROOT))
+
+
+def main():
+    write(ASSETS / "emblem.gif", gif_bytes(over_white(render_rgba(95))))
+    for size in PNG_SIZES:
+        samples = 8 if size <= 64 else 4
+        write(ASSETS / f"icons/hicolor/{size}x{size}/apps/taxelwert.png",
+              png_bytes(render_rgba(size, samples)))
+    write(ASSETS / "icons/hicolor/scalable/apps/taxelwert.svg", svg_text().encode())
+    write(ASSETS / "taxelwert.ico", ico_bytes())
+
+
+if __name__ == "__main__":
+    main()
