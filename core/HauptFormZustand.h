@@ -32,7 +32,7 @@ inline constexpr std::array<std::string_view, 5> AlleMeldungen = {
     MeldungLänge, MeldungGewicht, MeldungFischart, MeldungFischartZeile2, MeldungKeineBerechnung};
 
 class HauptFormZustand {
-public:
+  public:
     // dezimaltrenner is asked at every conversion, so a locale change is seen at once.
     explicit HauptFormZustand(std::function<std::string()> dezimaltrenner);
 
@@ -54,12 +54,20 @@ public:
     Textfeld txtNormalWert{"", false}, txtPlus15{"", false}, txtMinus15{"", false};
     bool Fragezeichen01 = true, Fragezeichen02 = true, Fragezeichen03 = true;
 
-    std::vector<std::string> Kfaktor;         // the species list's entries
+    std::vector<std::string> Kfaktor;          // the species list's entries
     std::optional<std::size_t> KfaktorAuswahl; // index of the selected entry
 
     double NormalWert = 0, Plus15 = 0, Minus15 = 0, Radikand = 0, Wurzel = 0;
 
-private:
+  private:
+    std::string Trenner() const;
+    double Wert(const Textfeld& feld) const; // an unreadable text counts as 0
+    void Normalisiere(Textfeld& feld) const;
+    std::string AlsText(double zahl) const;
+    std::optional<Meldung> RechneZeile1();
+    std::optional<Meldung> RechneZeile2();
+    std::optional<Meldung> RechneZeile3();
+
     std::function<std::string()> dezimaltrenner_;
 };
 

@@ -26,6 +26,9 @@ std::optional<double> TextAlsZahl(std::string_view text, std::string_view dezima
 // The largest whole number not greater than zahl.
 double Ganzteil(double zahl);
 
+// text := ZahlAlsText(FuehrendeZahl(text)): how a row cleans up what the user typed. Never empty.
+void NormalisiereFeld(std::string& text, std::string_view dezimaltrenner);
+
 // zahl as ZahlAlsText writes it: rounded to 15 significant digits (saturating at the largest
 // finite double).
 double AufFuenfzehnStellen(double zahl);

@@ -1,0 +1,235 @@
+// The main window's operations. Each one runs a fixed sequence of tests; the first that fails
+// ends it with one message and leaves the cleaned-up inputs in place. A row is only answered when
+// its whole result has been computed and is finite, so a failure never half-changes the display.
+#include "HauptFormZustand.h"
+
+#include "Fischarten.h"
+#include "Zahlentext.h"
+
+#include <cmath>
+#include <initializer_list>
+#include <utility>
+
+namespace taxelwert {
+namespace {
+
+Meldung Melde(std::string_view text) {
+    return Meldung{std::string(text)};
+}
+
+bool AlleEndlich(std::initializer_list<double> werte) {
+    for (double w : werte) {
+        if (!std::isfinite(w)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+HauptFormZustand::HauptFormZustand(std::function<std::string()> dezimaltrenner)
+    : dezimaltrenner_(std::move(dezimaltrenner)) {}
+
+std::string HauptFormZustand::Trenner() const {
+    return dezimaltrenner_ ? dezimaltrenner_() : std::string(".");
+}
+
+double HauptFormZustand::Wert(const Textfeld& feld) const {
+    return TextAlsZahl(feld.text, Trenner()).value_or(0.0);
+}
+
+void HauptFormZustand::Normalisiere(Textfeld& feld) const {
+    NormalisiereFeld(feld.text, Trenner());
+}
+
+std::string HauptFormZustand::AlsText(double zahl) const {
+    return ZahlAlsText(zahl, Trenner());
+}
+
+void HauptFormZustand::Load() {
+    Kfaktor.clear();
+    for (const Fischart& art : Fischarten) {
+        Kfaktor.emplace_back(art.name);
+    }
+    KfaktorAuswahl.reset();
+}
+
+Textfeld& HauptFormZustand::Activate() {
+    return Länge01;
+}
+
+void HauptFormZustand::WaehleFischart(std::string_view name) {
+    const std::optional<double> referenz = ReferenzK(name);
+    if (!referenz) {
+        return;
+    }
+    for (std::size_t i = 0; i < Kfaktor.size(); ++i) {
+        if (Kfaktor[i] == name) {
+            KfaktorAuswahl = i;
+            break;
+        }
+    }
+    NormalWert = *referenz;
+    txtNormalWert.sichtbar = txtPlus15.sichtbar = txtMinus15.sichtbar = true;
+    txtNormalWert.text = AlsText(NormalWert);
+    Plus15 = NormalWert * 1.15;
+    Minus15 = NormalWert * 0.85;
+    txtPlus15.text = AlsText(Plus15);
+    txtMinus15.text = AlsText(Minus15);
+    Kfaktor02.sichtbar = Kfaktor03.sichtbar = true;
+    Kfaktor02.text = AlsText(NormalWert);
+    Kfaktor03.text = AlsText(NormalWert);
+}
+
+void HauptFormZustand::LeereZeile(int zeile) {
+    switch (zeile) {
+    case 1:
+        Länge01.text.clear();
+        Gewicht01.text.clear();
+        Kfaktor01.text.clear();
+        Kfaktor01.sichtbar = false;
+        Fragezeichen01 = true;
+        break;
+    case 2:
+        Länge02.text.clear();
+        Gewicht02.text.clear();
+        Gewicht02.sichtbar = false;
+        Fragezeichen02 = true;
+        break;
+    case 3:
+        Länge03.text.clear();
+        Gewicht03.text.clear();
+        Länge03.sichtbar = false;
+        Fragezeichen03 = true;
+        break;
+    default:
+        break;
+    }
+}
+
+std::optional<Meldung> HauptFormZustand::RechneZeile(int zeile) {
+    switch (zeile) {
+    case 1:
+        return RechneZeile1();
+    case 2:
+        return RechneZeile2();
+    case 3:
+        return RechneZeile3();
+    default:
+        return std::nullopt;
+    }
+}
+
+std::optional<Meldung> HauptFormZustand::RechneZeile1() {
+    Normalisiere(Länge01);
+    Normalisiere(Gewicht01);
+    if (NormalWert == 0) {
+        return Melde(MeldungFischart);
+    }
+    const double l = Wert(Länge01);
+    if (l == 0) {
+        return Melde(MeldungLänge);
+    }
+    const double w = Wert(Gewicht01);
+    if (w == 0) {
+        return Melde(MeldungGewicht);
+    }
+    const double a = w * 100;
+    const double b = std::pow(l, 3.0);
+    const double k = a / b;
+    // K as written with 15 digits, cut to two decimals towards minus infinity. The cut works on
+    // the 15-digit value of K × 100 too, or an exact 1,15 would come out as 1,14.
+    const double c = AufFuenfzehnStellen(k);
+    const double hundertfach = c * 100;
+    const double gekuerzt = Ganzteil(AufFuenfzehnStellen(hundertfach)) / 100;
+    if (b == 0 || !AlleEndlich({a, b, k, hundertfach, gekuerzt})) {
+        return Melde(MeldungKeineBerechnung);
+    }
+    Fragezeichen01 = false;
+    Kfaktor01.sichtbar = true;
+    Kfaktor01.text = AlsText(gekuerzt);
+    return std::nullopt;
+}
+
+std::optional<Meldung> HauptFormZustand::RechneZeile2() {
+    Normalisiere(Länge02);
+    if (NormalWert == 0) {
+        return Melde(MeldungFischart);
+    }
+    const double l = Wert(Länge02);
+    if (l == 0) {
+        return Melde(MeldungLänge);
+    }
+    // The displayed K is only a guard; the weight is computed from NormalWert.
+    if (Wert(Kfaktor02) == 0) {
+        return Melde(MeldungFischartZeile2);
+    }
+    const double p = std::pow(l, 3.0);
+    const double q = NormalWert * p;
+    const double r = q / 100;
+    if (!AlleEndlich({p, q, r})) {
+        return Melde(MeldungKeineBerechnung);
+    }
+    Fragezeichen02 = false;
+    Gewicht02.sichtbar = true;
+    Gewicht02.text = AlsText(Ganzteil(AufFuenfzehnStellen(r)));
+    return std::nullopt;
+}
+
+std::optional<Meldung> HauptFormZustand::RechneZeile3() {
+    Normalisiere(Gewicht03);
+    if (NormalWert == 0) {
+        return Melde(MeldungFischart);
+    }
+    const double w = Wert(Gewicht03);
+    if (w == 0) {
+        return Melde(MeldungGewicht);
+    }
+    if (Wert(Kfaktor03) == 0) {
+        return Melde(MeldungFischart);
+    }
+    // A negative weight has a real cube root, but no fish has a negative length.
+    const double radikand = (w * 100) / NormalWert;
+    if (w < 0 || !std::isfinite(radikand)) {
+        return Melde(MeldungKeineBerechnung);
+    }
+    Radikand = radikand;
+    Wurzel = std::cbrt(Radikand);
+    Fragezeichen03 = false;
+    Länge03.sichtbar = true;
+    Länge03.text = AlsText(Ganzteil(AufFuenfzehnStellen(Wurzel)));
+    return std::nullopt;
+}
+
+Textfeld* HauptFormZustand::FeldNamens(std::string_view name) {
+    const std::pair<std::string_view, Textfeld*> felder[] = {
+        {"Länge01", &Länge01},     {"Gewicht01", &Gewicht01},
+        {"Kfaktor01", &Kfaktor01}, {"Länge02", &Länge02},
+        {"Gewicht02", &Gewicht02}, {"Kfaktor02", &Kfaktor02},
+        {"Länge03", &Länge03},     {"Gewicht03", &Gewicht03},
+        {"Kfaktor03", &Kfaktor03}, {"txtNormalWert", &txtNormalWert},
+        {"txtPlus15", &txtPlus15}, {"txtMinus15", &txtMinus15},
+    };
+    for (const auto& [feldName, feld] : felder) {
+        if (feldName == name) {
+            return feld;
+        }
+    }
+    return nullptr;
+}
+
+bool* HauptFormZustand::FragezeichenNamens(std::string_view name) {
+    if (name == "Fragezeichen01") {
+        return &Fragezeichen01;
+    }
+    if (name == "Fragezeichen02") {
+        return &Fragezeichen02;
+    }
+    if (name == "Fragezeichen03") {
+        return &Fragezeichen03;
+    }
+    return nullptr;
+}
+
+} // namespace taxelwert

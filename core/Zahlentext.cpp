@@ -1,0 +1,350 @@
+// Number texts: the lenient leading-number read of user input, the strict read of the program's
+// own texts, and writing a number with 15 significant digits. All decimal conversions go through
+// std::to_chars / std::from_chars, so the process locale never plays a part.
+#include "Zahlentext.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <system_error>
+
+namespace taxelwert {
+namespace {
+
+constexpr double Groesste = std::numeric_limits<double>::max();
+
+// fast_float (behind from_chars) decides the rounding from at most 769 significant digits; more
+// digits only matter through whether any of them is non-zero.
+constexpr std::size_t MaxZiffern = 800;
+
+bool IstZiffer(char c) {
+    return c >= '0' && c <= '9';
+}
+
+bool IstBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n';
+}
+
+// A separator that could pass for part of a number (a digit, a sign, the exponent letter) or an
+// empty one would make written texts unreadable; such a separator never comes from a real
+// locale, and the dot takes its place.
+std::string_view Trenner(std::string_view dezimaltrenner) {
+    if (dezimaltrenner.empty()) {
+        return ".";
+    }
+    for (char c : dezimaltrenner) {
+        if (IstZiffer(c) || c == '+' || c == '-' || c == 'e' || c == 'E') {
+            return ".";
+        }
+    }
+    return dezimaltrenner;
+}
+
+std::string_view ZiffernAb(std::string_view s, std::size_t& i) {
+    const std::size_t anfang = i;
+    while (i < s.size() && IstZiffer(s[i])) {
+        ++i;
+    }
+    return s.substr(anfang, i - anfang);
+}
+
+// Exponent digits, saturating far beyond any exponent a double can use.
+std::int64_t ExponentAus(std::string_view ziffern) {
+    std::int64_t wert = 0;
+    for (char c : ziffern) {
+        wert = std::min<std::int64_t>(wert * 10 + (c - '0'), 1'000'000'000'000);
+    }
+    return wert;
+}
+
+double MitVorzeichen(bool negativ, double betrag) {
+    return negativ ? -betrag : betrag;
+}
+
+// The double nearest to ±ganz.bruch × 10^exponent; beyond the range of double the largest finite
+// double or zero, with the sign.
+double NaechsteZahl(bool negativ, std::string_view ganz, std::string_view bruch,
+                    std::int64_t exponent) {
+    while (!ganz.empty() && ganz.front() == '0') {
+        ganz.remove_prefix(1);
+    }
+    // Value = 0.D × 10^stelle, D the significant digits.
+    std::int64_t stelle = exponent;
+    if (ganz.empty()) {
+        while (!bruch.empty() && bruch.front() == '0') {
+            bruch.remove_prefix(1);
+            --stelle;
+        }
+    } else {
+        stelle += static_cast<std::int64_t>(ganz.size());
+    }
+    while (!bruch.empty() && bruch.back() == '0') {
+        bruch.remove_suffix(1);
+    }
+    if (bruch.empty()) {
+        while (!ganz.empty() && ganz.back() == '0') {
+            ganz.remove_suffix(1);
+        }
+    }
+    if (ganz.empty() && bruch.empty()) {
+        return MitVorzeichen(negativ, 0.0);
+    }
+    if (stelle > 400) {
+        return MitVorzeichen(negativ, Groesste);
+    }
+    if (stelle < -400) {
+        return MitVorzeichen(negativ, 0.0);
+    }
+
+    std::array<char, MaxZiffern + 16> puffer{};
+    char* p = puffer.data();
+    *p++ = '0';
+    *p++ = '.';
+    std::size_t ziffern = 0;
+    for (std::string_view teil : {ganz, bruch}) {
+        for (char c : teil) {
+            if (ziffern < MaxZiffern) {
+                *p++ = c;
+            }
+            ++ziffern;
+        }
+    }
+    if (ziffern > MaxZiffern) {
+        *p++ = '1'; // the cut-off tail is not all zeros (trailing zeros were dropped)
+    }
+    *p++ = 'e';
+    p = std::to_chars(p, puffer.data() + puffer.size(), stelle).ptr;
+
+    double wert = 0;
+    const auto [ende, fehler] = std::from_chars(puffer.data(), p, wert);
+    if (fehler == std::errc::result_out_of_range) {
+        wert = stelle > 0 ? Groesste : 0.0;
+    }
+    return MitVorzeichen(negativ, wert);
+}
+
+// "&H…" / "&O…": a non-negative whole number of any length, to the nearest double.
+double GanzeZahl(std::string_view s, int basis) {
+    const auto gueltig = [basis](char c) {
+        if (basis == 8) {
+            return c >= '0' && c <= '7';
+        }
+        return IstZiffer(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+    };
+    std::size_t ende = 0;
+    while (ende < s.size() && gueltig(s[ende])) {
+        ++ende;
+    }
+    s = s.substr(0, ende);
+    while (!s.empty() && s.front() == '0') {
+        s.remove_prefix(1);
+    }
+    if (s.empty()) {
+        return 0.0;
+    }
+    // More than 1024 significant bits is beyond every double.
+    if ((basis == 16 && s.size() > 256) || (basis == 8 && s.size() > 342)) {
+        return Groesste;
+    }
+
+    std::array<char, 260> hex{};
+    std::size_t laenge = 0;
+    if (basis == 16) {
+        for (char c : s) {
+            hex[laenge++] = c;
+        }
+    } else {
+        // Regroup the octal digits' bits into hexadecimal digits, from the right.
+        const std::size_t bits = s.size() * 3;
+        laenge = (bits + 3) / 4;
+        const auto bit = [&](std::size_t vonRechts) {
+            const std::size_t ziffer = s.size() - 1 - vonRechts / 3;
+            return ((s[ziffer] - '0') >> (vonRechts % 3)) & 1;
+        };
+        for (std::size_t h = 0; h < laenge; ++h) {
+            int nibble = 0;
+            for (std::size_t b = 0; b < 4; ++b) {
+                const std::size_t vonRechts = h * 4 + b;
+                if (vonRechts < bits) {
+                    nibble |= bit(vonRechts) << b;
+                }
+            }
+            hex[laenge - 1 - h] = "0123456789abcdef"[nibble];
+        }
+    }
+    double wert = 0;
+    const auto [ende2, fehler] =
+        std::from_chars(hex.data(), hex.data() + laenge, wert, std::chars_format::hex);
+    if (fehler == std::errc::result_out_of_range) {
+        return Groesste;
+    }
+    return wert;
+}
+
+} // namespace
+
+double FuehrendeZahl(std::string_view text, std::string_view dezimaltrenner) {
+    std::string ohneBlanks;
+    ohneBlanks.reserve(text.size());
+    for (char c : text) {
+        if (!IstBlank(c)) {
+            ohneBlanks.push_back(c);
+        }
+    }
+    const std::string_view s = ohneBlanks;
+
+    if (s.size() >= 2 && s[0] == '&') {
+        if (s[1] == 'H' || s[1] == 'h') {
+            return GanzeZahl(s.substr(2), 16);
+        }
+        if (s[1] == 'O' || s[1] == 'o') {
+            return GanzeZahl(s.substr(2), 8);
+        }
+    }
+
+    std::size_t i = 0;
+    bool negativ = false;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
+        negativ = s[i] == '-';
+        ++i;
+    }
+    const std::string_view ganz = ZiffernAb(s, i);
+    // Whichever of '.' and the separator comes first is the decimal point; the next one of
+    // either ends the number.
+    std::string_view bruch;
+    const std::string_view trenner = Trenner(dezimaltrenner);
+    bool punkt = false;
+    if (i < s.size() && s[i] == '.') {
+        ++i;
+        punkt = true;
+    } else if (s.substr(i).starts_with(trenner)) {
+        i += trenner.size();
+        punkt = true;
+    }
+    if (punkt) {
+        bruch = ZiffernAb(s, i);
+    }
+    if (ganz.empty() && bruch.empty()) {
+        return 0.0;
+    }
+    std::int64_t exponent = 0;
+    if (i < s.size() && (s[i] == 'E' || s[i] == 'e')) {
+        std::size_t j = i + 1;
+        bool exponentNegativ = false;
+        if (j < s.size() && (s[j] == '+' || s[j] == '-')) {
+            exponentNegativ = s[j] == '-';
+            ++j;
+        }
+        const std::string_view ziffern = ZiffernAb(s, j);
+        if (!ziffern.empty()) {
+            exponent = ExponentAus(ziffern);
+            if (exponentNegativ) {
+                exponent = -exponent;
+            }
+        }
+    }
+    return NaechsteZahl(negativ, ganz, bruch, exponent);
+}
+
+std::string ZahlAlsText(double zahl, std::string_view dezimaltrenner) {
+    // A field never shows a non-number: the same saturation as AufFuenfzehnStellen.
+    if (!std::isfinite(zahl)) {
+        zahl = AufFuenfzehnStellen(zahl);
+    }
+    if (zahl == 0) {
+        return "0"; // also for -0
+    }
+    std::array<char, 32> puffer{};
+    const auto [ende, fehler] = std::to_chars(puffer.data(), puffer.data() + puffer.size(), zahl,
+                                              std::chars_format::general, 15);
+    const std::string_view trenner = Trenner(dezimaltrenner);
+    std::string text;
+    text.reserve(24 + trenner.size());
+    for (const char* p = puffer.data(); p != ende; ++p) {
+        if (*p == '.') {
+            text += trenner;
+        } else if (*p == 'e') {
+            text += 'E';
+        } else {
+            text += *p;
+        }
+    }
+    return text;
+}
+
+std::optional<double> TextAlsZahl(std::string_view text, std::string_view dezimaltrenner) {
+    const std::string_view trenner = Trenner(dezimaltrenner);
+    std::size_t i = 0;
+    const bool negativ = i < text.size() && text[i] == '-';
+    if (negativ) {
+        ++i;
+    }
+    const std::string_view ganz = ZiffernAb(text, i);
+    if (ganz.empty()) {
+        return std::nullopt;
+    }
+    std::string_view bruch;
+    if (text.substr(i).starts_with(trenner)) {
+        i += trenner.size();
+        bruch = ZiffernAb(text, i);
+        if (bruch.empty()) {
+            return std::nullopt;
+        }
+    }
+    std::int64_t exponent = 0;
+    if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
+        ++i;
+        bool exponentNegativ = false;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+            exponentNegativ = text[i] == '-';
+            ++i;
+        }
+        const std::string_view ziffern = ZiffernAb(text, i);
+        if (ziffern.empty()) {
+            return std::nullopt;
+        }
+        exponent = ExponentAus(ziffern);
+        if (exponentNegativ) {
+            exponent = -exponent;
+        }
+    }
+    if (i != text.size()) {
+        return std::nullopt;
+    }
+    return NaechsteZahl(negativ, ganz, bruch, exponent);
+}
+
+double Ganzteil(double zahl) {
+    return std::floor(zahl);
+}
+
+double AufFuenfzehnStellen(double zahl) {
+    if (std::isnan(zahl)) {
+        return 0.0;
+    }
+    if (std::isinf(zahl)) {
+        return std::copysign(Groesste, zahl);
+    }
+    if (zahl == 0) {
+        return zahl;
+    }
+    std::array<char, 32> puffer{};
+    const auto geschrieben = std::to_chars(puffer.data(), puffer.data() + puffer.size(), zahl,
+                                           std::chars_format::scientific, 14);
+    double wert = 0;
+    const auto gelesen = std::from_chars(puffer.data(), geschrieben.ptr, wert);
+    if (gelesen.ec == std::errc::result_out_of_range) {
+        // Only possible at the top: DBL_MAX itself rounds to a text above DBL_MAX.
+        return std::copysign(Groesste, zahl);
+    }
+    return wert;
+}
+
+void NormalisiereFeld(std::string& text, std::string_view dezimaltrenner) {
+    text = ZahlAlsText(FuehrendeZahl(text, dezimaltrenner), dezimaltrenner);
+}
+
+} // namespace taxelwert
