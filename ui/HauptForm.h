@@ -1,0 +1,49 @@
+// The main window: shows a HauptFormZustand in real controls. Each control event calls one
+// operation of the state, then zeigeZustand() brings every control up to date; a returned
+// Meldung appears in a program-modal message box afterwards.
+#pragma once
+
+#include "HauptFormZustand.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <utility>
+#include <vector>
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QWindow;
+class TextFenster;
+
+class HauptForm : public QWidget {
+    Q_OBJECT
+  public:
+    explicit HauptForm(QWidget* parent = nullptr);
+    ~HauptForm() override;
+
+    const taxelwert::HauptFormZustand& zustand() const;
+
+  private:
+    enum class Herkunft { Start, Hauptfenster, Textfenster, Anderes };
+
+    void zeigeZustand();
+    void zeigeMeldung(const taxelwert::Meldung& meldung);
+    void waehleFischart();
+    void rechne(int zeile);
+    void leere(int zeile);
+    void zeigeInfo();
+    void zeigeBedingungen();
+    void zeigeTextfenster(QPointer<TextFenster>& fenster, bool info);
+    void beenden();
+    void fokusfensterGewechselt(QWindow* fenster);
+
+    taxelwert::HauptFormZustand zustand_;
+    std::vector<std::pair<QLineEdit*, taxelwert::Textfeld*>> felder_;
+    std::vector<std::pair<QLabel*, bool*>> fragezeichen_;
+    QListWidget* liste_ = nullptr;
+    QPointer<TextFenster> info_;
+    QPointer<TextFenster> bedingungen_;
+    Herkunft herkunft_ = Herkunft::Start;
+};

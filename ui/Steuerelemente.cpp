@@ -1,0 +1,120 @@
+#include "Steuerelemente.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPalette>
+#include <QPixmap>
+#include <QPushButton>
+
+#include <cmath>
+
+namespace taxelwert::ui {
+
+QColor alsFarbe(Farbe farbe) {
+    if (farbe == Beschriftungstextfarbe)
+        farbe = Weiss;
+    return QColor(static_cast<int>(farbe & 0xFF), static_cast<int>((farbe >> 8) & 0xFF),
+                  static_cast<int>((farbe >> 16) & 0xFF));
+}
+
+namespace {
+
+int pixelBei96Dpi(double punkte) {
+    return static_cast<int>(std::lround(punkte * 96.0 / 72.0));
+}
+
+Qt::Alignment waagerecht(unsigned merkmale) {
+    if (merkmale & Rechtsbuendig)
+        return Qt::AlignRight;
+    if (merkmale & Zentriert)
+        return Qt::AlignHCenter;
+    return Qt::AlignLeft;
+}
+
+} // namespace
+
+QFont schrift(Schrift art) {
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setStyleHint(QFont::SansSerif);
+    switch (art) {
+    case Schrift::Standard:
+        // 7.5 pt rather than the classic dialog font's 8 pt: at 8 pt Liberation Sans is wider
+        // than the old bitmap face, and "Fenster schließen" would overflow its button.
+        f.setPixelSize(pixelBei96Dpi(7.5));
+        break;
+    case Schrift::Gross:
+        f.setPixelSize(pixelBei96Dpi(13.5));
+        break;
+    case Schrift::Titel:
+        f.setPixelSize(pixelBei96Dpi(24));
+        f.setBold(true);
+        break;
+    }
+    return f;
+}
+
+QWidget* baueSteuerelement(const Steuerelement& e, QWidget* fenster) {
+    QWidget* w = nullptr;
+    const QString text = qtext(e.text);
+    switch (e.art) {
+    case Art::Beschriftung: {
+        auto* l = new QLabel(text, fenster);
+        l->setWordWrap((e.merkmale & Umbruch) != 0);
+        l->setAlignment(waagerecht(e.merkmale) | Qt::AlignTop);
+        l->setTextFormat(Qt::PlainText);
+        w = l;
+        break;
+    }
+    case Art::Textfeld: {
+        auto* t = new QLineEdit(fenster);
+        t->setFrame((e.merkmale & KeinRahmen) == 0);
+        t->setAlignment(waagerecht(e.merkmale) | Qt::AlignVCenter);
+        w = t;
+        break;
+    }
+    case Art::Liste: {
+        auto* l = new QListWidget(fenster);
+        l->setSelectionMode(QAbstractItemView::SingleSelection);
+        l->setSortingEnabled(false);
+        w = l;
+        break;
+    }
+    case Art::Knopf: {
+        auto* k = new QPushButton(text, fenster);
+        // Enter and Esc typed in a text box must press no button.
+        k->setAutoDefault(false);
+        k->setDefault(false);
+        w = k;
+        break;
+    }
+    case Art::Bild: {
+        auto* b = new QLabel(fenster);
+        b->setPixmap(QPixmap(text));
+        b->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        w = b;
+        break;
+    }
+    }
+
+    w->setObjectName(qtext(e.name));
+    w->setAccessibleName(qtext(e.zugaenglicherName));
+    w->setGeometry(twips(e.links, e.oben, e.breite, e.hoehe));
+    if (e.schrift != Schrift::Standard)
+        w->setFont(schrift(e.schrift));
+    if (e.vorne != Desktopfarbe || e.hinten != Desktopfarbe) {
+        QPalette p = w->palette();
+        if (e.vorne != Desktopfarbe)
+            p.setColor(w->foregroundRole(), alsFarbe(e.vorne));
+        if (e.hinten != Desktopfarbe) {
+            p.setColor(w->backgroundRole(), alsFarbe(e.hinten));
+            w->setAutoFillBackground(true);
+        }
+        w->setPalette(p);
+    }
+    if (e.merkmale & AnfangsVersteckt)
+        w->hide();
+    return w;
+}
+
+} // namespace taxelwert::ui

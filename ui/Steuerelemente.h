@@ -1,0 +1,73 @@
+// The windows are described as tables of controls placed in twips, with colours in the classic
+// &H00BBGGRR& notation; baueSteuerelement() turns one row into a Qt widget. Sizes are fixed pixel
+// sizes at 96 dpi, so a window looks the same on every screen.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+#include <QString>
+
+#include <cstdint>
+#include <string_view>
+
+class QWidget;
+
+namespace taxelwert::ui {
+
+inline constexpr int TwipsJePixel = 15;
+
+constexpr QRect twips(int links, int oben, int breite, int hoehe) {
+    return {links / TwipsJePixel, oben / TwipsJePixel, breite / TwipsJePixel, hoehe / TwipsJePixel};
+}
+
+// &H00BBGGRR&; &H800000nn& names desktop colour nn.
+using Farbe = std::uint32_t;
+inline constexpr Farbe Weiss = 0x00FFFFFF;
+inline constexpr Farbe Schwarz = 0x00000000;
+inline constexpr Farbe Ergebnisfarbe = 0x000040C0;
+// Desktop colour 9, the caption text: white in the usual schemes, and always white here.
+inline constexpr Farbe Beschriftungstextfarbe = 0x80000009;
+// No colour of its own: the control keeps the desktop's.
+inline constexpr Farbe Desktopfarbe = 0xFFFFFFFF;
+
+QColor alsFarbe(Farbe farbe);
+
+enum class Schrift { Standard, Gross, Titel };
+
+// "MS Sans Serif" replaced by Liberation Sans (metric-compatible with Arial), at the point size
+// converted to pixels at 96 dpi.
+QFont schrift(Schrift art);
+
+enum class Art { Beschriftung, Textfeld, Liste, Knopf, Bild };
+
+enum Merkmal : unsigned {
+    KeinRahmen = 1u << 0,
+    Rechtsbuendig = 1u << 1,
+    Zentriert = 1u << 2,
+    Umbruch = 1u << 3,
+    AnfangsVersteckt = 1u << 4,
+};
+
+struct Steuerelement {
+    std::string_view name;
+    Art art;
+    std::string_view text;          // caption, or the resource path of a picture
+    int links, oben, breite, hoehe; // twips
+    Schrift schrift;
+    Farbe vorne, hinten;
+    unsigned merkmale;
+    std::string_view zugaenglicherName;
+};
+
+inline QString qtext(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Creates the control as a child of fenster, placed, coloured and named as the row says.
+QWidget* baueSteuerelement(const Steuerelement& element, QWidget* fenster);
+
+// The one-line notice of every window.
+inline constexpr std::string_view Versionshinweis = "Taxelwert-Kalkulator, Version 1.00";
+
+} // namespace taxelwert::ui

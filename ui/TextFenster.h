@@ -1,0 +1,21 @@
+// The two plain text windows frmInfo and frmBedingungen: labels and a "Fenster schließen"
+// button, no state. Each is a top-level window of its own, so it outlives a closed main window,
+// and destroys itself when closed.
+#pragma once
+
+#include <QWidget>
+
+class TextFenster : public QWidget {
+    Q_OBJECT
+  public:
+    enum class Inhalt { Info, Bedingungen };
+
+    explicit TextFenster(Inhalt inhalt);
+
+  signals:
+    // warAktiv: the window had the keyboard focus when it was closed.
+    void geschlossen(bool warAktiv);
+
+  protected:
+    void closeEvent(QCloseEvent* ereignis) override;
+};
