@@ -1,0 +1,142 @@
+#!/usr/bin/env python3
+"""Installs the build into a fresh prefix and checks the tree a Linux desktop relies on.
+
+The program, its desktop entry and AppStream metainfo must land in the GNU directories, every
+hicolor size must be a PNG of that size, and desktop-file-validate and appstreamcli must accept
+the installed metadata.
+"""
+
+import argparse
+import configparser
+import pathlib
+import re
+import struct
+import subprocess
+import sys
+import tempfile
+import xml.etree.ElementTree as ET
+
+APP_ID = "example.taxelwert.Taxelwert"
+ICON = "taxelwert"
+PNG_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
+
+failures = []
+
+
+def check(condition, message):
+    if not condition:
+        failures.append(message)
+    return condition
+
+
+def run(command):
+    try:
+        result = subprocess.run(command, capture_output=True, text=True)
+    except FileNotFoundError:
+        return None
+    return result
+
+
+def png_size(path):
+    data = path.read_bytes()[:24]
+    if data[:8] != b"\x89PNG\r\n\x1a\n" or data[12:16] != b"IHDR":
+        return None
+    return struct.unpack(">II", data[16:24])
+
+
+def validate(tool, arguments, path):
+    result = run([tool, *arguments, str(path)])
+    if result is None:
+        failures.append(f"{tool} not found: install its package")
+        return
+    output = (result.stdout + result.stderr).strip()
+    print(f"$ {pathlib.Path(tool).name} {' '.join(arguments)} {path.name}\n{output}")
+    check(result.returncode == 0, f"{pathlib.Path(tool).name} rejects {path.name}")
+    return output
+
+
+def check_tree(prefix, args):
+    binary = prefix / "bin" / "taxelwert"
+    check(binary.is_file(), f"missing {binary}")
+    check(binary.stat().st_mode & 0o111 if binary.exists() else False, f"{binary} not executable")
+
+    desktop = prefix / "share" / "applications" / f"{APP_ID}.desktop"
+    if check(desktop.is_file(), f"missing {desktop}"):
+        validate(args.desktop_file_validate, [], desktop)
+        entry = configparser.RawConfigParser(strict=True, interpolation=None)
+        entry.optionxform = str
+        entry.read(desktop, encoding="utf-8")
+        group = entry["Desktop Entry"]
+        expected = {
+            "Type": "Application",
+            "Name": "Taxelwert",
+            "Name[de]": "Taxelwert",
+            "Comment[de]": "Konditionsfaktor von Fischen aus Länge und Gewicht berechnen",
+            "Exec": "taxelwert",
+            "Icon": ICON,
+            "Terminal": "false",
+        }
+        for key, value in expected.items():
+            check(group.get(key) == value, f"desktop entry {key}={group.get(key)!r}, want {value!r}")
+        check("Comment" in group, "desktop entry has no default Comment")
+        check(group.get("Exec", "").split()[0] == binary.name,
+              "desktop entry does not start the installed program")
+
+    metainfo = prefix / "share" / "metainfo" / f"{APP_ID}.metainfo.xml"
+    if check(metainfo.is_file(), f"missing {metainfo}"):
+        output = validate(args.appstreamcli, ["validate", "--no-net"], metainfo) or ""
+        check(not re.search(r"^[WE]:", output, re.MULTILINE),
+              "appstreamcli reports warnings or errors")
+        root = ET.parse(metainfo).getroot()
+        check(root.findtext("id") == APP_ID, f"metainfo id {root.findtext('id')!r}")
+        check(root.findtext("launchable") == f"{APP_ID}.desktop",
+              "metainfo does not launch the installed desktop entry")
+        check(root.find("releases/release[@version='1.00']") is not None,
+              "metainfo has no release 1.00")
+
+    hicolor = prefix / "share" / "icons" / "hicolor"
+    for size in PNG_SIZES:
+        icon = hicolor / f"{size}x{size}" / "apps" / f"{ICON}.png"
+        if check(icon.is_file(), f"missing {icon}"):
+            check(png_size(icon) == (size, size), f"{icon} is {png_size(icon)}, want {size}x{size}")
+    svg = hicolor / "scalable" / "apps" / f"{ICON}.svg"
+    if check(svg.is_file(), f"missing {svg}"):
+        root = ET.parse(svg).getroot()
+        check(root.tag == "{http://www.w3.org/2000/svg}svg", f"{svg} is not SVG")
+
+    # Nothing but those: a stray file would end up in the package too.
+    expected_files = {binary, desktop, metainfo, svg}
+    expected_files |= {hicolor / f"{s}x{s}" / "apps" / f"{ICON}.png" for s in PNG_SIZES}
+    installed = {p for p in prefix.rglob("*") if p.is_file() or p.is_symlink()}
+    for extra in sorted(installed - expected_files):
+        failures.append(f"unexpected installed file {extra.relative_to(prefix)}")
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--cmake", required=True)
+    parser.add_argument("--build-dir", required=True)
+    parser.add_argument("--config", default="")
+    parser.add_argument("--desktop-file-validate", required=True)
+    parser.add_argument("--appstreamcli", required=True)
+    args = parser.parse_args()
+
+    with tempfile.TemporaryDirectory(prefix="taxelwert-install-") as temp:
+        prefix = pathlib.Path(temp)
+        command = [args.cmake, "--install", args.build_dir, "--prefix", str(prefix)]
+        if args.config:
+            command += ["--config", args.config]
+        result = subprocess.run(command, capture_output=True, text=True)
+        if result.returncode != 0:
+            print(result.stdout + result.stderr)
+            print("FAIL: cmake --install failed")
+            return 1
+        check_tree(prefix, args)
+
+    for message in failures:
+        print(f"FAIL: {message}")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
