@@ -138,14 +138,16 @@ std::optional<Meldung> HauptFormZustand::RechneZeile1() {
     const double a = w * 100;
     const double b = std::pow(l, 3.0);
     const double k = a / b;
-    // K as written with 15 digits, cut to two decimals towards minus infinity. The cut works on
-    // the 15-digit value of K × 100 too, or an exact 1,15 would come out as 1,14.
-    const double c = AufFuenfzehnStellen(k);
-    const double hundertfach = c * 100;
-    const double gekuerzt = Ganzteil(AufFuenfzehnStellen(hundertfach)) / 100;
-    if (b == 0 || !AlleEndlich({a, b, k, hundertfach, gekuerzt})) {
+    if (b == 0 || !AlleEndlich({a, b, k})) {
         return Melde(MeldungKeineBerechnung);
     }
+    // K as written with 15 digits, cut to two decimals towards minus infinity. The cut works on
+    // the 15-digit value of K × 100 too, or an exact 1,15 would come out as 1,14. A K so large
+    // that K × 100 overflows is a whole number already and needs no cut.
+    const double c = AufFuenfzehnStellen(k);
+    const double hundertfach = c * 100;
+    const double gekuerzt =
+        std::isfinite(hundertfach) ? Ganzteil(AufFuenfzehnStellen(hundertfach)) / 100 : c;
     Fragezeichen01 = false;
     Kfaktor01.sichtbar = true;
     Kfaktor01.text = AlsText(gekuerzt);

@@ -1,0 +1,560 @@
+// The main window's state and operations, run in a ',' locale, a '.' locale and one with the
+// two-byte separator U+066B. Expected texts are written with ',' and turned into the locale's form.
+#include "HauptFormZustand.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <sstream>
+#include <string>
+
+namespace taxelwert {
+namespace {
+
+const std::string Arabisch = "\xD9\xAB"; // U+066B ARABIC DECIMAL SEPARATOR
+
+const std::string M1(MeldungLänge), M2(MeldungGewicht), M3(MeldungFischart),
+    M4(MeldungFischartZeile2), M5(MeldungKeineBerechnung);
+
+TEST(Meldungen, ExactTexts) {
+    EXPECT_EQ(M1, "Bitte erst Länge eingeben.");
+    EXPECT_EQ(M2, "Bitte erst Gewicht eingeben.");
+    EXPECT_EQ(M3, "Bitte erst eine Fischart auswählen.");
+    EXPECT_EQ(M4, "Bitte erst eien Fischart auswählen.");
+    EXPECT_EQ(M5, "Mit diesen Werten ist keine Berechnung möglich.");
+}
+
+// Everything the window shows, plus the window-level values, as one comparable text.
+std::string Abbild(const HauptFormZustand& z) {
+    std::ostringstream out;
+    out.precision(17);
+    const std::pair<const char*, const Textfeld*> felder[] = {
+        {"Länge01", &z.Länge01},     {"Gewicht01", &z.Gewicht01},
+        {"Kfaktor01", &z.Kfaktor01}, {"Länge02", &z.Länge02},
+        {"Gewicht02", &z.Gewicht02}, {"Kfaktor02", &z.Kfaktor02},
+        {"Länge03", &z.Länge03},     {"Gewicht03", &z.Gewicht03},
+        {"Kfaktor03", &z.Kfaktor03}, {"txtNormalWert", &z.txtNormalWert},
+        {"txtPlus15", &z.txtPlus15}, {"txtMinus15", &z.txtMinus15},
+    };
+    for (const auto& [name, feld] : felder) {
+        out << name << " '" << feld->text << "' " << (feld->sichtbar ? "shown" : "hidden") << '\n';
+    }
+    out << "? " << z.Fragezeichen01 << z.Fragezeichen02 << z.Fragezeichen03 << '\n';
+    out << "list " << z.Kfaktor.size() << " selected "
+        << (z.KfaktorAuswahl ? std::to_string(*z.KfaktorAuswahl) : "none") << '\n';
+    out << "values " << z.NormalWert << ' ' << z.Plus15 << ' ' << z.Minus15 << ' ' << z.Radikand
+        << ' ' << z.Wurzel << '\n';
+    return out.str();
+}
+
+class Zustand : public ::testing::TestWithParam<std::string> {
+  protected:
+    void SetUp() override {
+        trenner = GetParam();
+        z.Load();
+    }
+
+    // s with every ',' replaced by the locale's separator.
+    std::string L(std::string_view s) const {
+        std::string t;
+        for (char c : s) {
+            if (c == ',') {
+                t += trenner;
+            } else {
+                t += c;
+            }
+        }
+        return t;
+    }
+
+    static std::optional<std::string> Text(const std::optional<Meldung>& m) {
+        return m ? std::optional<std::string>(m->text) : std::nullopt;
+    }
+
+    std::string trenner;
+    HauptFormZustand z{[this] { return trenner; }};
+};
+
+INSTANTIATE_TEST_SUITE_P(Locales, Zustand, ::testing::Values(",", ".", Arabisch),
+                         [](const auto& info) {
+                             return info.param == ","   ? std::string("Komma")
+                                    : info.param == "." ? std::string("Punkt")
+                                                        : std::string("Arabisch");
+                         });
+
+TEST_P(Zustand, AfterLoad) {
+    ASSERT_EQ(z.Kfaktor.size(), 27u);
+    EXPECT_EQ(z.Kfaktor[0], "Aal");
+    EXPECT_EQ(z.Kfaktor[2], "Äsche");
+    EXPECT_EQ(z.Kfaktor[26], "Zander");
+    EXPECT_FALSE(z.KfaktorAuswahl.has_value());
+    EXPECT_EQ(z.NormalWert, 0);
+    for (const Textfeld* verborgen :
+         {&z.Kfaktor01, &z.Gewicht02, &z.Länge03, &z.Kfaktor02, &z.Kfaktor03, &z.txtNormalWert,
+          &z.txtPlus15, &z.txtMinus15}) {
+        EXPECT_FALSE(verborgen->sichtbar);
+        EXPECT_EQ(verborgen->text, "");
+    }
+    for (const Textfeld* eingabe : {&z.Länge01, &z.Gewicht01, &z.Länge02, &z.Gewicht03}) {
+        EXPECT_TRUE(eingabe->sichtbar);
+        EXPECT_EQ(eingabe->text, "");
+    }
+    EXPECT_TRUE(z.Fragezeichen01 && z.Fragezeichen02 && z.Fragezeichen03);
+    EXPECT_EQ(&z.Activate(), &z.Länge01);
+}
+
+TEST_P(Zustand, ControlsByName) {
+    const std::pair<std::string_view, Textfeld*> felder[] = {
+        {"Länge01", &z.Länge01},
+        {"Gewicht01", &z.Gewicht01},
+        {"Kfaktor01", &z.Kfaktor01},
+        {"Länge02", &z.Länge02},
+        {"Gewicht02", &z.Gewicht02},
+        {"Kfaktor02", &z.Kfaktor02},
+        {"Länge03", &z.Länge03},
+        {"Gewicht03", &z.Gewicht03},
+        {"Kfaktor03", &z.Kfaktor03},
+        {"txtNormalWert", &z.txtNormalWert},
+        {"txtPlus15", &z.txtPlus15},
+        {"txtMinus15", &z.txtMinus15},
+        {"Laenge01", nullptr},
+        {"länge01", nullptr},
+        {"Kfaktor", nullptr},
+        {"Fragezeichen01", nullptr},
+        {"", nullptr},
+    };
+    for (const auto& [name, feld] : felder) {
+        EXPECT_EQ(z.FeldNamens(name), feld) << name;
+    }
+    const std::pair<std::string_view, bool*> fragezeichen[] = {
+        {"Fragezeichen01", &z.Fragezeichen01},
+        {"Fragezeichen02", &z.Fragezeichen02},
+        {"Fragezeichen03", &z.Fragezeichen03},
+        {"Fragezeichen04", nullptr},
+        {"Länge01", nullptr},
+    };
+    for (const auto& [name, flag] : fragezeichen) {
+        EXPECT_EQ(z.FragezeichenNamens(name), flag) << name;
+    }
+}
+
+TEST_P(Zustand, ChoosingASpecies) {
+    struct Fall {
+        std::string_view name;
+        std::size_t index;
+        std::string_view normal, plus, minus;
+    };
+    const Fall faelle[] = {
+        {"Karpfen", 14, "2,2", "2,53", "1,87"},
+        {"Dorsch", 9, "1", "1,15", "0,85"},
+        {"Giebel", 10, "2", "2,3", "1,7"},
+        {"Aal", 0, "0,21", "0,2415", "0,1785"},
+        {"Äsche", 2, "1,15", "1,3225", "0,9775"},
+        {"Regenbogenforelle", 19, "1,1", "1,265", "0,935"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.name));
+        z.WaehleFischart(f.name);
+        EXPECT_EQ(z.KfaktorAuswahl, f.index);
+        EXPECT_EQ(z.Kfaktor[f.index], f.name);
+        EXPECT_EQ(z.txtNormalWert.text, L(f.normal));
+        EXPECT_EQ(z.txtPlus15.text, L(f.plus));
+        EXPECT_EQ(z.txtMinus15.text, L(f.minus));
+        EXPECT_EQ(z.Kfaktor02.text, L(f.normal));
+        EXPECT_EQ(z.Kfaktor03.text, L(f.normal));
+        for (const Textfeld* feld :
+             {&z.txtNormalWert, &z.txtPlus15, &z.txtMinus15, &z.Kfaktor02, &z.Kfaktor03}) {
+            EXPECT_TRUE(feld->sichtbar);
+        }
+        EXPECT_EQ(z.Plus15, z.NormalWert * 1.15);
+        EXPECT_EQ(z.Minus15, z.NormalWert * 0.85);
+    }
+}
+
+TEST_P(Zustand, UnknownSpeciesChangesNothing) {
+    const std::string leer = Abbild(z);
+    z.WaehleFischart("karpfen");
+    EXPECT_EQ(Abbild(z), leer);
+    z.WaehleFischart("Karpfen");
+    const std::string gewaehlt = Abbild(z);
+    for (std::string_view name : {"", "Forelle", "Karpfen ", "Asche"}) {
+        z.WaehleFischart(name);
+        EXPECT_EQ(Abbild(z), gewaehlt) << name;
+    }
+}
+
+// A new species rewrites the reference displays only; the rows keep their answers.
+TEST_P(Zustand, NewSpeciesKeepsRowResults) {
+    z.WaehleFischart("Karpfen");
+    z.Länge02.text = "50";
+    ASSERT_EQ(z.RechneZeile(2), std::nullopt);
+    ASSERT_EQ(z.Gewicht02.text, "2750");
+    z.WaehleFischart("Hecht");
+    EXPECT_EQ(z.Kfaktor02.text, L("0,8"));
+    EXPECT_EQ(z.Kfaktor03.text, L("0,8"));
+    EXPECT_EQ(z.Gewicht02.text, "2750");
+    EXPECT_TRUE(z.Gewicht02.sichtbar);
+    EXPECT_FALSE(z.Fragezeichen02);
+}
+
+TEST_P(Zustand, ResetEmptiesAndReopensOneRow) {
+    struct Fall {
+        int zeile;
+        std::vector<Textfeld HauptFormZustand::*> geleert;
+        Textfeld HauptFormZustand::*ergebnis;
+        bool HauptFormZustand::*fragezeichen;
+    };
+    const Fall faelle[] = {
+        {1,
+         {&HauptFormZustand::Länge01, &HauptFormZustand::Gewicht01, &HauptFormZustand::Kfaktor01},
+         &HauptFormZustand::Kfaktor01,
+         &HauptFormZustand::Fragezeichen01},
+        {2,
+         {&HauptFormZustand::Länge02, &HauptFormZustand::Gewicht02},
+         &HauptFormZustand::Gewicht02,
+         &HauptFormZustand::Fragezeichen02},
+        {3,
+         {&HauptFormZustand::Länge03, &HauptFormZustand::Gewicht03},
+         &HauptFormZustand::Länge03,
+         &HauptFormZustand::Fragezeichen03},
+    };
+    for (const Fall& f : faelle) {
+        for (bool beantwortet : {true, false}) {
+            SCOPED_TRACE("row " + std::to_string(f.zeile) + (beantwortet ? " answered" : " open"));
+            HauptFormZustand y([this] { return trenner; });
+            y.Load();
+            y.WaehleFischart("Karpfen");
+            y.Länge01.text = y.Länge02.text = "50";
+            y.Gewicht01.text = y.Gewicht03.text = "2750";
+            if (beantwortet) {
+                ASSERT_EQ(y.RechneZeile(f.zeile), std::nullopt);
+                ASSERT_TRUE((y.*f.ergebnis).sichtbar);
+            }
+            // Reset must touch nothing but its own row's fields.
+            HauptFormZustand erwartet = y;
+            for (auto feld : f.geleert) {
+                (erwartet.*feld).text.clear();
+            }
+            (erwartet.*f.ergebnis).sichtbar = false;
+            erwartet.*f.fragezeichen = true;
+
+            y.LeereZeile(f.zeile);
+            EXPECT_EQ(Abbild(y), Abbild(erwartet));
+            EXPECT_EQ(y.Kfaktor02.text, L("2,2"));
+            EXPECT_EQ(y.NormalWert, 2.2);
+        }
+    }
+}
+
+TEST_P(Zustand, RowNumbersOutsideOneToThreeDoNothing) {
+    z.WaehleFischart("Karpfen");
+    z.Länge01.text = z.Länge02.text = "12.5";
+    z.Gewicht01.text = z.Gewicht03.text = "abc";
+    const std::string vorher = Abbild(z);
+    for (int zeile : {0, 4, -1, 100}) {
+        EXPECT_EQ(z.RechneZeile(zeile), std::nullopt) << zeile;
+        z.LeereZeile(zeile);
+        EXPECT_EQ(Abbild(z), vorher) << zeile;
+    }
+}
+
+struct Zeile1Fall {
+    const char* art; // nullptr: no species chosen
+    const char* laenge;
+    const char* gewicht;
+    const char* laengeDanach; // ',' for the separator
+    const char* gewichtDanach;
+    std::optional<std::string> meldung;
+    const char* kfaktor; // on success
+};
+
+TEST_P(Zustand, Row1ConditionFactor) {
+    const Zeile1Fall faelle[] = {
+        {"Karpfen", "45", "1000", "45", "1000", {}, "1,09"},
+        {"Karpfen", "1", "2.3", "1", "2,3", {}, "230"},
+        // Exact answers are not cut one unit short.
+        {"Karpfen", "20", "92", "20", "92", {}, "1,15"},
+        {"Karpfen", "10", "23", "10", "23", {}, "2,3"},
+        // Cut towards minus infinity, also for negative results.
+        {"Karpfen", "-3", "10", "-3", "10", {}, "-37,04"},
+        {"Karpfen", "-10", "1000", "-10", "1000", {}, "-100"},
+        {"Karpfen", " 4 5 cm", "1 000g", "45", "1000", {}, "1,09"},
+        {"Karpfen", "1000", "0.001", "1000", "0,001", {}, "0"},
+        {"Karpfen", "1", "1e300", "1", "1E+300", {}, "1E+302"},
+        {"Karpfen", "1", "1e305", "1", "1E+305", {}, "1E+307"},
+        // The tests in their order; the inputs are cleaned up first in every case.
+        {"Karpfen", "", "", "0", "0", M1, nullptr},
+        {nullptr, "", "", "0", "0", M3, nullptr},
+        {nullptr, "45", "1000", "45", "1000", M3, nullptr},
+        {"Karpfen", "abc", "1000", "0", "1000", M1, nullptr},
+        {"Karpfen", "45", "", "45", "0", M2, nullptr},
+        {"Karpfen", "0.0", "-0", "0", "0", M1, nullptr},
+        // No finite result.
+        {"Karpfen", "1e-200", "1", "1E-200", "1", M5, nullptr},
+        {"Karpfen", "1e-100", "1e300", "1E-100", "1E+300", M5, nullptr},
+        {"Karpfen", "1e200", "1", "1E+200", "1", M5, nullptr},
+        {"Karpfen", "1", "1e307", "1", "1E+307", M5, nullptr},
+    };
+    for (const Zeile1Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.laenge) + " / " + f.gewicht);
+        HauptFormZustand y([this] { return trenner; });
+        y.Load();
+        if (f.art) {
+            y.WaehleFischart(f.art);
+        }
+        y.Länge01.text = f.laenge;
+        y.Gewicht01.text = f.gewicht;
+        EXPECT_EQ(Text(y.RechneZeile(1)), f.meldung);
+        EXPECT_EQ(y.Länge01.text, L(f.laengeDanach));
+        EXPECT_EQ(y.Gewicht01.text, L(f.gewichtDanach));
+        if (f.meldung) {
+            EXPECT_TRUE(y.Fragezeichen01);
+            EXPECT_FALSE(y.Kfaktor01.sichtbar);
+            EXPECT_EQ(y.Kfaktor01.text, "");
+        } else {
+            EXPECT_FALSE(y.Fragezeichen01);
+            EXPECT_TRUE(y.Kfaktor01.sichtbar);
+            EXPECT_EQ(y.Kfaktor01.text, L(f.kfaktor));
+        }
+    }
+}
+
+struct ZeileFall {
+    const char* art;
+    const char* eingabe;
+    const char* kfaktor; // replaces the K display's text unless nullptr
+    const char* eingabeDanach;
+    std::optional<std::string> meldung;
+    const char* ergebnis;
+};
+
+TEST_P(Zustand, Row2Weight) {
+    const ZeileFall faelle[] = {
+        {"Karpfen", "50", nullptr, "50", {}, "2750"},
+        {"Aal", "10", nullptr, "10", {}, "2"},
+        {"Zander", "10", nullptr, "10", {}, "9"},
+        // Exact weights are not cut one gram short.
+        {"Aland", "70", nullptr, "70", {}, "4802"},
+        {"Äsche", "60", nullptr, "60", {}, "2484"},
+        {"Karpfen", "-10", nullptr, "-10", {}, "-22"},
+        {"Karpfen", "-3", nullptr, "-3", {}, "-1"},
+        {"Karpfen", "1e-200", nullptr, "1E-200", {}, "0"},
+        {"Karpfen", "1e102", nullptr, "1E+102", {}, "2,2E+304"},
+        // The K display is only tested for 0; another number there changes nothing.
+        {"Karpfen", "50", "9,9", "50", {}, "2750"},
+        {"Karpfen", "50", "-1", "50", {}, "2750"},
+        {"Karpfen", "50", "0", "50", M4, nullptr},
+        {"Karpfen", "50", "0,0", "50", M4, nullptr},
+        {"Karpfen", "50", "abc", "50", M4, nullptr},
+        {"Karpfen", "50", "", "50", M4, nullptr},
+        {"Karpfen", "50", " 2,2", "50", M4, nullptr},
+        {nullptr, "50", nullptr, "50", M3, nullptr},
+        {nullptr, "", nullptr, "0", M3, nullptr},
+        {"Karpfen", "", nullptr, "0", M1, nullptr},
+        {"Karpfen", "abc", "0", "0", M1, nullptr},
+        // No finite result: the cube or the product overflows.
+        {"Karpfen", "6e102", nullptr, "6E+102", M5, nullptr},
+        {"Karpfen", "5.5e102", nullptr, "5,5E+102", M5, nullptr},
+        {"Karpfen", "-6e102", nullptr, "-6E+102", M5, nullptr},
+    };
+    for (const ZeileFall& f : faelle) {
+        SCOPED_TRACE(std::string(f.art ? f.art : "-") + " " + f.eingabe);
+        HauptFormZustand y([this] { return trenner; });
+        y.Load();
+        if (f.art) {
+            y.WaehleFischart(f.art);
+        }
+        if (f.kfaktor) {
+            y.Kfaktor02.text = L(f.kfaktor);
+        }
+        y.Länge02.text = f.eingabe;
+        EXPECT_EQ(Text(y.RechneZeile(2)), f.meldung);
+        EXPECT_EQ(y.Länge02.text, L(f.eingabeDanach));
+        EXPECT_EQ(y.Fragezeichen02, f.meldung.has_value());
+        EXPECT_EQ(y.Gewicht02.sichtbar, !f.meldung);
+        EXPECT_EQ(y.Gewicht02.text, f.meldung ? "" : L(f.ergebnis));
+    }
+}
+
+TEST_P(Zustand, Row3Length) {
+    const ZeileFall faelle[] = {
+        // A true cube root: exact roots are not cut one short.
+        {"Dorsch", "10", nullptr, "10", {}, "10"},
+        {"Hecht", "1000", nullptr, "1000", {}, "50"},
+        {"Hecht", "800", nullptr, "800", {}, "46"},
+        {"Karpfen", "2750", nullptr, "2750", {}, "50"},
+        {"Giebel", "1", nullptr, "1", {}, "3"},
+        {"Dorsch", "0.001", nullptr, "0,001", {}, "0"},
+        {"Dorsch", "1e-320", nullptr, "9,99988867182683E-321", {}, "0"},
+        {"Hecht", "1e306", nullptr, "1E+306", {}, "5E+102"},
+        {"Karpfen", "2750", "7", "2750", {}, "50"},
+        {"Karpfen", "2750", "0", "2750", M3, nullptr},
+        {"Karpfen", "2750", "abc", "2750", M3, nullptr},
+        {"Karpfen", "2750", "", "2750", M3, nullptr},
+        {nullptr, "2750", nullptr, "2750", M3, nullptr},
+        {nullptr, "", nullptr, "0", M3, nullptr},
+        {"Karpfen", "", nullptr, "0", M2, nullptr},
+        {"Karpfen", "abc", "0", "0", M2, nullptr},
+        // No finite result: a negative weight has no length; an overflowing radicand.
+        {"Dorsch", "-10", nullptr, "-10", M5, nullptr},
+        {"Dorsch", "-1e-320", nullptr, "-9,99988867182683E-321", M5, nullptr},
+        {"Hecht", "1e307", nullptr, "1E+307", M5, nullptr},
+    };
+    for (const ZeileFall& f : faelle) {
+        SCOPED_TRACE(std::string(f.art ? f.art : "-") + " " + f.eingabe);
+        HauptFormZustand y([this] { return trenner; });
+        y.Load();
+        if (f.art) {
+            y.WaehleFischart(f.art);
+        }
+        if (f.kfaktor) {
+            y.Kfaktor03.text = L(f.kfaktor);
+        }
+        y.Gewicht03.text = f.eingabe;
+        EXPECT_EQ(Text(y.RechneZeile(3)), f.meldung);
+        EXPECT_EQ(y.Gewicht03.text, L(f.eingabeDanach));
+        EXPECT_EQ(y.Fragezeichen03, f.meldung.has_value());
+        EXPECT_EQ(y.Länge03.sichtbar, !f.meldung);
+        EXPECT_EQ(y.Länge03.text, f.meldung ? "" : L(f.ergebnis));
+    }
+}
+
+TEST_P(Zustand, Row3KeepsRadicandAndRoot) {
+    z.WaehleFischart("Dorsch");
+    z.Gewicht03.text = "10";
+    ASSERT_EQ(z.RechneZeile(3), std::nullopt);
+    EXPECT_EQ(z.Radikand, 1000);
+    EXPECT_EQ(z.Wurzel, 10);
+    z.WaehleFischart("Hecht");
+    z.Gewicht03.text = "800";
+    ASSERT_EQ(z.RechneZeile(3), std::nullopt);
+    EXPECT_EQ(z.Radikand, 80000 / 0.8);
+    EXPECT_EQ(z.Wurzel, std::cbrt(80000 / 0.8));
+}
+
+// A failed "Go" leaves an answered row as it was: the old result, its visibility, the "?", the
+// window-level values. Only the cleaned-up inputs change.
+TEST_P(Zustand, FailedGoKeepsTheOldAnswer) {
+    struct Fall {
+        int zeile;
+        Textfeld HauptFormZustand::*eingabe;
+        const char* gut;
+        const char* schlecht;
+        const char* schlechtDanach;
+        Textfeld HauptFormZustand::*kfaktor; // emptied instead when not nullptr
+        std::string meldung;
+    };
+    const Fall faelle[] = {
+        {1, &HauptFormZustand::Länge01, "45", "abc", "0", nullptr, M1},
+        {1, &HauptFormZustand::Gewicht01, "1000", "", "0", nullptr, M2},
+        {1, &HauptFormZustand::Länge01, "45", "1e-200", "1E-200", nullptr, M5},
+        {1, &HauptFormZustand::Gewicht01, "1000", "1e307", "1E+307", nullptr, M5},
+        {2, &HauptFormZustand::Länge02, "50", "abc", "0", nullptr, M1},
+        {2, &HauptFormZustand::Länge02, "50", "50", "50", &HauptFormZustand::Kfaktor02, M4},
+        {2, &HauptFormZustand::Länge02, "50", "1e103", "1E+103", nullptr, M5},
+        {3, &HauptFormZustand::Gewicht03, "2750", "", "0", nullptr, M2},
+        {3, &HauptFormZustand::Gewicht03, "2750", "2750", "2750", &HauptFormZustand::Kfaktor03, M3},
+        {3, &HauptFormZustand::Gewicht03, "2750", "-1", "-1", nullptr, M5},
+        {3, &HauptFormZustand::Gewicht03, "2750", "1e308", "1E+308", nullptr, M5},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE("row " + std::to_string(f.zeile) + " '" + f.schlecht + "'");
+        HauptFormZustand y([this] { return trenner; });
+        y.Load();
+        y.WaehleFischart("Karpfen");
+        y.Länge01.text = "45";
+        y.Gewicht01.text = "1000";
+        y.Länge02.text = "50";
+        y.Gewicht03.text = "2750";
+        ASSERT_EQ(y.RechneZeile(f.zeile), std::nullopt);
+        const std::string beantwortet = Abbild(y);
+
+        y.*f.eingabe = {f.schlecht, true};
+        if (f.kfaktor) {
+            (y.*f.kfaktor).text = "";
+        }
+        EXPECT_EQ(Text(y.RechneZeile(f.zeile)), f.meldung);
+        EXPECT_EQ((y.*f.eingabe).text, L(f.schlechtDanach));
+
+        (y.*f.eingabe).text = (HauptFormZustand(y).*f.eingabe).text; // keep for the message
+        HauptFormZustand vergleich = y;
+        (vergleich.*f.eingabe).text = f.gut;
+        if (f.kfaktor) {
+            (vergleich.*f.kfaktor).text = L("2,2");
+        }
+        EXPECT_EQ(Abbild(vergleich), beantwortet);
+    }
+}
+
+// Typed '12.5' is written in the locale's form; reading that text again gives the same number.
+TEST_P(Zustand, SecondGoReadsBackTheCleanedLength) {
+    z.WaehleFischart("Karpfen");
+    z.Länge01.text = "12.5";
+    z.Gewicht01.text = "1000";
+    ASSERT_EQ(z.RechneZeile(1), std::nullopt);
+    EXPECT_EQ(z.Länge01.text, L("12,5"));
+    EXPECT_EQ(z.Kfaktor01.text, L("51,2"));
+    ASSERT_EQ(z.RechneZeile(1), std::nullopt);
+    EXPECT_EQ(z.Länge01.text, L("12,5"));
+    EXPECT_EQ(z.Kfaktor01.text, L("51,2"));
+}
+
+// The same session in the two locales, with literal texts.
+TEST(ZustandLokal, CommaLocale) {
+    HauptFormZustand z([] { return std::string(","); });
+    z.Load();
+    z.WaehleFischart("Karpfen");
+    EXPECT_EQ(z.txtNormalWert.text, "2,2");
+    EXPECT_EQ(z.txtPlus15.text, "2,53");
+    z.Länge01.text = "12,5";
+    z.Gewicht01.text = "1.234,5";
+    ASSERT_EQ(z.RechneZeile(1), std::nullopt);
+    EXPECT_EQ(z.Länge01.text, "12,5");
+    EXPECT_EQ(z.Gewicht01.text, "1,234");
+    EXPECT_EQ(z.Kfaktor01.text, "0,06");
+}
+
+TEST(ZustandLokal, DotLocale) {
+    HauptFormZustand z([] { return std::string("."); });
+    z.Load();
+    z.WaehleFischart("Karpfen");
+    EXPECT_EQ(z.txtNormalWert.text, "2.2");
+    EXPECT_EQ(z.txtPlus15.text, "2.53");
+    EXPECT_EQ(z.txtMinus15.text, "1.87");
+    z.Länge01.text = "12.5";
+    z.Gewicht01.text = "1000";
+    ASSERT_EQ(z.RechneZeile(1), std::nullopt);
+    EXPECT_EQ(z.Länge01.text, "12.5");
+    EXPECT_EQ(z.Kfaktor01.text, "51.2");
+    z.Länge01.text = "12,5";
+    ASSERT_EQ(z.RechneZeile(1), std::nullopt);
+    EXPECT_EQ(z.Länge01.text, "12");
+    EXPECT_EQ(z.Kfaktor01.text, "57.87");
+}
+
+// The separator is asked when a conversion runs, not when the state is made.
+TEST(ZustandLokal, SeparatorChangeSeenAtOnce) {
+    std::string trenner = ",";
+    HauptFormZustand z([&trenner] { return trenner; });
+    z.Load();
+    z.WaehleFischart("Karpfen");
+    EXPECT_EQ(z.Kfaktor02.text, "2,2");
+    trenner = ".";
+    z.Länge02.text = "0.5";
+    // '2,2' is no number in a '.' locale: the K test sees 0.
+    EXPECT_EQ(z.RechneZeile(2), Meldung{M4});
+    EXPECT_EQ(z.Länge02.text, "0.5");
+    z.WaehleFischart("Karpfen");
+    EXPECT_EQ(z.Kfaktor02.text, "2.2");
+    z.Länge01.text = "10";
+    z.Gewicht01.text = "23";
+    ASSERT_EQ(z.RechneZeile(1), std::nullopt);
+    EXPECT_EQ(z.Kfaktor01.text, "2.3");
+    trenner = Arabisch;
+    ASSERT_EQ(z.RechneZeile(1), std::nullopt);
+    EXPECT_EQ(z.Kfaktor01.text, "2\xD9\xAB"
+                                "3");
+}
+
+} // namespace
+} // namespace taxelwert
