@@ -1,0 +1,43 @@
+// Shared helpers of the fuzz targets: report a broken property with the texts and numbers
+// involved, then abort so libFuzzer keeps the input.
+#pragma once
+
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+namespace taxelwert::fuzz {
+
+// Bytes outside printable ASCII as \xNN, so a report shows exactly what was read.
+inline std::string Sichtbar(std::string_view text) {
+    constexpr std::string_view hex = "0123456789ABCDEF";
+    std::string aus = "'";
+    for (unsigned char c : text) {
+        if (c >= 0x20 && c < 0x7f && c != '\\' && c != '\'') {
+            aus += static_cast<char>(c);
+        } else {
+            aus += "\\x";
+            aus += hex[c >> 4];
+            aus += hex[c & 0xf];
+        }
+    }
+    return aus + "'";
+}
+
+// Shortest text that reads back as exactly this double.
+inline std::string Genau(double zahl) {
+    char puffer[32];
+    auto [ende, fehler] = std::to_chars(puffer, puffer + sizeof puffer, zahl);
+    return fehler == std::errc{} ? std::string(puffer, ende) : std::string("?");
+}
+
+[[noreturn]] inline void Verletzt(const std::string& was) {
+    std::fputs("\n*** broken property: ", stderr);
+    std::fputs(was.c_str(), stderr);
+    std::fputs("\n", stderr);
+    std::abort();
+}
+
+} // namespace taxelwert::fuzz

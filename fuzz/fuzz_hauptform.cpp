@@ -1,0 +1,542 @@
+// Fuzzes the main window state. The bytes are a program of operations on one HauptFormZustand,
+// each an operation byte followed by its arguments:
+//   0 species  (index byte)          choose one of the 27 species, as the list does
+//   1 type     (field, length, text) put any text into any of the twelve text fields
+//   2 Go       (row byte)            RechneZeile
+//   3 Reset    (row byte)            LeereZeile
+//   4 locale   (separator byte)      switch the decimal separator between ',', '.' and U+066B
+//   5 activate
+// After every step the window's invariants are checked, and each operation is checked for what
+// it may and may not change.
+#include "Fischarten.h"
+#include "HauptFormZustand.h"
+#include "Pruefen.h"
+#include "Zahlentext.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <exception>
+#include <initializer_list>
+#include <limits>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using namespace taxelwert;
+using fuzz::Genau;
+using fuzz::Sichtbar;
+using fuzz::Verletzt;
+
+constexpr std::array<std::string_view, 3> Trenner = {",", ".", "\xD9\xAB"};
+
+constexpr std::array<std::string_view, 12> Feldnamen = {
+    "Länge01", "Gewicht01", "Kfaktor01", "Länge02",       "Gewicht02", "Kfaktor02",
+    "Länge03", "Gewicht03", "Kfaktor03", "txtNormalWert", "txtPlus15", "txtMinus15"};
+
+constexpr std::array<std::string_view, 3> Fragenamen = {"Fragezeichen01", "Fragezeichen02",
+                                                        "Fragezeichen03"};
+
+// Indices into Feldnamen.
+constexpr std::size_t L1 = 0, G1 = 1, K1 = 2, L2 = 3, G2 = 4, K2 = 5, L3 = 6, G3 = 7, K3 = 8;
+constexpr std::size_t NW = 9, P15 = 10, M15 = 11;
+
+struct Zeile {
+    std::vector<std::size_t> eingaben; // cleaned up by Go
+    std::size_t ergebnis;              // shown when answered
+    std::vector<std::size_t> geleert;  // emptied by Reset
+};
+
+const std::array<Zeile, 3> Zeilen = {{
+    {{L1, G1}, K1, {L1, G1, K1}},
+    {{L2}, G2, {L2, G2}},
+    {{G3}, L3, {L3, G3}},
+}};
+
+// What a Go may answer, worked out independently of the core: the message tests in their
+// order, and for the computation a reference in long double, whose range holds every cube and
+// product of doubles. Near the ends of the double range either a result or the "no computation"
+// message is fine; well inside it a result is due, well outside it the message.
+struct Erwartung {
+    std::string_view meldung; // not empty: exactly this message is due
+    bool erfolg = false;      // a result is allowed
+    bool keineBerechnung = false;
+    bool genau = false;       // the result must match the reference
+    long double referenz = 0; // the exact value before it is cut down
+    long double stufe = 0;    // what cutting down may take off
+};
+
+constexpr long double Groesste = std::numeric_limits<double>::max();
+
+// 0: well inside the double range, 1: near its end, 2: well beyond it.
+int Lage(long double x) {
+    x = std::fabs(x);
+    return x <= Groesste / 4 ? 0 : x < Groesste * 2 ? 1 : 2;
+}
+
+void Rechnung(Erwartung& e, std::initializer_list<long double> zwischen, bool auchZuKlein) {
+    int lage = 0;
+    for (long double x : zwischen) {
+        lage = std::max(lage, Lage(x));
+    }
+    if (auchZuKlein) {
+        // A divisor that comes out as 0 in double.
+        lage = std::max(lage, 2);
+    }
+    e.erfolg = lage < 2;
+    e.keineBerechnung = lage > 0;
+    e.genau = lage == 0;
+}
+
+// Fields that are inputs: always shown.
+constexpr std::array<std::size_t, 4> Eingabefelder = {L1, G1, L2, G3};
+// Shown from the first species on.
+constexpr std::array<std::size_t, 5> Referenzfelder = {NW, P15, M15, K2, K3};
+
+class Leser {
+  public:
+    Leser(const std::uint8_t* daten, std::size_t groesse) : daten_(daten), rest_(groesse) {}
+    bool leer() const { return rest_ == 0; }
+    std::uint8_t Byte() {
+        if (rest_ == 0) {
+            return 0;
+        }
+        --rest_;
+        return *daten_++;
+    }
+    std::string Text(std::size_t laenge) {
+        laenge = std::min(laenge, rest_);
+        std::string text(reinterpret_cast<const char*>(daten_), laenge);
+        daten_ += laenge;
+        rest_ -= laenge;
+        return text;
+    }
+
+  private:
+    const std::uint8_t* daten_;
+    std::size_t rest_;
+};
+
+struct Bild {
+    std::array<Textfeld, 12> felder;
+    std::array<bool, 3> fragen;
+    double normalWert, plus15, minus15;
+};
+
+class Pruefstand {
+  public:
+    explicit Pruefstand(std::string_view trenner)
+        : trenner_(trenner), zustand_([this] { return std::string(trenner_); }) {
+        for (std::size_t i = 0; i < Feldnamen.size(); ++i) {
+            felder_[i] = zustand_.FeldNamens(Feldnamen[i]);
+            if (felder_[i] == nullptr) {
+                Verletzt("FeldNamens does not know " + Sichtbar(Feldnamen[i]));
+            }
+        }
+        for (std::size_t i = 0; i < Fragenamen.size(); ++i) {
+            fragen_[i] = zustand_.FragezeichenNamens(Fragenamen[i]);
+            if (fragen_[i] == nullptr) {
+                Verletzt("FragezeichenNamens does not know " + Sichtbar(Fragenamen[i]));
+            }
+        }
+        const std::array<Textfeld*, 12> erwartet = {
+            &zustand_.Länge01,       &zustand_.Gewicht01, &zustand_.Kfaktor01,
+            &zustand_.Länge02,       &zustand_.Gewicht02, &zustand_.Kfaktor02,
+            &zustand_.Länge03,       &zustand_.Gewicht03, &zustand_.Kfaktor03,
+            &zustand_.txtNormalWert, &zustand_.txtPlus15, &zustand_.txtMinus15};
+        if (felder_ != erwartet) {
+            Verletzt("FeldNamens maps a name to another member");
+        }
+        if (fragen_[0] != &zustand_.Fragezeichen01 || fragen_[1] != &zustand_.Fragezeichen02 ||
+            fragen_[2] != &zustand_.Fragezeichen03) {
+            Verletzt("FragezeichenNamens maps a name to another member");
+        }
+        if (zustand_.FeldNamens("Fragezeichen01") != nullptr ||
+            zustand_.FeldNamens("Kfaktor") != nullptr || zustand_.FeldNamens("") != nullptr) {
+            Verletzt("FeldNamens finds a text field that does not exist");
+        }
+        zustand_.Load();
+        PruefeImmer("Load");
+    }
+
+    void Schritt(Leser& leser) {
+        switch (leser.Byte() % 6) {
+        case 0:
+            Waehle(leser.Byte() % Fischarten.size());
+            break;
+        case 1: {
+            const std::size_t feld = leser.Byte() % Feldnamen.size();
+            const std::size_t laenge = leser.Byte() % 48;
+            Tippe(feld, leser.Text(laenge));
+            break;
+        }
+        case 2:
+            Go(leser.Byte() % 3);
+            break;
+        case 3:
+            Reset(leser.Byte() % 3);
+            break;
+        case 4:
+            trenner_ = Trenner[leser.Byte() % Trenner.size()];
+            protokoll_ += " locale " + Sichtbar(trenner_) + ";";
+            PruefeImmer("locale switch");
+            break;
+        default: {
+            const Bild vorher = Aufnahme();
+            Textfeld& fokus = zustand_.Activate();
+            protokoll_ += " Activate;";
+            if (&fokus != &zustand_.Länge01) {
+                Fehler("Activate does not ask for the focus in Länge01");
+            }
+            PruefeUnveraendert(vorher, {}, {}, "Activate");
+            PruefeImmer("Activate");
+            break;
+        }
+        }
+    }
+
+  private:
+    [[noreturn]] void Fehler(const std::string& was) {
+        Verletzt(was + "\n    separator " + Sichtbar(trenner_) + "\n    steps:" + protokoll_ +
+                 "\n    state: " + Zustandstext());
+    }
+
+    std::string Zustandstext() const {
+        std::string aus;
+        for (std::size_t i = 0; i < Feldnamen.size(); ++i) {
+            aus += "\n      " + std::string(Feldnamen[i]) + " " + Sichtbar(felder_[i]->text) +
+                   (felder_[i]->sichtbar ? " shown" : " hidden");
+        }
+        for (std::size_t i = 0; i < Fragenamen.size(); ++i) {
+            aus += "\n      " + std::string(Fragenamen[i]) + (*fragen_[i] ? " shown" : " hidden");
+        }
+        aus += "\n      NormalWert " + Genau(zustand_.NormalWert) + ", Plus15 " +
+               Genau(zustand_.Plus15) + ", Minus15 " + Genau(zustand_.Minus15);
+        return aus;
+    }
+
+    Bild Aufnahme() const {
+        Bild bild;
+        for (std::size_t i = 0; i < felder_.size(); ++i) {
+            bild.felder[i] = *felder_[i];
+        }
+        for (std::size_t i = 0; i < fragen_.size(); ++i) {
+            bild.fragen[i] = *fragen_[i];
+        }
+        bild.normalWert = zustand_.NormalWert;
+        bild.plus15 = zustand_.Plus15;
+        bild.minus15 = zustand_.Minus15;
+        return bild;
+    }
+
+    // Everything but the named fields and "?" label is as before; the window-level values too,
+    // unless the operation chooses a species.
+    void PruefeUnveraendert(const Bild& vorher, const std::vector<std::size_t>& felderDuerfen,
+                            std::optional<std::size_t> frageDarf, std::string_view operation,
+                            bool werteDuerfen = false) {
+        for (std::size_t i = 0; i < felder_.size(); ++i) {
+            if (std::find(felderDuerfen.begin(), felderDuerfen.end(), i) != felderDuerfen.end()) {
+                continue;
+            }
+            if (felder_[i]->text != vorher.felder[i].text ||
+                felder_[i]->sichtbar != vorher.felder[i].sichtbar) {
+                Fehler(std::string(operation) + " changed " + std::string(Feldnamen[i]) + " from " +
+                       Sichtbar(vorher.felder[i].text) +
+                       (vorher.felder[i].sichtbar ? " shown" : " hidden"));
+            }
+        }
+        for (std::size_t i = 0; i < fragen_.size(); ++i) {
+            if (frageDarf != i && *fragen_[i] != vorher.fragen[i]) {
+                Fehler(std::string(operation) + " changed " + std::string(Fragenamen[i]));
+            }
+        }
+        if (!werteDuerfen &&
+            (zustand_.NormalWert != vorher.normalWert || zustand_.Plus15 != vorher.plus15 ||
+             zustand_.Minus15 != vorher.minus15)) {
+            Fehler(std::string(operation) + " changed NormalWert, Plus15 or Minus15");
+        }
+    }
+
+    void PruefeImmer(std::string_view nach) {
+        const std::string wo = " after " + std::string(nach);
+        if (zustand_.Kfaktor.size() != Fischarten.size()) {
+            Fehler("the species list has " + std::to_string(zustand_.Kfaktor.size()) + " entries" +
+                   wo);
+        }
+        for (std::size_t i = 0; i < Fischarten.size(); ++i) {
+            if (zustand_.Kfaktor[i] != Fischarten[i].name) {
+                Fehler("species list entry " + std::to_string(i) + " is " +
+                       Sichtbar(zustand_.Kfaktor[i]) + wo);
+            }
+        }
+        for (std::size_t feld : Eingabefelder) {
+            if (!felder_[feld]->sichtbar) {
+                Fehler("input field " + std::string(Feldnamen[feld]) + " hidden" + wo);
+            }
+        }
+        for (std::size_t z = 0; z < Zeilen.size(); ++z) {
+            if (*fragen_[z] == felder_[Zeilen[z].ergebnis]->sichtbar) {
+                Fehler("row " + std::to_string(z + 1) + " is neither open nor answered" + wo);
+            }
+        }
+
+        const double k = zustand_.NormalWert;
+        const bool gewaehlt = k != 0;
+        if (gewaehlt != gewaehlt_) {
+            Fehler("NormalWert " + Genau(k) + " after a species was " +
+                   (gewaehlt_ ? "chosen" : "never chosen") + wo);
+        }
+        if (gewaehlt) {
+            const bool ausTabelle =
+                std::any_of(Fischarten.begin(), Fischarten.end(),
+                            [k](const Fischart& f) { return f.referenzK == k; });
+            if (!ausTabelle) {
+                Fehler("NormalWert " + Genau(k) + " is no reference value" + wo);
+            }
+            if (zustand_.Plus15 != k * 1.15 || zustand_.Minus15 != k * 0.85) {
+                Fehler("Plus15/Minus15 do not belong to NormalWert" + wo);
+            }
+        } else if (zustand_.Plus15 != 0 || zustand_.Minus15 != 0) {
+            Fehler("Plus15/Minus15 set before any species" + wo);
+        }
+        for (std::size_t feld : Referenzfelder) {
+            if (felder_[feld]->sichtbar != gewaehlt) {
+                Fehler(std::string(Feldnamen[feld]) + (gewaehlt ? " hidden" : " shown") +
+                       " with NormalWert " + Genau(k) + wo);
+            }
+        }
+    }
+
+    void Waehle(std::size_t art) {
+        const Bild vorher = Aufnahme();
+        const std::string operation = "species " + std::string(Fischarten[art].name);
+        protokoll_ += " " + operation + ";";
+        zustand_.WaehleFischart(Fischarten[art].name);
+        gewaehlt_ = true;
+
+        if (zustand_.KfaktorAuswahl != art) {
+            Fehler(operation + " did not select list entry " + std::to_string(art));
+        }
+        const double k = Fischarten[art].referenzK;
+        if (zustand_.NormalWert != k) {
+            Fehler(operation + " set NormalWert " + Genau(zustand_.NormalWert));
+        }
+        const std::array<std::pair<std::size_t, double>, 5> anzeigen = {
+            {{NW, k}, {P15, k * 1.15}, {M15, k * 0.85}, {K2, k}, {K3, k}}};
+        for (auto [feld, wert] : anzeigen) {
+            const std::string soll = ZahlAlsText(wert, trenner_);
+            if (felder_[feld]->text != soll) {
+                Fehler(operation + " shows " + Sichtbar(felder_[feld]->text) + " in " +
+                       std::string(Feldnamen[feld]) + ", not " + Sichtbar(soll));
+            }
+        }
+        PruefeUnveraendert(vorher, {NW, P15, M15, K2, K3}, {}, operation, true);
+        PruefeImmer(operation);
+    }
+
+    void Tippe(std::size_t feld, std::string text) {
+        protokoll_ += " type " + Sichtbar(text) + " into " + std::string(Feldnamen[feld]) + ";";
+        felder_[feld]->text = std::move(text);
+        PruefeImmer("typing");
+    }
+
+    void Go(std::size_t z) {
+        const Zeile& zeile = Zeilen[z];
+        const Bild vorher = Aufnahme();
+        const std::string operation = "Go0" + std::to_string(z + 1);
+        protokoll_ += " " + operation + ";";
+
+        std::optional<Meldung> meldung;
+        try {
+            meldung = zustand_.RechneZeile(static_cast<int>(z + 1));
+        } catch (const std::exception& e) {
+            Fehler(operation + " threw: " + e.what());
+        } catch (...) {
+            Fehler(operation + " threw");
+        }
+
+        for (std::size_t feld : zeile.eingaben) {
+            const std::string soll =
+                ZahlAlsText(FuehrendeZahl(vorher.felder[feld].text, trenner_), trenner_);
+            if (felder_[feld]->text != soll) {
+                Fehler(operation + " cleaned up " + std::string(Feldnamen[feld]) + " " +
+                       Sichtbar(vorher.felder[feld].text) + " to " + Sichtbar(felder_[feld]->text) +
+                       ", not " + Sichtbar(soll));
+            }
+        }
+        std::vector<std::size_t> duerfen = zeile.eingaben;
+        duerfen.push_back(zeile.ergebnis);
+        PruefeUnveraendert(vorher, duerfen, z, operation);
+
+        const Textfeld& ergebnis = *felder_[zeile.ergebnis];
+        const std::string ergebnisName(Feldnamen[zeile.ergebnis]);
+        const Erwartung erwartet = Erwarte(z);
+        if (meldung) {
+            protokoll_ += " -> " + Sichtbar(meldung->text) + ";";
+            if (std::find(AlleMeldungen.begin(), AlleMeldungen.end(), meldung->text) ==
+                AlleMeldungen.end()) {
+                Fehler(operation + " answered " + Sichtbar(meldung->text));
+            }
+            const bool richtig =
+                erwartet.meldung.empty()
+                    ? erwartet.keineBerechnung && meldung->text == MeldungKeineBerechnung
+                    : meldung->text == erwartet.meldung;
+            if (!richtig) {
+                Fehler(operation + " answered " + Sichtbar(meldung->text) + ", expected " +
+                       (erwartet.meldung.empty() ? std::string("a result")
+                                                 : Sichtbar(erwartet.meldung)));
+            }
+            if (ergebnis.text != vorher.felder[zeile.ergebnis].text ||
+                ergebnis.sichtbar != vorher.felder[zeile.ergebnis].sichtbar ||
+                *fragen_[z] != vorher.fragen[z]) {
+                Fehler(operation + " with a message changed the row's result from " +
+                       Sichtbar(vorher.felder[zeile.ergebnis].text) +
+                       (vorher.felder[zeile.ergebnis].sichtbar ? " shown" : " hidden"));
+            }
+        } else {
+            if (!erwartet.meldung.empty() || !erwartet.erfolg) {
+                Fehler(
+                    operation + " answered without a message, expected " +
+                    Sichtbar(erwartet.meldung.empty() ? MeldungKeineBerechnung : erwartet.meldung));
+            }
+            if (*fragen_[z] || !ergebnis.sichtbar) {
+                Fehler(operation + " succeeded but the row is not answered");
+            }
+            const std::optional<double> wert = TextAlsZahl(ergebnis.text, trenner_);
+            if (!wert || !std::isfinite(*wert)) {
+                Fehler(operation + " wrote " + Sichtbar(ergebnis.text) + " into " + ergebnisName +
+                       ", which does not read back as a finite number");
+            }
+            if (ZahlAlsText(*wert, trenner_) != ergebnis.text) {
+                Fehler(operation + " wrote " + Sichtbar(ergebnis.text) + " into " + ergebnisName +
+                       ", which is not how the program writes " + Genau(*wert));
+            }
+            if (z > 0 && *wert != std::floor(*wert)) {
+                Fehler(operation + " wrote " + Sichtbar(ergebnis.text) + " into " + ergebnisName +
+                       ", which is no whole number");
+            }
+            // Relative for large values, absolute for the cut-down step of tiny ones.
+            const long double spiel =
+                std::fabs(erwartet.referenz) * 1e-12L + erwartet.stufe * 1e-9L;
+            if (erwartet.genau && (*wert > erwartet.referenz + spiel ||
+                                   *wert < erwartet.referenz - erwartet.stufe - spiel)) {
+                Fehler(operation + " wrote " + Sichtbar(ergebnis.text) + " into " + ergebnisName +
+                       ", but the value is " + Genau(static_cast<double>(erwartet.referenz)));
+            }
+        }
+        PruefeImmer(operation);
+    }
+
+    double Wert(std::size_t feld) const {
+        return TextAlsZahl(felder_[feld]->text, trenner_).value_or(0.0);
+    }
+
+    // Read from the fields as Go left them (inputs cleaned up).
+    Erwartung Erwarte(std::size_t z) const {
+        Erwartung e;
+        if (!gewaehlt_) {
+            e.meldung = MeldungFischart;
+            return e;
+        }
+        const long double k = zustand_.NormalWert;
+        switch (z) {
+        case 0: {
+            const long double l = Wert(L1), w = Wert(G1);
+            if (l == 0) {
+                e.meldung = MeldungLänge;
+            } else if (w == 0) {
+                e.meldung = MeldungGewicht;
+            } else {
+                const long double a = w * 100, b = l * l * l;
+                e.referenz = a / b;
+                e.stufe = 0.01L;
+                Rechnung(e, {a, b, e.referenz}, std::fabs(b) < 1e-330L);
+                if (std::fabs(b) < 1e-300L) {
+                    // A cube in the subnormal range loses digits in double.
+                    e.genau = false;
+                    e.keineBerechnung = true;
+                }
+            }
+            break;
+        }
+        case 1: {
+            const long double l = Wert(L2);
+            if (l == 0) {
+                e.meldung = MeldungLänge;
+            } else if (Wert(K2) == 0) {
+                e.meldung = MeldungFischartZeile2;
+            } else {
+                const long double p = l * l * l;
+                e.referenz = k * p / 100;
+                e.stufe = 1;
+                Rechnung(e, {p, k * p}, false);
+            }
+            break;
+        }
+        default: {
+            const long double w = Wert(G3);
+            if (w == 0) {
+                e.meldung = MeldungGewicht;
+            } else if (Wert(K3) == 0) {
+                e.meldung = MeldungFischart;
+            } else if (w < 0) {
+                e.keineBerechnung = true;
+            } else {
+                const long double radikand = w * 100 / k;
+                e.referenz = std::cbrt(radikand);
+                e.stufe = 1;
+                Rechnung(e, {w * 100, radikand}, false);
+            }
+            break;
+        }
+        }
+        return e;
+    }
+
+    void Reset(std::size_t z) {
+        const Zeile& zeile = Zeilen[z];
+        const Bild vorher = Aufnahme();
+        const std::string operation = "Reset0" + std::to_string(z + 1);
+        protokoll_ += " " + operation + ";";
+        zustand_.LeereZeile(static_cast<int>(z + 1));
+
+        for (std::size_t feld : zeile.geleert) {
+            if (!felder_[feld]->text.empty()) {
+                Fehler(operation + " left " + Sichtbar(felder_[feld]->text) + " in " +
+                       std::string(Feldnamen[feld]));
+            }
+        }
+        if (!*fragen_[z] || felder_[zeile.ergebnis]->sichtbar) {
+            Fehler(operation + " did not open the row");
+        }
+        PruefeUnveraendert(vorher, zeile.geleert, z, operation);
+        PruefeImmer(operation);
+    }
+
+    std::string_view trenner_;
+    HauptFormZustand zustand_;
+    std::array<Textfeld*, 12> felder_{};
+    std::array<bool*, 3> fragen_{};
+    bool gewaehlt_ = false;
+    std::string protokoll_;
+};
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
+    Leser leser(daten, groesse);
+    if (leser.leer()) {
+        return 0;
+    }
+    // The first byte is the separator the program starts with.
+    Pruefstand stand(Trenner[leser.Byte() % Trenner.size()]);
+    while (!leser.leer()) {
+        stand.Schritt(leser);
+    }
+    return 0;
+}
