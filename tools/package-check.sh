@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# Builds the Debian package, installs it with apt-get, starts the installed program, checks the
+# desktop files, then purges the package and checks that none of its files is left.
+# Usage: tools/package-check.sh [build-dir]   (default build/package, a release build without
+# tests and benchmarks; an existing build directory is reused as it is). Needs root or sudo.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build/package}
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
+export DEBIAN_FRONTEND=noninteractive
+app_id=example.taxelwert.Taxelwert
+
+fail() {
+    echo "package-check: FAIL: $*" >&2
+    exit 1
+}
+
+installed() {
+    [ "$(dpkg-query -W -f='${Status}' taxelwert 2>/dev/null || true)" = "install ok installed" ]
+}
+
+if installed; then
+    fail "taxelwert is installed already; remove it first (apt-get purge taxelwert)"
+fi
+
+if [ ! -f "$build/CMakeCache.txt" ]; then
+    cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DTAXELWERT_BUILD_TESTS=OFF \
+        -DTAXELWERT_BUILD_BENCH=OFF
+fi
+cmake --build "$build" -j "$(nproc)"
+rm -f "$build"/taxelwert_*.deb
+(cd "$build" && cpack -G DEB)
+debs=("$build"/taxelwert_*.deb)
+[ -f "${debs[0]}" ] || fail "cpack made no taxelwert_*.deb"
+deb=$(realpath "${debs[0]}")
+echo "package-check: built $deb"
+
+depends=$(dpkg-deb -f "$deb" Depends)
+echo "package-check: Depends: $depends"
+names=$(tr ',|' '\n\n' <<<"$depends" | awk '{print $1}')
+for wanted in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 fonts-liberation2; do
+    grep -qxF "$wanted" <<<"$names" || fail "Depends lacks $wanted"
+done
+
+$sudo apt-get install -y "$deb"
+trap '$sudo apt-get purge -y taxelwert >/dev/null 2>&1 || true' EXIT
+mapfile -t files < <(dpkg -L taxelwert | while read -r f; do [ -f "$f" ] && echo "$f"; done)
+
+[ -x /usr/bin/taxelwert ] || fail "/usr/bin/taxelwert missing"
+if ldd /usr/bin/taxelwert | grep -q 'not found'; then
+    ldd /usr/bin/taxelwert
+    fail "unresolved libraries"
+fi
+# Started means still running (showing its window) when timeout ends it after 3 s.
+status=0
+timeout 3 env QT_QPA_PLATFORM=offscreen /usr/bin/taxelwert || status=$?
+[ "$status" -eq 124 ] || fail "/usr/bin/taxelwert ended with status $status within 3 s"
+echo "package-check: /usr/bin/taxelwert started"
+
+desktop=/usr/share/applications/$app_id.desktop
+[ -f "$desktop" ] || fail "$desktop missing"
+desktop-file-validate "$desktop" || fail "desktop-file-validate rejects $desktop"
+grep -qx 'Name\[de\]=Taxelwert' "$desktop" || fail "$desktop has no German name"
+[ -f "/usr/share/metainfo/$app_id.metainfo.xml" ] || fail "metainfo missing"
+for size in 16 22 24 32 48 64 128 256; do
+    [ -f "/usr/share/icons/hicolor/${size}x${size}/apps/taxelwert.png" ] || fail "icon $size missing"
+done
+[ -f /usr/share/icons/hicolor/scalable/apps/taxelwert.svg ] || fail "scalable icon missing"
+
+trap - EXIT
+$sudo apt-get purge -y taxelwert
+if installed; then
+    fail "taxelwert still installed after purge"
+fi
+for f in "${files[@]}"; do
+    [ ! -e "$f" ] || fail "$f left behind after purge"
+done
+echo "package-check: installed, started and purged cleanly (${#files[@]} files)"
