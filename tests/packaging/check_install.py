@@ -62,7 +62,9 @@ def check_tree(prefix, args):
 
     desktop = prefix / "share" / "applications" / f"{APP_ID}.desktop"
     if check(desktop.is_file(), f"missing {desktop}"):
-        validate(args.desktop_file_validate, [], desktop)
+        # Hints count too: a missing main category, say, hides the program in the menu.
+        remarks = validate(args.desktop_file_validate, [], desktop)
+        check(not remarks, "desktop-file-validate has remarks")
         entry = configparser.RawConfigParser(strict=True, interpolation=None)
         entry.optionxform = str
         entry.read(desktop, encoding="utf-8")
