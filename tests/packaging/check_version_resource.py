@@ -3,7 +3,7 @@
 
 The compiled .res must hold the version block with exactly its five strings in the German
 (Germany) / Unicode string table, the Translation 0x0407 / 1200, and the program icon with its
-three images: 32x32 and 16x16 in 16 colours, 32x32 monochrome.
+three images: 32x32 and 16x16 in 16 colours, 32x32 monochrome, under the name Qt looks for.
 """
 
 import argparse
@@ -127,6 +127,7 @@ def check_icons(entries):
     icons = {e[1]: e[3] for e in entries if e[0] == RT_ICON}
     if not check(len(groups) == 1, f"{len(groups)} icon groups, want 1"):
         return
+    check(groups[0][1] == "IDI_ICON1", f"icon group named {groups[0][1]!r}, want 'IDI_ICON1'")
     data = groups[0][3]
     reserved, kind, count = struct.unpack_from("<HHH", data, 0)
     check((reserved, kind) == (0, 1), "icon group header is not an icon directory")
