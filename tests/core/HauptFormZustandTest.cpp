@@ -382,6 +382,10 @@ TEST_P(Zustand, Row3Length) {
         {"Dorsch", "10", nullptr, "10", {}, "10"},
         {"Hecht", "1000", nullptr, "1000", {}, "50"},
         {"Hecht", "800", nullptr, "800", {}, "46"},
+        // cbrt itself falls short here (27000 gives 29.999999999999996); the 15-digit root is 30.
+        {"Dorsch", "270", nullptr, "270", {}, "30"},
+        {"Hecht", "27", nullptr, "27", {}, "15"},
+        {"Karpfen", "594", nullptr, "594", {}, "30"},
         {"Karpfen", "2750", nullptr, "2750", {}, "50"},
         {"Giebel", "1", nullptr, "1", {}, "3"},
         {"Dorsch", "0.001", nullptr, "0,001", {}, "0"},
