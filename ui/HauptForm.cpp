@@ -160,8 +160,11 @@ void HauptForm::zeigeZustand() {
     for (auto [feld, z] : felder_) {
         const QString text = QString::fromStdString(z->text);
         // Rewriting an unchanged text would move the caret to its end.
-        if (feld->text() != text)
+        if (feld->text() != text) {
             feld->setText(text);
+            // A text too long for its box shows its beginning, not its end.
+            feld->setCursorPosition(0);
+        }
         feld->setVisible(z->sichtbar);
     }
     for (auto [label, sichtbar] : fragezeichen_)

@@ -69,6 +69,10 @@ QWidget* baueSteuerelement(const Steuerelement& e, QWidget* fenster) {
     case Art::Textfeld: {
         auto* t = new QLineEdit(fenster);
         t->setFrame((e.merkmale & KeinRahmen) == 0);
+        // Without a border the inner padding only narrows the box: the 33-pixel reference
+        // boxes need their full width for values such as '1,9435'.
+        if (e.merkmale & KeinRahmen)
+            t->setTextMargins(-2, 0, -2, 0);
         t->setAlignment(waagerecht(e.merkmale) | Qt::AlignVCenter);
         w = t;
         break;

@@ -1,0 +1,675 @@
+// The main window driven through its real controls: layout, start state, list, rows, message
+// boxes, focus and the pictures.
+#include "Hilfen.h"
+
+#include <QFontInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPointer>
+#include <QStyleOptionButton>
+#include <QWindow>
+
+#include <memory>
+
+using taxelwert::HauptFormZustand;
+using taxelwert::Textfeld;
+
+Q_DECLARE_METATYPE(Textfeld HauptFormZustand::*)
+
+namespace {
+
+// The decimal separator the test environment pins; a run where Qt sees another locale fails
+// instead of passing by accident.
+QString erwartetesKomma() {
+    return qEnvironmentVariable("TAXELWERT_TEST_KOMMA");
+}
+
+QString mitKomma(QString text) {
+    return text.replace(QLatin1Char(','), erwartetesKomma());
+}
+
+// Nearest whole unit, halves upwards, of zaehler / nenner (both positive).
+int gerundet(int zaehler, int nenner) {
+    return (2 * zaehler + nenner) / (2 * nenner);
+}
+
+QRgb skalenfarbe(int x, int y) {
+    if (x == 0 || x == 99 || y == 0 || y == 9)
+        return qRgb(0, 0, 0);
+    if (x <= 6)
+        return qRgb(255, 255, 0);
+    if (x <= 39)
+        return qRgb(gerundet(255 * 34 - 255 * (x - 6), 34), gerundet(255 * 34 - 119 * (x - 6), 34),
+                    0);
+    if (x <= 66)
+        return qRgb(0, 136, 0);
+    if (x <= 94)
+        return qRgb(gerundet(255 * (x - 66), 29), gerundet(136 * 29 - 136 * (x - 66), 29), 0);
+    return qRgb(255, 0, 0);
+}
+
+} // namespace
+
+class HauptFormTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<HauptForm> form;
+
+    template <class T = QWidget> T* k(const char* name) {
+        return kind<T>(form.get(), QString::fromUtf8(name));
+    }
+    QString text(const char* name) { return k<QLineEdit>(name)->text(); }
+    QString fokus() {
+        QWidget* w = QApplication::focusWidget();
+        return w ? w->objectName() : QString();
+    }
+    void schliesseMeldungen() {
+        for (QMessageBox* box : offeneMeldungen())
+            klickeAuf(box->button(QMessageBox::Ok), box->button(QMessageBox::Ok)->rect().center());
+        QTRY_VERIFY(offeneMeldungen().isEmpty());
+    }
+
+  private slots:
+    void initTestCase() {
+        QCOMPARE(QLocale::system().decimalPoint(), erwartetesKomma());
+        QVERIFY(!erwartetesKomma().isEmpty());
+    }
+
+    void init() {
+        form = std::make_unique<HauptForm>();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    }
+
+    void cleanup() {
+        for (QMessageBox* box : offeneMeldungen())
+            delete box;
+        form.reset();
+    }
+
+    void fenster() {
+        QCOMPARE(form->objectName(), QStringLiteral("frmHauptForm"));
+        QCOMPARE(form->windowTitle(), QStringLiteral("Taxelwert - Kalkulator"));
+        QCOMPARE(form->size(), QSize(700, 431));
+        QCOMPARE(form->palette().color(QPalette::Window), QColor(Qt::white));
+        QVERIFY(form->autoFillBackground());
+        QVERIFY(form->minimumSize() != form->maximumSize());
+        form->resize(900, 600);
+        QCOMPARE(k("Beenden")->geometry(), QRect(496, 368, 169, 33));
+    }
+
+    void steuerelemente_data() {
+        QTest::addColumn<QString>("klasse");
+        QTest::addColumn<QRect>("twips");
+        QTest::addColumn<int>("pixelgroesse"); // 0: the window's font
+        QTest::addColumn<QString>("inhalt");
+
+        const auto zeile = [](const char* name, const char* klasse, QRect r, int px,
+                              const char* inhalt = "") {
+            QTest::newRow(name) << klasse << r << px << QString::fromUtf8(inhalt);
+        };
+        zeile("lblRechner", "QLabel", {480, 240, 7575, 495}, 32, "Taxelwert - Kalkulator V1.1");
+        zeile("Picture1", "QLabel", {8520, 240, 1575, 1575}, 0);
+        zeile("lblFischauswählen", "QLabel", {480, 1080, 1695, 735}, 18,
+              "Bitte Fischart auswählen:");
+        zeile("Kfaktor", "QListWidget", {3120, 960, 1815, 1425}, 0);
+        zeile("txtPlus15", "QLineEdit", {5160, 1560, 495, 285}, 0);
+        zeile("txtNormalWert", "QLineEdit", {6000, 1440, 735, 480}, 18);
+        zeile("txtMinus15", "QLineEdit", {7080, 1560, 495, 285}, 0);
+        zeile("Interbet", "QLabel", {8280, 1920, 1935, 495}, 0,
+              "Im Internet zu finden unter www.taxelwert.example");
+        zeile("Picture2", "QLabel", {5565, 2040, 1575, 300}, 0);
+        zeile("lblLänge", "QLabel", {480, 2640, 1695, 375}, 18, "Länge in cm:");
+        zeile("lblGewicht", "QLabel", {3120, 2640, 1695, 375}, 18, "Gewicht in g:");
+        zeile("lblKfaktor", "QLabel", {5880, 2640, 1215, 375}, 18, "K-Faktor:");
+        zeile("Länge01", "QLineEdit", {480, 3120, 1815, 495}, 18);
+        zeile("Gewicht01", "QLineEdit", {3120, 3120, 1815, 495}, 18);
+        zeile("Kfaktor01", "QLineEdit", {6000, 3120, 615, 495}, 18);
+        zeile("Fragezeichen01", "QLabel", {6240, 3240, 255, 375}, 18, "?");
+        zeile("Go01", "QPushButton", {7440, 3120, 1215, 495}, 0, "Go");
+        zeile("Reset01", "QPushButton", {8760, 3120, 1215, 495}, 0, "Reset");
+        zeile("Länge02", "QLineEdit", {480, 3840, 1815, 495}, 18);
+        zeile("Gewicht02", "QLineEdit", {3120, 3840, 1815, 495}, 18);
+        zeile("Fragezeichen02", "QLabel", {3960, 3960, 255, 375}, 18, "?");
+        zeile("Kfaktor02", "QLineEdit", {6000, 3840, 615, 495}, 18);
+        zeile("Go02", "QPushButton", {7440, 3840, 1215, 495}, 0, "Go");
+        zeile("Reset02", "QPushButton", {8760, 3840, 1215, 495}, 0, "Reset");
+        zeile("Länge03", "QLineEdit", {480, 4560, 1815, 495}, 18);
+        zeile("Fragezeichen03", "QLabel", {1200, 4680, 255, 375}, 18, "?");
+        zeile("Gewicht03", "QLineEdit", {3120, 4560, 1815, 495}, 18);
+        zeile("Kfaktor03", "QLineEdit", {6000, 4560, 615, 495}, 18);
+        zeile("Go03", "QPushButton", {7440, 4560, 1215, 495}, 0, "Go");
+        zeile("Reset03", "QPushButton", {8760, 4560, 1215, 495}, 0, "Reset");
+        zeile("Info", "QPushButton", {480, 5520, 2535, 495}, 0, "Info");
+        zeile("Bedingungen", "QPushButton", {3120, 5520, 4215, 495}, 0,
+              "Nutzungsbedingungen, Haftung");
+        zeile("Beenden", "QPushButton", {7440, 5520, 2535, 495}, 0, "Beenden");
+        zeile("Label1", "QLabel", {6720, 6120, 3255, 255}, 0, "Taxelwert-Kalkulator, Version 1.00");
+    }
+
+    void steuerelemente() {
+        QFETCH(QString, klasse);
+        QFETCH(QRect, twips);
+        QFETCH(int, pixelgroesse);
+        QFETCH(QString, inhalt);
+
+        const QString name = QString::fromUtf8(QTest::currentDataTag());
+        QWidget* w = kind(form.get(), name);
+        QVERIFY(w);
+        QCOMPARE(w->metaObject()->className(), klasse);
+        QCOMPARE(w->geometry(),
+                 QRect(twips.x() / 15, twips.y() / 15, twips.width() / 15, twips.height() / 15));
+        QCOMPARE(w->font().pixelSize(), pixelgroesse ? pixelgroesse : 10);
+        QCOMPARE(QFontInfo(w->font()).family(), QStringLiteral("Liberation Sans"));
+        QCOMPARE(w->font().bold(), name == QStringLiteral("lblRechner"));
+        QVERIFY(!w->accessibleName().isEmpty());
+        if (auto* label = qobject_cast<QLabel*>(w))
+            QCOMPARE(label->text(), inhalt);
+        if (auto* knopf = qobject_cast<QPushButton*>(w)) {
+            QCOMPARE(knopf->text(), inhalt);
+            QVERIFY(!knopf->isDefault());
+            QVERIFY(!knopf->autoDefault());
+        }
+        QCOMPARE(form->findChildren<QWidget*>(name).size(), 1);
+    }
+
+    void farbenUndRahmen_data() {
+        QTest::addColumn<QColor>("vorne"); // invalid: the desktop's
+        QTest::addColumn<QColor>("hinten");
+        QTest::addColumn<bool>("rahmen");
+        QTest::addColumn<int>("ausrichtung");
+        const QColor ergebnis(192, 64, 0), weiss(Qt::white), keine;
+        const int links = Qt::AlignLeft, rechts = Qt::AlignRight;
+        QTest::newRow("lblRechner") << keine << weiss << false << links;
+        QTest::newRow("lblFischauswählen") << keine << weiss << false << rechts;
+        QTest::newRow("Interbet") << keine << weiss << false << int(Qt::AlignHCenter);
+        QTest::newRow("Fragezeichen01") << keine << weiss << false << links;
+        QTest::newRow("Fragezeichen03") << keine << weiss << false << links;
+        QTest::newRow("Label1") << keine << weiss << false << rechts;
+        QTest::newRow("txtPlus15") << keine << keine << false << links;
+        QTest::newRow("txtNormalWert") << QColor(Qt::black) << keine << false << links;
+        QTest::newRow("Länge01") << keine << keine << true << rechts;
+        QTest::newRow("Gewicht01") << keine << keine << true << rechts;
+        QTest::newRow("Kfaktor01") << ergebnis << keine << false << links;
+        QTest::newRow("Gewicht02") << ergebnis << keine << false << rechts;
+        QTest::newRow("Länge03") << ergebnis << keine << false << rechts;
+        QTest::newRow("Kfaktor02") << keine << keine << false << links;
+        QTest::newRow("Gewicht03") << keine << keine << true << rechts;
+    }
+
+    void farbenUndRahmen() {
+        QFETCH(QColor, vorne);
+        QFETCH(QColor, hinten);
+        QFETCH(bool, rahmen);
+        QFETCH(int, ausrichtung);
+        QWidget* w = kind(form.get(), QString::fromUtf8(QTest::currentDataTag()));
+        const QPalette desktop = QApplication::palette(w);
+        if (auto* feld = qobject_cast<QLineEdit*>(w)) {
+            QCOMPARE(feld->hasFrame(), rahmen);
+            QCOMPARE(int(feld->alignment() & Qt::AlignHorizontal_Mask), ausrichtung);
+            QCOMPARE(w->palette().color(QPalette::Text),
+                     vorne.isValid() ? vorne : desktop.color(QPalette::Text));
+            QCOMPARE(w->palette().color(QPalette::Base), desktop.color(QPalette::Base));
+        } else {
+            auto* label = qobject_cast<QLabel*>(w);
+            QVERIFY(label);
+            QCOMPARE(int(label->alignment() & Qt::AlignHorizontal_Mask), ausrichtung);
+            QCOMPARE(label->palette().color(QPalette::Window), hinten);
+            QVERIFY(label->autoFillBackground());
+        }
+    }
+
+    void textePassen() {
+        pruefeTextePassen(form.get());
+        const QFontMetrics gross(k("lblFischauswählen")->font());
+        const QRect zweiZeilen =
+            gross.boundingRect(QRect(0, 0, 113, 1000), Qt::TextWordWrap | Qt::AlignRight,
+                               QStringLiteral("Bitte Fischart auswählen:"));
+        QVERIFY(zweiZeilen.height() > gross.lineSpacing());
+        QVERIFY(zweiZeilen.height() <= 2 * gross.lineSpacing());
+    }
+
+    void startzustand() {
+        const QStringList versteckt = {
+            "txtPlus15", "txtNormalWert", "txtMinus15", "Kfaktor01",
+            "Gewicht02", "Kfaktor02",     "Länge03",    "Kfaktor03",
+        };
+        for (QWidget* w : form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            QVERIFY2(w->isVisible() != versteckt.contains(w->objectName()),
+                     qPrintable(w->objectName()));
+        for (QLineEdit* feld : form->findChildren<QLineEdit*>())
+            QVERIFY(feld->text().isEmpty());
+
+        auto* liste = k<QListWidget>("Kfaktor");
+        QCOMPARE(liste->count(), 27);
+        QCOMPARE(liste->item(0)->text(), QStringLiteral("Aal"));
+        QCOMPARE(liste->item(2)->text(), QStringLiteral("Äsche"));
+        QCOMPARE(liste->item(26)->text(), QStringLiteral("Zander"));
+        QVERIFY(liste->selectedItems().isEmpty());
+        QCOMPARE(liste->selectionMode(), QAbstractItemView::SingleSelection);
+        QVERIFY(!liste->isSortingEnabled());
+        QCOMPARE(fokus(), QStringLiteral("Länge01"));
+    }
+
+    void typischerWeg() {
+        waehle(form.get(), QStringLiteral("Karpfen"));
+        for (const char* name :
+             {"txtNormalWert", "txtPlus15", "txtMinus15", "Kfaktor02", "Kfaktor03"})
+            QVERIFY2(k(name)->isVisible(), name);
+        QCOMPARE(text("txtNormalWert"), mitKomma("2,2"));
+        QCOMPARE(text("txtPlus15"), mitKomma("2,53"));
+        QCOMPARE(text("txtMinus15"), mitKomma("1,87"));
+        QCOMPARE(text("Kfaktor02"), mitKomma("2,2"));
+        QCOMPARE(text("Kfaktor03"), mitKomma("2,2"));
+
+        tippe(form.get(), "Länge02", "50");
+        klicke(form.get(), "Go02");
+        QVERIFY(!k("Fragezeichen02")->isVisible());
+        QVERIFY(k("Gewicht02")->isVisible());
+        QCOMPARE(text("Gewicht02"), QStringLiteral("2750"));
+        QCOMPARE(text("Länge02"), QStringLiteral("50"));
+        QVERIFY(offeneMeldungen().isEmpty());
+
+        // Another species changes the K fields but not the old answer.
+        waehle(form.get(), QStringLiteral("Hecht"));
+        QCOMPARE(text("Kfaktor02"), mitKomma("0,8"));
+        QCOMPARE(text("Gewicht02"), QStringLiteral("2750"));
+        QCOMPARE(form->zustand().NormalWert, 0.8);
+    }
+
+    void dezimalzahlen() {
+        waehle(form.get(), QStringLiteral("Karpfen"));
+        tippe(form.get(), "Länge01", "12.5");
+        tippe(form.get(), "Gewicht01", "1000");
+        klicke(form.get(), "Go01");
+        QCOMPARE(text("Länge01"), mitKomma("12,5"));
+        QCOMPARE(text("Kfaktor01"), mitKomma("51,2"));
+        // The second press reads the field back in the locale's form.
+        klicke(form.get(), "Go01");
+        QCOMPARE(text("Länge01"),
+                 erwartetesKomma() == "," ? QStringLiteral("12") : QStringLiteral("12.5"));
+    }
+
+    void tastatur() {
+        waehle(form.get(), QStringLiteral("Karpfen"));
+        auto* liste = k<QListWidget>("Kfaktor");
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(liste, Qt::Key_Up);
+        QCOMPARE(liste->selectedItems().value(0)->text(), QStringLiteral("Hecht"));
+        QCOMPARE(text("txtNormalWert"), mitKomma("0,8"));
+        QCOMPARE(text("Kfaktor03"), mitKomma("0,8"));
+        QTest::keyClick(liste, Qt::Key_Home);
+        QCOMPARE(text("txtNormalWert"), mitKomma("0,21"));
+    }
+
+    // Ctrl+click can clear a single selection in Qt; the chosen species stays chosen.
+    void auswahlBleibt() {
+        waehle(form.get(), QStringLiteral("Karpfen"));
+        auto* liste = k<QListWidget>("Kfaktor");
+        QListWidgetItem* karpfen = liste->selectedItems().value(0);
+        klickeAuf(liste->viewport(), liste->visualItemRect(karpfen).center(), Qt::ControlModifier);
+        QCOMPARE(liste->selectedItems().value(0), karpfen);
+        QCOMPARE(text("txtNormalWert"), mitKomma("2,2"));
+    }
+
+    void referenzwertePassen() {
+        auto* liste = k<QListWidget>("Kfaktor");
+        for (int i = 0; i < liste->count(); ++i) {
+            waehle(form.get(), liste->item(i)->text());
+            for (const char* name : {"txtPlus15", "txtNormalWert", "txtMinus15", "Kfaktor02"}) {
+                auto* feld = k<QLineEdit>(name);
+                feld->setCursorPosition(feld->text().size());
+                // With the caret at the end, the first character is still at the left edge.
+                QVERIFY2(feld->cursorPositionAt(QPoint(1, feld->height() / 2)) == 0,
+                         qPrintable(QString("%1 %2").arg(name, feld->text())));
+            }
+        }
+    }
+
+    void bearbeitungenImZustand_data() {
+        QTest::addColumn<Textfeld HauptFormZustand::*>("feld");
+        QTest::newRow("Länge01") << &HauptFormZustand::Länge01;
+        QTest::newRow("Gewicht01") << &HauptFormZustand::Gewicht01;
+        QTest::newRow("Kfaktor01") << &HauptFormZustand::Kfaktor01;
+        QTest::newRow("Länge02") << &HauptFormZustand::Länge02;
+        QTest::newRow("Gewicht02") << &HauptFormZustand::Gewicht02;
+        QTest::newRow("Kfaktor02") << &HauptFormZustand::Kfaktor02;
+        QTest::newRow("Länge03") << &HauptFormZustand::Länge03;
+        QTest::newRow("Gewicht03") << &HauptFormZustand::Gewicht03;
+        QTest::newRow("Kfaktor03") << &HauptFormZustand::Kfaktor03;
+        QTest::newRow("txtNormalWert") << &HauptFormZustand::txtNormalWert;
+        QTest::newRow("txtPlus15") << &HauptFormZustand::txtPlus15;
+        QTest::newRow("txtMinus15") << &HauptFormZustand::txtMinus15;
+    }
+
+    void bearbeitungenImZustand() {
+        QFETCH(Textfeld HauptFormZustand::*, feld);
+        // Answer every row, so that every box is shown.
+        waehle(form.get(), QStringLiteral("Karpfen"));
+        tippe(form.get(), "Länge01", "10");
+        tippe(form.get(), "Gewicht01", "10");
+        tippe(form.get(), "Länge02", "10");
+        tippe(form.get(), "Gewicht03", "10");
+        for (const char* go : {"Go01", "Go02", "Go03"})
+            klicke(form.get(), go);
+        QVERIFY(offeneMeldungen().isEmpty());
+
+        auto* box = kind<QLineEdit>(form.get(), QString::fromUtf8(QTest::currentDataTag()));
+        QVERIFY(box->isVisible());
+        klickeAuf(box, box->rect().center());
+        QTest::keyClick(box, Qt::Key_End);
+        QTest::keyClicks(box, QStringLiteral("7"));
+        // QTest types ASCII only; a non-ASCII letter comes as the keyboard sends it.
+        QKeyEvent ae(QEvent::KeyPress, Qt::Key_Adiaeresis, Qt::NoModifier, QStringLiteral("ä"));
+        QApplication::sendEvent(box, &ae);
+        QCOMPARE(QString::fromStdString((form->zustand().*feld).text), box->text());
+        QVERIFY(box->text().endsWith(QStringLiteral("7ä")));
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QCOMPARE(QString::fromStdString((form->zustand().*feld).text), box->text());
+    }
+
+    void reset() {
+        waehle(form.get(), QStringLiteral("Karpfen"));
+        tippe(form.get(), "Länge02", "50");
+        klicke(form.get(), "Go02");
+        klicke(form.get(), "Reset02");
+        QCOMPARE(text("Länge02"), QString());
+        QCOMPARE(text("Gewicht02"), QString());
+        QVERIFY(!k("Gewicht02")->isVisible());
+        QVERIFY(k("Fragezeichen02")->isVisible());
+        QCOMPARE(text("Kfaktor02"), mitKomma("2,2"));
+        QCOMPARE(k<QListWidget>("Kfaktor")->selectedItems().value(0)->text(),
+                 QStringLiteral("Karpfen"));
+        QCOMPARE(fokus(), QStringLiteral("Reset02"));
+    }
+
+    void fehlschlag_data() {
+        QTest::addColumn<bool>("karpfen");
+        QTest::addColumn<QStringList>("eingaben"); // field, text, field, text ...
+        QTest::addColumn<QString>("go");
+        QTest::addColumn<QString>("meldung");
+        QTest::addColumn<QStringList>("danach"); // field, expected text ...
+        QTest::addColumn<QString>("fragezeichen");
+        QTest::addColumn<QString>("ergebnis");
+
+        QTest::newRow("ohne Fischart")
+            << false << QStringList{} << "Go01"
+            << "Bitte erst eine Fischart auswählen."
+            << QStringList{"Länge01", "0", "Gewicht01", "0"} << "Fragezeichen01"
+            << "Kfaktor01";
+        QTest::newRow("ohne Länge")
+            << true << QStringList{"Länge02", "x"} << "Go02"
+            << "Bitte erst Länge eingeben." << QStringList{"Länge02", "0"} << "Fragezeichen02"
+            << "Gewicht02";
+        QTest::newRow("K-Feld 0") << true << QStringList{"Kfaktor02", "0", "Länge02", "50"}
+                                  << "Go02"
+                                  << "Bitte erst eien Fischart auswählen."
+                                  << QStringList{"Kfaktor02", "0"} << "Fragezeichen02"
+                                  << "Gewicht02";
+        QTest::newRow("ohne Gewicht")
+            << true << QStringList{} << "Go03"
+            << "Bitte erst Gewicht eingeben." << QStringList{"Gewicht03", "0"} << "Fragezeichen03"
+            << "Länge03";
+    }
+
+    void fehlschlag() {
+        QFETCH(bool, karpfen);
+        QFETCH(QStringList, eingaben);
+        QFETCH(QString, go);
+        QFETCH(QString, meldung);
+        QFETCH(QStringList, danach);
+        QFETCH(QString, fragezeichen);
+        QFETCH(QString, ergebnis);
+
+        if (karpfen)
+            waehle(form.get(), QStringLiteral("Karpfen"));
+        for (qsizetype i = 0; i + 1 < eingaben.size(); i += 2) {
+            auto* feld = kind<QLineEdit>(form.get(), eingaben[i]);
+            klickeAuf(feld, feld->rect().center());
+            feld->selectAll();
+            QTest::keyClicks(feld, eingaben[i + 1]);
+        }
+        klicke(form.get(), go);
+
+        const QList<QMessageBox*> boxen = offeneMeldungen();
+        QCOMPARE(boxen.size(), 1);
+        QMessageBox* box = boxen.front();
+        QCOMPARE(box->windowTitle(), QStringLiteral("Taxelwert"));
+        QCOMPARE(box->text(), meldung);
+        QCOMPARE(box->icon(), QMessageBox::NoIcon);
+        QCOMPARE(box->buttons().size(), 1);
+        QVERIFY(box->button(QMessageBox::Ok));
+        QCOMPARE(box->windowModality(), Qt::ApplicationModal);
+        QCOMPARE(QApplication::activeModalWidget(), box);
+        QVERIFY(k(fragezeichen.toUtf8())->isVisible());
+        QVERIFY(!k(ergebnis.toUtf8())->isVisible());
+        for (qsizetype i = 0; i + 1 < danach.size(); i += 2)
+            QCOMPARE(kind<QLineEdit>(form.get(), danach[i])->text(), danach[i + 1]);
+
+        // While the box is open the window takes no clicks.
+        klicke(form.get(), go);
+        QCOMPARE(offeneMeldungen().size(), 1);
+
+        schliesseMeldungen();
+        QVERIFY(k(fragezeichen.toUtf8())->isVisible());
+        QCOMPARE(offeneMeldungen().size(), 0);
+    }
+
+    // A failing Go after an answer leaves the answer on the screen.
+    void fehlschlagNachAntwort() {
+        waehle(form.get(), QStringLiteral("Karpfen"));
+        tippe(form.get(), "Länge02", "50");
+        klicke(form.get(), "Go02");
+        auto* laenge = k<QLineEdit>("Länge02");
+        laenge->selectAll();
+        QTest::keyClick(laenge, Qt::Key_Delete);
+        klicke(form.get(), "Go02");
+        QCOMPARE(offeneMeldungen().size(), 1);
+        QCOMPARE(offeneMeldungen().front()->text(), QStringLiteral("Bitte erst Länge eingeben."));
+        QVERIFY(k("Gewicht02")->isVisible());
+        QVERIFY(!k("Fragezeichen02")->isVisible());
+        QCOMPARE(text("Gewicht02"), QStringLiteral("2750"));
+        QCOMPARE(text("Länge02"), QStringLiteral("0"));
+    }
+
+    void enterUndEscDrueckenKeinenKnopf_data() {
+        QTest::addColumn<QString>("feld");
+        QTest::newRow("Länge01") << "Länge01";
+        QTest::newRow("Länge02") << "Länge02";
+        QTest::newRow("Gewicht03") << "Gewicht03";
+    }
+
+    void enterUndEscDrueckenKeinenKnopf() {
+        QFETCH(QString, feld);
+        waehle(form.get(), QStringLiteral("Karpfen"));
+        tippe(form.get(), feld, QStringLiteral("50"));
+        for (Qt::Key taste : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
+            QTest::keyClick(kind(form.get(), feld), taste);
+        QVERIFY(offeneMeldungen().isEmpty());
+        QVERIFY(k("Fragezeichen01")->isVisible());
+        QVERIFY(k("Fragezeichen02")->isVisible());
+        QVERIFY(k("Fragezeichen03")->isVisible());
+        QVERIFY(form->isVisible());
+        QCOMPARE(offeneFensterNamens(QStringLiteral("frmInfo")), 0);
+        QCOMPARE(kind<QLineEdit>(form.get(), feld)->text(), QStringLiteral("50"));
+    }
+
+    void tabfolge_data() {
+        QTest::addColumn<bool>("allesBeantwortet");
+        QTest::addColumn<QStringList>("folge");
+        QTest::newRow("Start") << false
+                               << QStringList{"Länge01",     "Gewicht01", "Go01",    "Länge02",
+                                              "Go02",        "Reset02",   "Kfaktor", "Gewicht03",
+                                              "Go03",        "Reset03",   "Reset01", "Info",
+                                              "Bedingungen", "Beenden",   "Länge01"};
+        QTest::newRow("alles sichtbar")
+            << true
+            << QStringList{"Länge01",     "Gewicht01",  "Kfaktor01", "Go01",      "Länge02",
+                           "Gewicht02",   "Go02",       "Reset02",   "Kfaktor",   "Länge03",
+                           "Gewicht03",   "Go03",       "Reset03",   "Reset01",   "txtNormalWert",
+                           "txtPlus15",   "txtMinus15", "Kfaktor02", "Kfaktor03", "Info",
+                           "Bedingungen", "Beenden",    "Länge01"};
+    }
+
+    void tabfolge() {
+        QFETCH(bool, allesBeantwortet);
+        QFETCH(QStringList, folge);
+        if (allesBeantwortet) {
+            waehle(form.get(), QStringLiteral("Karpfen"));
+            tippe(form.get(), "Länge01", "10");
+            tippe(form.get(), "Gewicht01", "10");
+            tippe(form.get(), "Länge02", "10");
+            tippe(form.get(), "Gewicht03", "10");
+            for (const char* go : {"Go01", "Go02", "Go03"})
+                klicke(form.get(), go);
+        }
+        k("Länge01")->setFocus(Qt::OtherFocusReason);
+        QStringList gesehen{fokus()};
+        for (qsizetype i = 1; i < folge.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            gesehen << fokus();
+        }
+        QCOMPARE(gesehen, folge);
+        // Shift+Tab walks back.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(fokus(), QStringLiteral("Beenden"));
+    }
+
+    void fokusNachInfo_data() {
+        QTest::addColumn<QString>("knopf");
+        QTest::addColumn<QString>("fenster");
+        QTest::newRow("Info") << "Info"
+                              << "frmInfo";
+        QTest::newRow("Bedingungen") << "Bedingungen"
+                                     << "frmBedingungen";
+    }
+
+    void fokusNachInfo() {
+        QFETCH(QString, knopf);
+        QFETCH(QString, fenster);
+        tippe(form.get(), "Gewicht03", "5");
+        klicke(form.get(), knopf);
+        QWidget* textfenster = offenesFenster(fenster);
+        QVERIFY(textfenster);
+        QVERIFY(QTest::qWaitForWindowActive(textfenster));
+        QCOMPARE(fokus(), QStringLiteral("Ende"));
+
+        klicke(textfenster, QStringLiteral("Ende"));
+        QTRY_VERIFY(form->isActiveWindow());
+        QTRY_COMPARE(fokus(), QStringLiteral("Länge01"));
+        QCOMPARE(offeneFensterNamens(fenster), 0);
+    }
+
+    // Clicking back into the main window from an open text window counts as returning too.
+    void fokusBeiRueckkehrAusOffenemTextfenster() {
+        tippe(form.get(), "Gewicht03", "5");
+        klicke(form.get(), "Info");
+        QWidget* info = offenesFenster(QStringLiteral("frmInfo"));
+        QVERIFY(QTest::qWaitForWindowActive(info));
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QTRY_COMPARE(fokus(), QStringLiteral("Länge01"));
+        QVERIFY(info->isVisible());
+    }
+
+    // Only a return from a text window moves the caret; any other window, here one that
+    // stands in for another program, leaves it where it was.
+    void fokusBleibtNachAnderemFenster() {
+        tippe(form.get(), "Gewicht03", "5");
+        QWidget anderes;
+        anderes.show();
+        anderes.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&anderes));
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QCOMPARE(fokus(), QStringLiteral("Gewicht03"));
+    }
+
+    void infoZweimal_data() {
+        QTest::addColumn<QString>("knopf");
+        QTest::addColumn<QString>("fenster");
+        QTest::newRow("Info") << "Info"
+                              << "frmInfo";
+        QTest::newRow("Bedingungen") << "Bedingungen"
+                                     << "frmBedingungen";
+    }
+
+    void infoZweimal() {
+        QFETCH(QString, knopf);
+        QFETCH(QString, fenster);
+        klicke(form.get(), knopf);
+        QPointer<QWidget> erstes = offenesFenster(fenster);
+        QVERIFY(QTest::qWaitForWindowActive(erstes));
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        klicke(form.get(), knopf);
+        QCOMPARE(offeneFensterNamens(fenster), 1);
+        QCOMPARE(offenesFenster(fenster), erstes.data());
+        QVERIFY(QTest::qWaitForWindowActive(erstes));
+
+        // Reopened right after closing, before the old window is deleted: a fresh one.
+        klicke(erstes, QStringLiteral("Ende"));
+        klicke(form.get(), knopf);
+        QCOMPARE(offeneFensterNamens(fenster), 1);
+        QTRY_VERIFY(erstes.isNull());
+        QCOMPARE(offeneFensterNamens(fenster), 1);
+    }
+
+    // The text windows are modeless: the main window keeps working beside them.
+    void hauptfensterArbeitetBeiOffenenTextfenstern() {
+        klicke(form.get(), "Info");
+        klicke(form.get(), "Bedingungen");
+        waehle(form.get(), QStringLiteral("Karpfen"));
+        tippe(form.get(), "Länge02", "50");
+        klicke(form.get(), "Go02");
+        QCOMPARE(text("Gewicht02"), QStringLiteral("2750"));
+        QCOMPARE(offeneFensterNamens(QStringLiteral("frmInfo")), 1);
+        QCOMPARE(offeneFensterNamens(QStringLiteral("frmBedingungen")), 1);
+    }
+
+    void beendenSchliesstTextfenster() {
+        klicke(form.get(), "Info");
+        klicke(form.get(), "Bedingungen");
+        klicke(form.get(), "Beenden");
+        QVERIFY(!form->isVisible());
+        QCOMPARE(offeneFensterNamens(QStringLiteral("frmInfo")), 0);
+        QCOMPARE(offeneFensterNamens(QStringLiteral("frmBedingungen")), 0);
+    }
+
+    void farbskala() {
+        const QImage bild = k<QLabel>("Picture2")->pixmap().toImage();
+        QCOMPARE(bild.size(), QSize(100, 10));
+        for (int y = 0; y < 10; ++y)
+            for (int x = 0; x < 100; ++x)
+                QVERIFY2(
+                    (bild.pixel(x, y) & 0xFFFFFF) == (skalenfarbe(x, y) & 0xFFFFFF),
+                    qPrintable(QString("Pixel %1,%2: %3")
+                                   .arg(x)
+                                   .arg(y)
+                                   .arg(bild.pixel(x, y) & 0xFFFFFF, 6, 16, QLatin1Char('0'))));
+        // The corner values named for the blends, as a check on the formula above.
+        QCOMPARE(QColor(bild.pixel(7, 5)), QColor(248, 252, 0));
+        QCOMPARE(QColor(bild.pixel(39, 5)), QColor(8, 140, 0));
+        QCOMPARE(QColor(bild.pixel(67, 5)), QColor(9, 131, 0));
+        QCOMPARE(QColor(bild.pixel(94, 5)), QColor(246, 5, 0));
+    }
+
+    void bilder_data() {
+        QTest::addColumn<QSize>("groesse");
+        QTest::newRow("Picture1") << QSize(95, 95);
+        QTest::newRow("Picture2") << QSize(100, 10);
+    }
+
+    void bilder() {
+        QFETCH(QSize, groesse);
+        auto* bild = kind<QLabel>(form.get(), QString::fromUtf8(QTest::currentDataTag()));
+        QCOMPARE(bild->pixmap().size(), groesse);
+        QVERIFY(!bild->hasScaledContents());
+        QCOMPARE(bild->alignment(), Qt::AlignLeft | Qt::AlignTop);
+        QCOMPARE(bild->frameShape(), QFrame::NoFrame);
+        QCOMPARE(bild->focusPolicy(), Qt::NoFocus);
+    }
+};
+
+QTEST_MAIN(HauptFormTest)
+#include "HauptFormTest.moc"

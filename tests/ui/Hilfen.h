@@ -1,0 +1,103 @@
+// Small helpers shared by the window tests: find controls by name and work them with real mouse
+// clicks and typed keys, as a user would.
+#pragma once
+
+#include "HauptForm.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTest>
+
+// A click as the window system delivers it, so that a modal box can block it.
+inline void klickeAuf(QWidget* w, QPoint punkt, Qt::KeyboardModifiers tasten = {}) {
+    QWidget* fenster = w->window();
+    QTest::mouseClick(fenster->windowHandle(), Qt::LeftButton, tasten, w->mapTo(fenster, punkt));
+}
+
+template <class T = QWidget> T* kind(const QWidget* fenster, const QString& name) {
+    return fenster->findChild<T*>(name, Qt::FindDirectChildrenOnly);
+}
+
+inline void klicke(const QWidget* fenster, const QString& name) {
+    auto* knopf = kind<QPushButton>(fenster, name);
+    QVERIFY2(knopf, qPrintable(name));
+    klickeAuf(knopf, knopf->rect().center());
+}
+
+inline void tippe(const QWidget* fenster, const QString& name, const QString& text) {
+    auto* feld = kind<QLineEdit>(fenster, name);
+    QVERIFY2(feld, qPrintable(name));
+    klickeAuf(feld, feld->rect().center());
+    QTest::keyClicks(feld, text);
+}
+
+inline void waehle(const QWidget* fenster, const QString& fischart) {
+    auto* liste = kind<QListWidget>(fenster, QStringLiteral("Kfaktor"));
+    const QList<QListWidgetItem*> treffer = liste->findItems(fischart, Qt::MatchExactly);
+    QCOMPARE(treffer.size(), 1);
+    liste->scrollToItem(treffer.front());
+    klickeAuf(liste->viewport(), liste->visualItemRect(treffer.front()).center());
+}
+
+inline QList<QMessageBox*> offeneMeldungen() {
+    QList<QMessageBox*> boxen;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible())
+            boxen.append(box);
+    }
+    return boxen;
+}
+
+inline QWidget* offenesFenster(const QString& name) {
+    QWidget* gefunden = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->objectName() == name && w->isVisible()) {
+            if (gefunden)
+                return nullptr; // two of a kind count as a fault
+            gefunden = w;
+        }
+    }
+    return gefunden;
+}
+
+inline int offeneFensterNamens(const QString& name) {
+    int anzahl = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        anzahl += w->objectName() == name && w->isVisible();
+    return anzahl;
+}
+
+// Every fixed text of the window inside its box, with the fonts as they are installed here.
+inline void pruefeTextePassen(const QWidget* fenster) {
+    for (QLabel* label : fenster->findChildren<QLabel*>()) {
+        if (label->text().isEmpty())
+            continue;
+        const QFontMetrics fm(label->font());
+        const QRect box = label->contentsRect();
+        if (label->wordWrap()) {
+            const QRect r =
+                fm.boundingRect(box, Qt::TextWordWrap | label->alignment(), label->text());
+            QVERIFY2(box.contains(r), qPrintable(label->objectName()));
+        } else {
+            // Top-aligned: the ink must end above the bottom edge.
+            const QRect tinte = fm.tightBoundingRect(label->text());
+            QVERIFY2(fm.horizontalAdvance(label->text()) <= box.width(),
+                     qPrintable(label->objectName()));
+            QVERIFY2(fm.ascent() + tinte.bottom() < box.height(), qPrintable(label->objectName()));
+        }
+    }
+    for (QPushButton* knopf : fenster->findChildren<QPushButton*>()) {
+        QStyleOptionButton option;
+        option.initFrom(knopf);
+        const QRect innen =
+            knopf->style()->subElementRect(QStyle::SE_PushButtonContents, &option, knopf);
+        QVERIFY2(knopf->fontMetrics().horizontalAdvance(knopf->text()) <= innen.width(),
+                 qPrintable(knopf->objectName()));
+    }
+}
