@@ -77,6 +77,8 @@ def check_tree(prefix, args):
             "Exec": "taxelwert",
             "Icon": ICON,
             "Terminal": "false",
+            # Qt's X11 window class is the application name the program sets.
+            "StartupWMClass": "Taxelwert",
         }
         for key, value in expected.items():
             check(group.get(key) == value, f"desktop entry {key}={group.get(key)!r}, want {value!r}")
