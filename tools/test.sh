@@ -9,6 +9,7 @@ jobs=$(nproc)
 cmake --preset default
 cmake --build --preset default -j "$jobs"
 ctest --preset default -j "$jobs"
+tools/package-check.sh build/default
 
 cmake --preset asan
 cmake --build --preset asan -j "$jobs"
