@@ -3,6 +3,7 @@
 #include "Hilfen.h"
 
 #include <QPointer>
+#include <QProcess>
 #include <QTimer>
 #include <QWindow>
 
@@ -82,6 +83,18 @@ class LebensdauerTest : public QObject {
         QVERIFY(offenNachInfo);
         QCOMPARE(code, 0);
         QVERIFY(info.isNull());
+    }
+
+    // The program itself: it shows its window and keeps running until told to end.
+    void programmLaeuft() {
+        QProcess programm;
+        programm.start(QStringLiteral(TAXELWERT_PROGRAMM), {});
+        QVERIFY(programm.waitForStarted());
+        QVERIFY(!programm.waitForFinished(1500));
+        QCOMPARE(programm.state(), QProcess::Running);
+        QCOMPARE(programm.readAllStandardOutput(), QByteArray());
+        programm.terminate();
+        QVERIFY(programm.waitForFinished());
     }
 
     // Without text windows the main window is the last one.
