@@ -5,17 +5,25 @@
 // - writing does not depend on the separator except for the separator itself;
 // - what the program writes survives being cleaned up again (FuehrendeZahl then ZahlAlsText);
 // - TextAlsZahl on the raw text never throws, and a number it reads obeys the same round trip;
-// - Ganzteil is the floor.
+// - Ganzteil is the floor;
+// - both readers give the double std::from_chars gives for the same number, so the core's own
+//   digit handling (long digit strings, leading zeros, huge exponents, hexadecimal) is checked
+//   against the standard library's correctly rounded conversion.
 #include "Pruefen.h"
 #include "Zahlentext.h"
 
 #include <array>
+#include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <exception>
+#include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace {
 
@@ -25,6 +33,139 @@ using fuzz::Sichtbar;
 using fuzz::Verletzt;
 
 constexpr std::array<std::string_view, 3> Trenner = {",", ".", "\xD9\xAB"};
+
+constexpr double Groesste = std::numeric_limits<double>::max();
+
+bool IstZiffer(char c) {
+    return c >= '0' && c <= '9';
+}
+
+std::size_t Ziffern(std::string_view s, std::size_t i) {
+    while (i < s.size() && IstZiffer(s[i])) {
+        ++i;
+    }
+    return i;
+}
+
+// What std::from_chars makes of the start of s: nullopt when it reads no number, and for a
+// magnitude beyond double the largest double (overflow) or 0 (underflow), with the sign.
+// The standard leaves the value open in that case, so both ends count.
+struct Bezug {
+    double wert;
+    bool ausserhalb;
+};
+
+std::optional<Bezug> VonChars(std::string_view s, std::chars_format format) {
+    double wert = 0;
+    const auto [ende, fehler] = std::from_chars(s.data(), s.data() + s.size(), wert, format);
+    if (fehler == std::errc::invalid_argument) {
+        return std::nullopt;
+    }
+    return Bezug{wert, fehler == std::errc::result_out_of_range};
+}
+
+bool Passt(double ist, const Bezug& soll) {
+    if (soll.ausserhalb) {
+        return std::fabs(ist) == Groesste || ist == 0;
+    }
+    return ist == soll.wert;
+}
+
+// FuehrendeZahl against from_chars on the same leading number.
+void VergleicheFuehrend(std::string_view text, std::string_view trenner, double ist) {
+    std::string s;
+    for (char c : text) {
+        if (c != ' ' && c != '\t' && c != '\n') {
+            s += c;
+        }
+    }
+    const auto falsch = [&](const std::string& soll) {
+        Verletzt("FuehrendeZahl(" + Sichtbar(text) + ", " + Sichtbar(trenner) + ") is " +
+                 Genau(ist) + ", from_chars gives " + soll);
+    };
+
+    if (s.size() >= 2 && s[0] == '&' && (s[1] == 'H' || s[1] == 'h')) {
+        std::size_t ende = 2;
+        while (ende < s.size() && std::isxdigit(static_cast<unsigned char>(s[ende]))) {
+            ++ende;
+        }
+        const std::optional<Bezug> soll =
+            VonChars(std::string_view(s).substr(2, ende - 2), std::chars_format::hex);
+        if (soll ? soll->ausserhalb ? ist != Groesste : ist != soll->wert : ist != 0) {
+            falsch(soll ? Genau(soll->wert) : "no number");
+        }
+        return;
+    }
+    if (s.size() >= 2 && s[0] == '&' && (s[1] == 'O' || s[1] == 'o')) {
+        return; // from_chars has no octal floating-point form
+    }
+
+    // from_chars knows neither '+' nor the separator as decimal point, and reads "inf"/"nan".
+    std::size_t i = 0;
+    if (!s.empty() && s[0] == '+') {
+        s.erase(0, 1);
+        if (!s.empty() && s[0] == '-') {
+            if (ist != 0) {
+                falsch("0 (two signs)");
+            }
+            return;
+        }
+    }
+    if (!s.empty() && s[0] == '-') {
+        ++i;
+    }
+    i = Ziffern(s, i);
+    if (i < s.size() && s[i] != '.' && std::string_view(s).substr(i).starts_with(trenner)) {
+        s.replace(i, trenner.size(), ".");
+    }
+    const std::optional<Bezug> soll = VonChars(s, std::chars_format::general);
+    if (!soll || !std::isfinite(soll->wert)) {
+        if (ist != 0) {
+            falsch("no number");
+        }
+        return;
+    }
+    if (!Passt(ist, *soll)) {
+        falsch(Genau(soll->wert));
+    }
+}
+
+// TextAlsZahl reads exactly '-'? digits (separator digits)? ([eE] [+-]? digits)?, and gives what
+// from_chars gives for it.
+void VergleicheStreng(std::string_view text, std::string_view trenner,
+                      const std::optional<double>& ist) {
+    std::string s(text);
+    std::size_t i = s.starts_with('-') ? 1 : 0;
+    bool gueltig = Ziffern(s, i) > i;
+    i = Ziffern(s, i);
+    if (gueltig && std::string_view(s).substr(i).starts_with(trenner)) {
+        s.replace(i, trenner.size(), ".");
+        gueltig = Ziffern(s, i + 1) > i + 1;
+        i = Ziffern(s, i + 1);
+    }
+    if (gueltig && i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        ++i;
+        if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
+            ++i;
+        }
+        gueltig = Ziffern(s, i) > i;
+        i = Ziffern(s, i);
+    }
+    gueltig = gueltig && i == s.size();
+
+    if (gueltig != ist.has_value()) {
+        Verletzt("TextAlsZahl(" + Sichtbar(text) + ", " + Sichtbar(trenner) + ") " +
+                 (ist ? "reads " + Genau(*ist) + " from a text not in the locale's form"
+                      : std::string("cannot read a text in the locale's form")));
+    }
+    if (ist) {
+        const std::optional<Bezug> soll = VonChars(s, std::chars_format::general);
+        if (!soll || !Passt(*ist, *soll)) {
+            Verletzt("TextAlsZahl(" + Sichtbar(text) + ", " + Sichtbar(trenner) + ") is " +
+                     Genau(*ist) + ", from_chars gives " + (soll ? Genau(soll->wert) : "nothing"));
+        }
+    }
+}
 
 bool SiehtAusWieKeineZahl(std::string_view text) {
     for (std::size_t i = 0; i + 3 <= text.size(); ++i) {
@@ -106,9 +247,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
             Verletzt("FuehrendeZahl(" + Sichtbar(text) + ", " + Sichtbar(trenner) + ") is " +
                      Genau(fuehrend));
         }
+        VergleicheFuehrend(text, trenner, fuehrend);
         PruefeRundweg(fuehrend, trenner, [&] { return "FuehrendeZahl(" + Sichtbar(text) + ")"; });
 
         const std::optional<double> gelesen = TextAlsZahl(text, trenner);
+        VergleicheStreng(text, trenner, gelesen);
         if (gelesen) {
             if (!std::isfinite(*gelesen)) {
                 Verletzt("TextAlsZahl(" + Sichtbar(text) + ", " + Sichtbar(trenner) + ") is " +
