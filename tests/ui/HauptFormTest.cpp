@@ -538,15 +538,21 @@ class HauptFormTest : public QObject {
     void fokusNachInfo_data() {
         QTest::addColumn<QString>("knopf");
         QTest::addColumn<QString>("fenster");
-        QTest::newRow("Info") << "Info"
-                              << "frmInfo";
-        QTest::newRow("Bedingungen") << "Bedingungen"
-                                     << "frmBedingungen";
+        QTest::addColumn<bool>("perRahmen");
+        QTest::newRow("Info, Ende") << "Info"
+                                    << "frmInfo" << false;
+        QTest::newRow("Info, Rahmen") << "Info"
+                                      << "frmInfo" << true;
+        QTest::newRow("Bedingungen, Ende") << "Bedingungen"
+                                           << "frmBedingungen" << false;
+        QTest::newRow("Bedingungen, Rahmen") << "Bedingungen"
+                                             << "frmBedingungen" << true;
     }
 
     void fokusNachInfo() {
         QFETCH(QString, knopf);
         QFETCH(QString, fenster);
+        QFETCH(bool, perRahmen);
         tippe(form.get(), "Gewicht03", "5");
         klicke(form.get(), knopf);
         QWidget* textfenster = offenesFenster(fenster);
@@ -554,7 +560,10 @@ class HauptFormTest : public QObject {
         QVERIFY(QTest::qWaitForWindowActive(textfenster));
         QCOMPARE(fokus(), QStringLiteral("Ende"));
 
-        klicke(textfenster, QStringLiteral("Ende"));
+        if (perRahmen)
+            textfenster->windowHandle()->close();
+        else
+            klicke(textfenster, QStringLiteral("Ende"));
         QTRY_VERIFY(form->isActiveWindow());
         QTRY_COMPARE(fokus(), QStringLiteral("Länge01"));
         QCOMPARE(offeneFensterNamens(fenster), 0);
