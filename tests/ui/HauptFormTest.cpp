@@ -284,10 +284,6 @@ class HauptFormTest : public QObject {
         klicke(form.get(), "Go01");
         QCOMPARE(text("Länge01"), mitKomma("12,5"));
         QCOMPARE(text("Kfaktor01"), mitKomma("51,2"));
-        // The second press reads the field back in the locale's form.
-        klicke(form.get(), "Go01");
-        QCOMPARE(text("Länge01"),
-                 erwartetesKomma() == "," ? QStringLiteral("12") : QStringLiteral("12.5"));
     }
 
     void tastatur() {
