@@ -284,6 +284,12 @@ class HauptFormTest : public QObject {
         klicke(form.get(), "Go01");
         QCOMPARE(text("Länge01"), mitKomma("12,5"));
         QCOMPARE(text("Kfaktor01"), mitKomma("51,2"));
+
+        // A second press reads back what the first one wrote: nothing changes.
+        klicke(form.get(), "Go01");
+        QCOMPARE(text("Länge01"), mitKomma("12,5"));
+        QCOMPARE(text("Kfaktor01"), mitKomma("51,2"));
+        QVERIFY(offeneMeldungen().isEmpty());
     }
 
     void tastatur() {
