@@ -325,6 +325,16 @@ void Affe::waehrendMeldung(QPointer<QMessageBox> box) {
     }
     if (form_ && abbild() != vorher)
         fehler(QStringLiteral("Hauptfenster nahm bei offenem Meldungsfenster Eingaben an"));
+    // The box is modal for the whole program: the text windows are blocked as well.
+    const QList<QWidget*> offen = textfenster(true);
+    if (!offen.isEmpty() && rng_.bounded(2) == 0) {
+        ++zaehler_.blockiert;
+        const QPointer<QWidget> w = offen.at(int(rng_.bounded(offen.size())));
+        klick(w->findChild<QPushButton*>(QStringLiteral("Ende")));
+        if (!w || !w->isVisible())
+            fehler((w ? w->objectName() : QStringLiteral("Textfenster")) +
+                   " schloss sich bei offenem Meldungsfenster"));
+    }
 
     static constexpr std::array<Qt::Key, 3> tasten = {Qt::Key_Return, Qt::Key_Escape,
                                                       Qt::Key_Space};
