@@ -333,7 +333,7 @@ void Affe::waehrendMeldung(QPointer<QMessageBox> box) {
         klick(w->findChild<QPushButton*>(QStringLiteral("Ende")));
         if (!w || !w->isVisible())
             fehler((w ? w->objectName() : QStringLiteral("Textfenster")) +
-                   " schloss sich bei offenem Meldungsfenster"));
+                   " schloss sich bei offenem Meldungsfenster");
     }
 
     static constexpr std::array<Qt::Key, 3> tasten = {Qt::Key_Return, Qt::Key_Escape,
