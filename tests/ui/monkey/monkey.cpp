@@ -384,6 +384,13 @@ QString Affe::zufallsText(int laengsteZiffernfolge) {
         "NaN", "Inf",  "1e308", "1e-320",  "9e999",      "-0",      "0,0", "&HFFFFFFFF",
         "0",   "12.5", "1.5e3", "-1e-300", "0.0000001",  "1,5",     "€",   "%",
         "'",   "\"",   "1d5",   "&H7FFF",  "&O17777777", "4.9e-324"};
+    // A third of the texts are what an angler types, so rows get answered and stay answered.
+    if (rng_.bounded(3) == 0) {
+        QString zahl = QString::number(1 + rng_.bounded(2000));
+        if (rng_.bounded(2) == 0)
+            zahl += QChar(rng_.bounded(2) ? '.' : ',') + QString::number(rng_.bounded(100));
+        return zahl;
+    }
     QString text;
     const int teile = 1 + int(rng_.bounded(6));
     for (int i = 0; i < teile; ++i) {
