@@ -18,6 +18,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <exception>
 #include <initializer_list>
 #include <limits>
@@ -125,7 +126,7 @@ class Leser {
 struct Bild {
     std::array<Textfeld, 12> felder;
     std::array<bool, 3> fragen;
-    double normalWert, plus15, minus15;
+    double normalWert, plus15, minus15, radikand, wurzel;
 };
 
 class Pruefstand {
@@ -231,14 +232,16 @@ class Pruefstand {
         bild.normalWert = zustand_.NormalWert;
         bild.plus15 = zustand_.Plus15;
         bild.minus15 = zustand_.Minus15;
+        bild.radikand = zustand_.Radikand;
+        bild.wurzel = zustand_.Wurzel;
         return bild;
     }
 
     // Everything but the named fields and "?" label is as before; the window-level values too,
-    // unless the operation chooses a species.
+    // unless the operation chooses a species, and row 3's root unless row 3 was answered.
     void PruefeUnveraendert(const Bild& vorher, const std::vector<std::size_t>& felderDuerfen,
                             std::optional<std::size_t> frageDarf, std::string_view operation,
-                            bool werteDuerfen = false) {
+                            bool werteDuerfen = false, bool wurzelDarf = false) {
         for (std::size_t i = 0; i < felder_.size(); ++i) {
             if (std::find(felderDuerfen.begin(), felderDuerfen.end(), i) != felderDuerfen.end()) {
                 continue;
@@ -259,6 +262,10 @@ class Pruefstand {
             (zustand_.NormalWert != vorher.normalWert || zustand_.Plus15 != vorher.plus15 ||
              zustand_.Minus15 != vorher.minus15)) {
             Fehler(std::string(operation) + " changed NormalWert, Plus15 or Minus15");
+        }
+        if (!wurzelDarf && (std::memcmp(&zustand_.Radikand, &vorher.radikand, sizeof(double)) ||
+                            std::memcmp(&zustand_.Wurzel, &vorher.wurzel, sizeof(double)))) {
+            Fehler(std::string(operation) + " changed Radikand or Wurzel");
         }
     }
 
@@ -371,7 +378,7 @@ class Pruefstand {
         }
         std::vector<std::size_t> duerfen = zeile.eingaben;
         duerfen.push_back(zeile.ergebnis);
-        PruefeUnveraendert(vorher, duerfen, z, operation);
+        PruefeUnveraendert(vorher, duerfen, z, operation, false, z == 2 && !meldung);
 
         const Textfeld& ergebnis = *felder_[zeile.ergebnis];
         const std::string ergebnisName(Feldnamen[zeile.ergebnis]);
@@ -427,6 +434,16 @@ class Pruefstand {
                                    *wert < erwartet.referenz - erwartet.stufe - spiel)) {
                 Fehler(operation + " wrote " + Sichtbar(ergebnis.text) + " into " + ergebnisName +
                        ", but the value is " + Genau(static_cast<double>(erwartet.referenz)));
+            }
+            if (z == 2 && zustand_.Wurzel != std::cbrt(zustand_.Radikand)) {
+                Fehler(operation + " kept Wurzel " + Genau(zustand_.Wurzel) +
+                       ", not the cube root of Radikand " + Genau(zustand_.Radikand));
+            }
+            if (z == 2 && erwartet.genau &&
+                std::fabs(zustand_.Radikand -
+                          erwartet.referenz * erwartet.referenz * erwartet.referenz) >
+                    std::fabs(zustand_.Radikand) * 1e-12L) {
+                Fehler(operation + " kept Radikand " + Genau(zustand_.Radikand));
             }
         }
         PruefeImmer(operation);
