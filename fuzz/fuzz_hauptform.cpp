@@ -162,6 +162,9 @@ class Pruefstand {
             Verletzt("FeldNamens finds a text field that does not exist");
         }
         zustand_.Load();
+        if (zustand_.KfaktorAuswahl || !*fragen_[0] || !*fragen_[1] || !*fragen_[2]) {
+            Fehler("after Load a species is selected or a row is answered");
+        }
         PruefeImmer("Load");
     }
 
