@@ -344,9 +344,11 @@ void Affe::waehrendMeldung(QPointer<QMessageBox> box) {
         klick(box->buttons().front());
     } else if (box) {
         womit = QKeySequence(tasten.at(wie - 1)).toString();
-        // Keys reach the active window; a desktop activates a newly shown box.
+        // Keys reach the active window; a desktop activates a newly shown box. Offscreen that
+        // happens at once, under X the server answers a moment later.
         box->activateWindow();
-        QCoreApplication::processEvents();
+        if (!QTest::qWaitForWindowActive(box))
+            fehler(QStringLiteral("Meldungsfenster wurde nicht aktiv"));
         drueckeTaste(box, tasten.at(wie - 1));
     }
     if (box && box->isVisible()) {
