@@ -344,12 +344,18 @@ void Affe::waehrendMeldung(QPointer<QMessageBox> box) {
         klick(box->buttons().front());
     } else if (box) {
         womit = QKeySequence(tasten.at(wie - 1)).toString();
-        // Keys reach the active window; a desktop activates a newly shown box. Offscreen that
-        // happens at once, under X the server answers a moment later.
+        // Keys reach the focus window; a desktop gives it to a newly shown box. Offscreen the
+        // request is handled with the next events, under X the server answers a moment later.
+        // (qWaitForWindowActive() would not do: a box counts as active while its parent is.)
         box->activateWindow();
-        if (!QTest::qWaitForWindowActive(box))
-            fehler(QStringLiteral("Meldungsfenster wurde nicht aktiv"));
-        drueckeTaste(box, tasten.at(wie - 1));
+        QCoreApplication::processEvents();
+        const auto hatFokus = [&box] {
+            return box && QGuiApplication::focusWindow() == box->windowHandle();
+        };
+        if (!hatFokus() && !QTest::qWaitFor(hatFokus))
+            fehler(QStringLiteral("Meldungsfenster bekam den Fokus nicht"));
+        if (box)
+            drueckeTaste(box, tasten.at(wie - 1));
     }
     if (box && box->isVisible()) {
         fehler("Meldungsfenster ließ sich nicht schließen: " + womit + ", Fokus auf " +
