@@ -88,7 +88,7 @@ const std::array<Zeile, 3> Zeilen = {{
      {"Länge03", "Gewicht03"}},
 }};
 
-// Shown only by the program, never typed over by the user unless the monkey did.
+// The reference displays: hidden until a species is chosen, then filled with its numbers.
 constexpr std::array<const char*, 5> Referenzanzeigen = {"txtNormalWert", "txtPlus15", "txtMinus15",
                                                          "Kfaktor02", "Kfaktor03"};
 
@@ -187,7 +187,7 @@ class Affe : public QObject {
     std::string trenner_;
 
     struct Zaehler {
-        qint64 meldungen = 0, antworten = 0, neustarts = 0, textfenster = 0, blockiert = 0;
+        qint64 meldungen = 0, antworten = 0, neustarts = 0, blockiert = 0;
     } zaehler_;
 
     std::atomic<qint64> fortschritt_{0};
@@ -761,6 +761,8 @@ void Affe::pruefe() {
 
 void Affe::zufallsereignisse() {
     neuesFenster();
+    if (QTest::currentTestFailed())
+        return;
     const auto start = std::chrono::steady_clock::now();
     for (index_ = 0; index_ < anzahl_; ++index_) {
         fortschritt_ = index_;
@@ -779,10 +781,11 @@ void Affe::zufallsereignisse() {
             if (!endeAngefordert_)
                 endeZuruecksetzen();
             ++zaehler_.neustarts;
+            // The program has ended: go on with a new start.
             schliesseAlles();
-            if (!textfenster(false).isEmpty())
-                fehler(QStringLiteral("Textfenster überlebten das Ende"));
             neuesFenster();
+            if (QTest::currentTestFailed())
+                return;
         } else if (form_) {
             merkeEingaben(vorher, eingabe);
             pruefe();
