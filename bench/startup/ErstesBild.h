@@ -11,10 +11,12 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <sys/resource.h>
 
 class ErstesBild : public QObject {
   public:
-    // uhr runs since the top of main(); the time printed is main() to first frame.
+    // uhr runs since the top of main(). Prints the microseconds from main() to the first frame
+    // and the process's CPU time until then.
     explicit ErstesBild(const QElapsedTimer& uhr) : uhr_(uhr) {}
 
   protected:
@@ -22,8 +24,14 @@ class ErstesBild : public QObject {
         if (ereignis->type() == QEvent::Paint && !gesehen_) {
             gesehen_ = true;
             QTimer::singleShot(0, [this] {
+                // CPU time as well: on a busy machine it varies far less than the wall clock.
+                rusage verbrauch{};
+                getrusage(RUSAGE_SELF, &verbrauch);
+                const long long cpu =
+                    (verbrauch.ru_utime.tv_sec + verbrauch.ru_stime.tv_sec) * 1000000LL +
+                    verbrauch.ru_utime.tv_usec + verbrauch.ru_stime.tv_usec;
                 // Whole microseconds: the locale's decimal comma must not reach the script.
-                std::printf("erstes_bild_us=%lld\n", uhr_.nsecsElapsed() / 1000);
+                std::printf("%lld %lld\n", uhr_.nsecsElapsed() / 1000, cpu);
                 std::fflush(stdout);
                 // Tearing the window down is not part of the start: leave at once.
                 std::_Exit(0);

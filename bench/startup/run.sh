@@ -33,7 +33,8 @@ chmod 700 "$XDG_RUNTIME_DIR"
 
 median() { sort -g | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else printf "%.3f\n", (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
-# One run: wall ms (bash clock around /usr/bin/time), ms from main() to first frame, peak RSS KiB.
+# One run: wall ms (bash clock around /usr/bin/time), ms from main() to first frame, peak RSS KiB,
+# CPU ms until the first frame.
 einmal() {
     local prog=$1 platform=$2 arg=${3:-} t0 t1 out rss
     local rssfile
@@ -43,13 +44,15 @@ einmal() {
     t1=$EPOCHREALTIME
     rss=$(tail -n 1 "$rssfile")
     rm -f "$rssfile"
-    awk -v a="$t0" -v b="$t1" -v o="${out#erstes_bild_us=}" -v r="$rss" \
-        'BEGIN { printf "%.3f %.3f %s\n", (b - a) * 1000, o / 1000, r }'
+    awk -v a="$t0" -v b="$t1" -v o="$out" -v r="$rss" \
+        'BEGIN { split(o, t, " "); printf "%.3f %.3f %s %.3f\n", (b - a) * 1000, t[1] / 1000, r, t[2] / 1000 }'
 }
 
 zeile() {
     local name=$1 platform=$2 datei=$3 bezug=$4
-    local w m r bw bm br
+    local w m r c bw bm br bc
+    c=$(cut -d' ' -f4 "$datei" | median)
+    bc=$(cut -d' ' -f4 "$bezug" | median)
     w=$(cut -d' ' -f1 "$datei" | median)
     m=$(cut -d' ' -f2 "$datei" | median)
     r=$(cut -d' ' -f3 "$datei" | median)
@@ -57,9 +60,9 @@ zeile() {
     bm=$(cut -d' ' -f2 "$bezug" | median)
     br=$(cut -d' ' -f3 "$bezug" | median)
     awk -v pl="$platform" -v na="$name" -v n="$runs" -v w="$w" -v m="$m" -v r="$r" \
-        -v bw="$bw" -v bm="$bm" -v br="$br" 'BEGIN {
-        printf "%-9s %-14s %3d | %7.1f ms  x%.3f | %6.2f ms  x%.3f | %6.1f MiB  x%.3f\n",
-            pl, na, n, w, w / bw, m, m / bm, r / 1024, r / br
+        -v bw="$bw" -v bm="$bm" -v br="$br" -v c="$c" -v bc="$bc" 'BEGIN {
+        printf "%-9s %-14s %3d | %7.1f ms  x%.3f | %6.2f ms  x%.3f | %6.2f ms  x%.3f | %6.1f MiB  x%.3f\n",
+            pl, na, n, w, w / bw, m, m / bm, c, c / bc, r / 1024, r / br
     }'
 }
 
@@ -108,7 +111,7 @@ if [ "${TAXELWERT_STARTUP_INNER:-}" != "" ]; then
 fi
 
 echo "medians; $(nproc) CPUs, load $(cut -d' ' -f1-3 /proc/loadavg)"
-echo "platform  window         runs | first frame (wall) | main() to frame    | peak RSS"
+echo "platform  window         runs | first frame (wall) | main() to frame    | CPU to frame       | peak RSS"
 echo "          (x: ratio to the bare baseline; last line: program / baseline+text)"
 for platform in $platforms; do
     case $platform in
