@@ -442,10 +442,15 @@ class Pruefstand {
                 Fehler(operation + " kept Wurzel " + Genau(zustand_.Wurzel) +
                        ", not the cube root of Radikand " + Genau(zustand_.Radikand));
             }
+            // Below the normal range a double keeps only a few digits: each of the two roundings
+            // of weight * 100 / K may be off by half a step of the smallest subnormal, the first
+            // one grown by the division.
+            const long double radikandSpiel =
+                std::fabs(zustand_.Radikand) * 1e-12L +
+                8 * static_cast<long double>(std::numeric_limits<double>::denorm_min());
             if (z == 2 && erwartet.genau &&
-                std::fabs(zustand_.Radikand -
-                          erwartet.referenz * erwartet.referenz * erwartet.referenz) >
-                    std::fabs(zustand_.Radikand) * 1e-12L) {
+                std::fabs(zustand_.Radikand - erwartet.referenz * erwartet.referenz *
+                                                  erwartet.referenz) > radikandSpiel) {
                 Fehler(operation + " kept Radikand " + Genau(zustand_.Radikand));
             }
         }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <sstream>
 #include <string>
 
@@ -434,6 +435,14 @@ TEST_P(Zustand, Row3KeepsRadicandAndRoot) {
     ASSERT_EQ(z.RechneZeile(3), std::nullopt);
     EXPECT_EQ(z.Radikand, 80000 / 0.8);
     EXPECT_EQ(z.Wurzel, std::cbrt(80000 / 0.8));
+    // The smallest weight: the radicand is a subnormal with only a few digits, not 0 or garbage.
+    z.WaehleFischart("Aal");
+    z.Gewicht03.text = "4.94065645841247e-324";
+    ASSERT_EQ(z.RechneZeile(3), std::nullopt);
+    const double kleinste = std::numeric_limits<double>::denorm_min();
+    EXPECT_EQ(z.Radikand, kleinste * 100 / 0.21);
+    EXPECT_GT(z.Radikand, 0);
+    EXPECT_EQ(z.Länge03.text, "0");
 }
 
 // A failed "Go" leaves an answered row as it was: the old result, its visibility, the "?", the
