@@ -1,0 +1,5 @@
+// What the program sets on its QApplication before the main window appears; shared by main()
+// and the start-up benchmark, so the benchmark measures exactly the program's start.
+#pragma once
+
+void RichteAnwendungEin();
