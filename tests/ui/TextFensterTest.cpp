@@ -1,7 +1,10 @@
 // The Info and terms windows, opened from the main window's buttons.
+#include "Anwendung.h"
 #include "Hilfen.h"
 
 #include <QFontInfo>
+#include <QIcon>
+#include <QImage>
 #include <QPointer>
 #include <QWindow>
 
@@ -217,6 +220,25 @@ class TextFensterTest : public QObject {
         klicke(bedingungen, QStringLiteral("Ende"));
         QVERIFY(info->isVisible());
         QCOMPARE(offeneFensterNamens(QStringLiteral("frmBedingungen")), 0);
+    }
+
+    // The program's set-up gives all three windows the emblem icon, at every size it has.
+    void symbolInAllenFenstern() {
+        RichteAnwendungEin();
+        QWidget* info = oeffne(QStringLiteral("Info"), QStringLiteral("frmInfo"));
+        QWidget* bedingungen =
+            oeffne(QStringLiteral("Bedingungen"), QStringLiteral("frmBedingungen"));
+        QVERIFY(info && bedingungen);
+        for (QWidget* w : {static_cast<QWidget*>(form.get()), info, bedingungen}) {
+            const QIcon symbol = w->windowIcon();
+            for (int groesse : {16, 32, 48}) {
+                const QImage soll(QStringLiteral(":/symbol/%1.png").arg(groesse));
+                QVERIFY(!soll.isNull());
+                const QImage ist = symbol.pixmap(QSize(groesse, groesse)).toImage();
+                QCOMPARE(ist.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                         soll.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+            }
+        }
     }
 };
 
