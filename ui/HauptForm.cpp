@@ -181,7 +181,9 @@ void HauptForm::zeigeZustand() {
         if (liste_->currentRow() != zeile || !liste_->item(zeile)->isSelected())
             liste_->setCurrentRow(zeile, QItemSelectionModel::ClearAndSelect);
     } else {
-        liste_->clearSelection();
+        // No current entry either: otherwise Qt makes the first entry current when the list
+        // gets the focus, and the first Down key would skip it.
+        liste_->setCurrentIndex(QModelIndex());
     }
 }
 

@@ -1,5 +1,6 @@
 #include "Steuerelemente.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -23,6 +24,23 @@ namespace {
 int pixelBei96Dpi(double punkte) {
     return static_cast<int>(std::lround(punkte * 96.0 / 72.0));
 }
+
+// A focused button is pressed by Enter as well as by the space bar, as desktop users know it.
+// Qt's own way to that, auto-default buttons, would also make it the window's default button.
+class Knopf : public QPushButton {
+  public:
+    using QPushButton::QPushButton;
+
+  protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+        if (enter && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            click();
+            return;
+        }
+        QPushButton::keyPressEvent(e);
+    }
+};
 
 Qt::Alignment waagerecht(unsigned merkmale) {
     if (merkmale & Rechtsbuendig)
@@ -85,7 +103,7 @@ QWidget* baueSteuerelement(const Steuerelement& e, QWidget* fenster) {
         break;
     }
     case Art::Knopf: {
-        auto* k = new QPushButton(text, fenster);
+        auto* k = new Knopf(text, fenster);
         // Enter and Esc typed in a text box must press no button.
         k->setAutoDefault(false);
         k->setDefault(false);

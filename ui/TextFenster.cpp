@@ -22,22 +22,25 @@ constexpr std::array<Steuerelement, 6> Info = {{
     {"Label4", Bs, "Info:", 360, 360, 495, 255, Std, D, W, Umbruch, "Info"},
     {"Label1", Bs,
      "Der Taxelwert-Kalkulator kann aus der Länge eines Fisches sein Gewicht oder aus seinem "
-     "Gewicht seine Länge berechnen. Dafür stützt er sich auf bekannte Konditionsfaktoren und "
-     "geht deshalb davon aus, dass der Fisch normal gewachsen ist.",
+     "Gewicht seine Länge berechnen. Dafür stützt er sich auf die bekannten "
+     "Konditionsfaktoren der einzelnen Fischarten und geht deshalb stets davon aus, dass der "
+     "betreffende Fisch normal gewachsen ist.",
      360, 840, 6255, 855, Std, D, W, Umbruch, "Was der Kalkulator berechnet"},
     {"Label2", Bs,
-     "Sind Länge und Gewicht eines Fisches bekannt, lässt sich sein Konditionsfaktor bestimmen, "
-     "der einen Hinweis auf seine Vitalität gibt. Bestimmt wird er vor allem durch Nahrung und "
-     "Konkurrenz. Niedrige Werte deuten im Allgemeinen auf schlechtere Lebensbedingungen hin, "
-     "verursacht zum Beispiel durch ungünstige Wassertemperaturen, chronischen Sauerstoffmangel "
-     "oder Vergiftungen. Der Taxelwert errechnet sich aus: K-Faktor = 100 x Gewicht in g : "
+     "Sind Länge und Gewicht eines Fisches bekannt, lässt sich sein Konditionsfaktor "
+     "bestimmen, der einen Hinweis auf seine Vitalität, also auf seinen Ernährungs- und "
+     "Gesundheitszustand, gibt. Bestimmt wird er vor allem von zwei Faktoren: dem "
+     "Nahrungsangebot und der Konkurrenz. Niedrige Werte deuten im Allgemeinen auf "
+     "schlechtere Lebensbedingungen hin, verursacht zum Beispiel durch ungünstige "
+     "Wassertemperaturen, durch chronischen Sauerstoffmangel oder durch Vergiftungen des "
+     "Gewässers. Der Taxelwert errechnet sich aus: K-Faktor = 100 x Gewicht in g : "
      "(Länge in cm)³",
      360, 1920, 6255, 1455, Std, D, W, Umbruch, "Was der Konditionsfaktor aussagt"},
     {"Label3", Bs,
      "Der Konditionsfaktor ist von Fischart zu Fischart verschieden. Die Werte, mit denen das "
-     "Programm rechnet, sind Mittelwerte für durchschnittlich ernährte Fische; Abweichungen von "
-     "etwa 15 % nach oben oder unten sind möglich. Die Mittelwerte wurden einschlägigen "
-     "Veröffentlichungen entnommen.",
+     "Programm rechnet, sind Mittelwerte für durchschnittlich ernährte Fische; Abweichungen "
+     "von etwa 15 % nach oben oder nach unten sind durchaus möglich. Die Mittelwerte wurden "
+     "einschlägigen Veröffentlichungen entnommen.",
      360, 3600, 6255, 855, Std, D, W, Umbruch, "Woher die Werte stammen"},
     {"Ende", Art::Knopf, "Fenster schließen", 5520, 4680, 1215, 495, Std, D, D, 0, "Fenster schließen"},
     {"Label5", Bs, Versionshinweis, 3480, 5280, 3255, 255, Std, D, W, Rechtsbuendig | Umbruch, "Versionshinweis"},
@@ -53,7 +56,7 @@ constexpr std::array<Steuerelement, 9> Bedingungen = {{
      360, 840, 6255, 495, Std, D, W, Umbruch, "Einverständnis"},
     {"Label3", Bs,
      "Das Programm ist kostenlos. Es darf frei benutzt, kopiert und weitergegeben werden, "
-     "solange es vollständig unverändert bleibt und kostenlos weitergegeben wird.",
+     "solange es vollständig unverändert bleibt und stets kostenlos weitergegeben wird.",
      360, 1560, 6255, 495, Std, D, W, Umbruch, "Freie Nutzung"},
     {"Label4", Bs,
      "Jede andere Nutzung oder Verwertung über die engen gesetzlichen Grenzen, besonders die des "
@@ -63,9 +66,10 @@ constexpr std::array<Steuerelement, 9> Bedingungen = {{
     {"Label5", Bs,
      "Für Schäden, die aus der Nutzung des Programms oder seiner Dateien entstehen "
      "(Datenverlust und Ähnliches), wird keine Haftung übernommen, insbesondere nicht für "
-     "Folgeschäden an Hard- und Software. Es wird keine Gewähr dafür übernommen, dass sich das "
-     "Programm fehlerfrei installieren lässt oder mit anderen Programmen und Dateien "
-     "störungsfrei zusammenarbeitet.",
+     "Folgeschäden an Hard- und Software. Ebenso wird keine Gewähr dafür übernommen, dass "
+     "sich das Programm auf jedem Rechner fehlerfrei installieren lässt oder mit anderen "
+     "Programmen und Dateien, die auf dem Rechner vorhanden sind, störungsfrei "
+     "zusammenarbeitet.",
      360, 3120, 6255, 1215, Std, D, W, Umbruch, "Haftung"},
     {"Label6", Bs,
      "Der Taxelwert-Kalkulator wird Ihnen zur Verfügung gestellt mit freundlicher Empfehlung von:",

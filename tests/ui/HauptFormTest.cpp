@@ -304,6 +304,33 @@ class HauptFormTest : public QObject {
         QCOMPARE(text("txtNormalWert"), mitKomma("0,21"));
     }
 
+    // Tabbing into the list while nothing is chosen: the first arrow key chooses the first
+    // entry, it does not skip it.
+    void tastaturAbLeererListe_data() {
+        QTest::addColumn<int>("taste");
+        QTest::newRow("Down") << int(Qt::Key_Down);
+        QTest::newRow("Up") << int(Qt::Key_Up);
+        QTest::newRow("Home") << int(Qt::Key_Home);
+    }
+
+    void tastaturAbLeererListe() {
+        QFETCH(int, taste);
+        auto* liste = k<QListWidget>("Kfaktor");
+        const auto gewaehlt = [liste] {
+            const QList<QListWidgetItem*> auswahl = liste->selectedItems();
+            return auswahl.isEmpty() ? QString() : auswahl.front()->text();
+        };
+        k("Reset02")->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(k("Reset02"), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), liste);
+        QVERIFY(liste->selectedItems().isEmpty());
+        QTest::keyClick(liste, static_cast<Qt::Key>(taste));
+        QCOMPARE(gewaehlt(), QStringLiteral("Aal"));
+        QCOMPARE(text("txtNormalWert"), mitKomma("0,21"));
+        QTest::keyClick(liste, Qt::Key_Down);
+        QCOMPARE(gewaehlt(), QStringLiteral("Aland"));
+    }
+
     // Ctrl+click can clear a single selection in Qt; the chosen species stays chosen.
     void auswahlBleibt() {
         waehle(form.get(), QStringLiteral("Karpfen"));
@@ -494,6 +521,31 @@ class HauptFormTest : public QObject {
         QVERIFY(form->isVisible());
         QCOMPARE(offeneFensterNamens(QStringLiteral("frmInfo")), 0);
         QCOMPARE(kind<QLineEdit>(form.get(), feld)->text(), QStringLiteral("50"));
+    }
+
+    // A focused button is pressed by Enter, as by the space bar; Esc presses nothing.
+    void enterDruecktFokussiertenKnopf_data() {
+        QTest::addColumn<int>("taste");
+        QTest::addColumn<bool>("gedrueckt");
+        QTest::newRow("Return") << int(Qt::Key_Return) << true;
+        QTest::newRow("Enter") << int(Qt::Key_Enter) << true;
+        QTest::newRow("Space") << int(Qt::Key_Space) << true;
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << false;
+    }
+
+    void enterDruecktFokussiertenKnopf() {
+        QFETCH(int, taste);
+        QFETCH(bool, gedrueckt);
+        waehle(form.get(), QStringLiteral("Karpfen"));
+        tippe(form.get(), QStringLiteral("Länge02"), QStringLiteral("50"));
+        k("Go02")->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(k("Go02"), static_cast<Qt::Key>(taste));
+        QCOMPARE(k("Gewicht02")->isVisible(), gedrueckt);
+        QCOMPARE(text("Gewicht02"), gedrueckt ? QStringLiteral("2750") : QString());
+        k("Info")->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(k("Info"), static_cast<Qt::Key>(taste));
+        QCOMPARE(offeneFensterNamens(QStringLiteral("frmInfo")), gedrueckt ? 1 : 0);
+        QVERIFY(offeneMeldungen().isEmpty());
     }
 
     void tabfolge_data() {

@@ -182,27 +182,26 @@ class TextFensterTest : public QObject {
     void endeSchliesstUndZerstoert_data() {
         QTest::addColumn<QString>("knopf");
         QTest::addColumn<QString>("fenster");
-        QTest::addColumn<bool>("perRahmen");
-        QTest::newRow("Info, Ende") << "Info"
-                                    << "frmInfo" << false;
-        QTest::newRow("Info, Rahmen") << "Info"
-                                      << "frmInfo" << true;
-        QTest::newRow("Bedingungen, Ende") << "Bedingungen"
-                                           << "frmBedingungen" << false;
-        QTest::newRow("Bedingungen, Rahmen") << "Bedingungen"
-                                             << "frmBedingungen" << true;
+        QTest::addColumn<QString>("wie");
+        for (const char* wie : {"Leertaste", "Enter", "Rahmen"}) {
+            QTest::addRow("Info, %s", wie) << "Info"
+                                           << "frmInfo" << wie;
+            QTest::addRow("Bedingungen, %s", wie) << "Bedingungen"
+                                                  << "frmBedingungen" << wie;
+        }
     }
 
     void endeSchliesstUndZerstoert() {
         QFETCH(QString, knopf);
         QFETCH(QString, fenster);
-        QFETCH(bool, perRahmen);
+        QFETCH(QString, wie);
         QPointer<QWidget> w = oeffne(knopf, fenster);
         QVERIFY(w);
-        if (perRahmen)
+        if (wie == QStringLiteral("Rahmen"))
             w->windowHandle()->close();
         else
-            QTest::keyClick(kind(w, QStringLiteral("Ende")), Qt::Key_Space);
+            QTest::keyClick(kind(w, QStringLiteral("Ende")),
+                            wie == QStringLiteral("Enter") ? Qt::Key_Return : Qt::Key_Space);
         QTRY_VERIFY(w.isNull());
         QVERIFY(form->isVisible());
 
