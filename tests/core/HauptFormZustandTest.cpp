@@ -1,6 +1,7 @@
 // The main window's state and operations, run in a ',' locale, a '.' locale and one with the
 // two-byte separator U+066B. Expected texts are written with ',' and turned into the locale's form.
 #include "HauptFormZustand.h"
+#include "Lokal.h"
 
 #include <gtest/gtest.h>
 
@@ -56,17 +57,7 @@ class Zustand : public ::testing::TestWithParam<std::string> {
     }
 
     // s with every ',' replaced by the locale's separator.
-    std::string L(std::string_view s) const {
-        std::string t;
-        for (char c : s) {
-            if (c == ',') {
-                t += trenner;
-            } else {
-                t += c;
-            }
-        }
-        return t;
-    }
+    std::string L(std::string_view s) const { return Lokal(s, trenner); }
 
     static std::optional<std::string> Text(const std::optional<Meldung>& m) {
         return m ? std::optional<std::string>(m->text) : std::nullopt;

@@ -1,6 +1,7 @@
 // Number texts in a ',' locale, a '.' locale and one with the two-byte Arabic decimal separator
 // U+066B, so that no default separator can pass by accident.
 #include "Zahlentext.h"
+#include "Lokal.h"
 
 #include <gtest/gtest.h>
 
@@ -21,19 +22,6 @@ const std::vector<std::string> Trennzeichen = {",", ".", Arabisch};
 
 constexpr double Max = DBL_MAX;
 constexpr double KleinsteSubnormale = std::numeric_limits<double>::denorm_min();
-
-// s with every ',' replaced by the separator.
-std::string Lokal(std::string_view s, const std::string& trenner) {
-    std::string t;
-    for (char c : s) {
-        if (c == ',') {
-            t += trenner;
-        } else {
-            t += c;
-        }
-    }
-    return t;
-}
 
 std::string Sichtbar(std::string_view s) {
     std::string t;
