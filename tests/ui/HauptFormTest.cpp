@@ -373,14 +373,7 @@ class HauptFormTest : public QObject {
 
     void bearbeitungenImZustand() {
         QFETCH(Textfeld HauptFormZustand::*, feld);
-        // Answer every row, so that every box is shown.
-        waehle(form.get(), QStringLiteral("Karpfen"));
-        tippe(form.get(), "Länge01", "10");
-        tippe(form.get(), "Gewicht01", "10");
-        tippe(form.get(), "Länge02", "10");
-        tippe(form.get(), "Gewicht03", "10");
-        for (const char* go : {"Go01", "Go02", "Go03"})
-            klicke(form.get(), go);
+        beantworteAlleZeilen(form.get());
         QVERIFY(offeneMeldungen().isEmpty());
 
         auto* box = kind<QLineEdit>(form.get(), QString::fromUtf8(QTest::currentDataTag()));
@@ -568,15 +561,8 @@ class HauptFormTest : public QObject {
     void tabfolge() {
         QFETCH(bool, allesBeantwortet);
         QFETCH(QStringList, folge);
-        if (allesBeantwortet) {
-            waehle(form.get(), QStringLiteral("Karpfen"));
-            tippe(form.get(), "Länge01", "10");
-            tippe(form.get(), "Gewicht01", "10");
-            tippe(form.get(), "Länge02", "10");
-            tippe(form.get(), "Gewicht03", "10");
-            for (const char* go : {"Go01", "Go02", "Go03"})
-                klicke(form.get(), go);
-        }
+        if (allesBeantwortet)
+            beantworteAlleZeilen(form.get());
         k("Länge01")->setFocus(Qt::OtherFocusReason);
         QStringList gesehen{fokus()};
         for (qsizetype i = 1; i < folge.size(); ++i) {
@@ -648,14 +634,7 @@ class HauptFormTest : public QObject {
         QCOMPARE(fokus(), QStringLiteral("Gewicht03"));
     }
 
-    void infoZweimal_data() {
-        QTest::addColumn<QString>("knopf");
-        QTest::addColumn<QString>("fenster");
-        QTest::newRow("Info") << "Info"
-                              << "frmInfo";
-        QTest::newRow("Bedingungen") << "Bedingungen"
-                                     << "frmBedingungen";
-    }
+    void infoZweimal_data() { textfensterDaten(); }
 
     void infoZweimal() {
         QFETCH(QString, knopf);

@@ -101,3 +101,24 @@ inline void pruefeTextePassen(const QWidget* fenster) {
                  qPrintable(knopf->objectName()));
     }
 }
+
+// Data rows for a test run once per text window: the button that opens it and its name.
+inline void textfensterDaten() {
+    QTest::addColumn<QString>("knopf");
+    QTest::addColumn<QString>("fenster");
+    QTest::newRow("Info") << "Info"
+                          << "frmInfo";
+    QTest::newRow("Bedingungen") << "Bedingungen"
+                                 << "frmBedingungen";
+}
+
+// Chooses "Karpfen" and answers all three rows, so that every box is shown.
+inline void beantworteAlleZeilen(const QWidget* fenster) {
+    waehle(fenster, QStringLiteral("Karpfen"));
+    tippe(fenster, QStringLiteral("Länge01"), QStringLiteral("10"));
+    tippe(fenster, QStringLiteral("Gewicht01"), QStringLiteral("10"));
+    tippe(fenster, QStringLiteral("Länge02"), QStringLiteral("10"));
+    tippe(fenster, QStringLiteral("Gewicht03"), QStringLiteral("10"));
+    for (const char* go : {"Go01", "Go02", "Go03"})
+        klicke(fenster, QString::fromUtf8(go));
+}

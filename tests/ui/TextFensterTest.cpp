@@ -23,15 +23,6 @@ class TextFensterTest : public QObject {
         return w;
     }
 
-    void fensterDaten() {
-        QTest::addColumn<QString>("knopf");
-        QTest::addColumn<QString>("fenster");
-        QTest::newRow("Info") << "Info"
-                              << "frmInfo";
-        QTest::newRow("Bedingungen") << "Bedingungen"
-                                     << "frmBedingungen";
-    }
-
   private slots:
     void init() {
         form = std::make_unique<HauptForm>();
@@ -165,7 +156,7 @@ class TextFensterTest : public QObject {
         QVERIFY(kind<QLabel>(w, QStringLiteral("Label4"))->text().contains(anbieter));
     }
 
-    void escSchliesstNicht_data() { fensterDaten(); }
+    void escSchliesstNicht_data() { textfensterDaten(); }
 
     void escSchliesstNicht() {
         QFETCH(QString, knopf);
