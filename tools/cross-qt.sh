@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# Builds the static Qt for Windows that Taxelwert.exe links, from the source of Debian's own
+# qt6-base (the version the Linux build uses), with Debian's MinGW-w64, when it is not cached yet.
+# Prints the Qt prefix on its last line. The cache lies outside the work tree, keyed by the Qt
+# version and a hash of the configure line and the toolchain file, so a changed line builds anew
+# and an old build directory never leaks old feature settings into a new one.
+set -euo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+cache=${TAXELWERT_CACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/taxelwert}
+jobs=${TAXELWERT_JOBS:-$(nproc)}
+
+version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
+toolchain="$here/cmake/mingw-w64.cmake"
+
+configure_options=(
+    -xplatform win32-g++ -device-option CROSS_COMPILE=x86_64-w64-mingw32-
+    -static -static-runtime -release -optimize-size -gc-binaries
+    -qt-host-path /usr
+    -nomake examples -nomake tests
+    -qt-zlib -qt-libpng -qt-pcre -qt-harfbuzz -qt-freetype -qt-doubleconversion
+    -no-opengl -no-dbus -no-pkg-config -no-icu -no-zstd -no-direct2d
+    -no-feature-sql -no-feature-network -no-feature-printsupport -no-feature-xml
+    -no-feature-concurrent -no-feature-vulkan -no-feature-tabletevent -no-feature-jpeg
+    -no-feature-androiddeployqt -no-feature-directwrite3
+)
+key=$( (printf '%s\n' "${configure_options[@]}"; cat "$toolchain") | sha256sum | cut -c1-12)
+prefix="$cache/qt-$version-mingw-$key"
+
+if [ -f "$prefix/.fertig" ]; then
+    echo "$prefix"
+    exit 0
+fi
+
+work="$cache/work-$version-$key"
+rm -rf "$work" "$prefix"
+mkdir -p "$work/apt/lists/partial" "$work/apt/cache/archives/partial" "$work/apt/sources"
+
+# The source comes from the Debian archive the machine already uses: its binary sources are
+# repeated as source entries in a private apt configuration, leaving the system's untouched.
+: >"$work/apt/empty.list"
+for f in /etc/apt/sources.list.d/*.sources; do
+    [ -e "$f" ] || continue
+    sed -e 's/^Types:.*$/Types: deb-src/' "$f" >"$work/apt/sources/$(basename "$f")"
+done
+if [ -f /etc/apt/sources.list ]; then
+    sed -n -e 's/^deb[[:space:]]/deb-src /p' /etc/apt/sources.list >"$work/apt/sources/system.list"
+fi
+apt_options=(
+    -o Dir::Etc::SourceList="$work/apt/empty.list"
+    -o Dir::Etc::SourceParts="$work/apt/sources"
+    -o Dir::State::Lists="$work/apt/lists"
+    -o Dir::Cache="$work/apt/cache"
+)
+apt-get "${apt_options[@]}" update
+(cd "$work" && apt-get "${apt_options[@]}" source --download-only "qt6-base=$version")
+dsc=$(ls "$work"/qt6-base_*.dsc)
+dpkg-source --no-check -x "$dsc" "$work/src" >/dev/null
+rm -f "$work"/qt6-base_*
+
+# Qt's generated toolchain file keeps the path of the chained one: it lives beside the Qt.
+mkdir -p "$prefix"
+cp "$toolchain" "$prefix/mingw-w64.cmake"
+
+mkdir -p "$work/build"
+cd "$work/build"
+"$work/src/configure" -prefix "$prefix" "${configure_options[@]}" -- \
+    -G Ninja \
+    -DCMAKE_TOOLCHAIN_FILE="$prefix/mingw-w64.cmake" \
+    -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
+cmake --build . --parallel "$jobs"
+cmake --install .
+cd /
+rm -rf "$work"
+touch "$prefix/.fertig"
+echo "$prefix"
