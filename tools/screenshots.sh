@@ -2,16 +2,33 @@
 # Pictures of the windows as a user sees them: runs the windows under Xvfb in a German locale,
 # chooses "Karpfen", answers row 2 with a length of 50, opens Info and the terms, and writes
 # hauptfenster.png, info.png and bedingungen.png to the directory given (build/screenshots by
-# default). Needs xvfb and xauth; not part of the tests.
+# default). Needs xvfb and xauth; not part of the tests. With --windows the same pictures come
+# from the Windows build under Wine (build it first with tools/windows.sh), into
+# build/screenshots-windows by default.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-ziel=${1:-build/screenshots}
+windows=""
+if [ "${1:-}" = "--windows" ]; then
+    windows=1
+    shift
+fi
+ziel=${1:-build/screenshots${windows:+-windows}}
 mkdir -p "$ziel"
 ziel=$(cd "$ziel" && pwd)
 
 for befehl in xvfb-run xauth; do
     command -v "$befehl" >/dev/null || { echo "$befehl fehlt (Debian: xvfb, xauth)" >&2; exit 1; }
 done
+
+if [ -n "$windows" ]; then
+    export WINEPREFIX=$PWD/build/windows/wine WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=
+    tools/wine-prefix.sh
+    LC_ALL=de_DE.UTF-8 xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96" \
+        wine build/windows/ui/taxelwert_bildschirmfotos.exe "Z:$ziel"
+    wineserver -w
+    ls -l "$ziel"/hauptfenster.png "$ziel"/info.png "$ziel"/bedingungen.png
+    exit 0
+fi
 
 cmake --preset default >/dev/null
 cmake --build --preset default --target taxelwert_bildschirmfotos -j "$(nproc)"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs every test: the release suite, the same suite under
-# AddressSanitizer + UndefinedBehaviorSanitizer, and a short run of each fuzz target.
+# AddressSanitizer + UndefinedBehaviorSanitizer, a short run of each fuzz target, and the Windows
+# program's tests under Wine (the first run builds the static Qt for Windows, see tools/windows.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh
@@ -16,3 +17,5 @@ cmake --build --preset asan -j "$jobs"
 ctest --preset asan -j "$jobs"
 
 tools/fuzz.sh 60
+
+tools/windows.sh --test

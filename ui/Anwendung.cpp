@@ -1,11 +1,24 @@
 #include "Anwendung.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QIcon>
 #include <QSize>
 #include <QString>
 
+#ifdef TAXELWERT_SCHRIFT_EINGEBETTET
+// Outside any namespace, as Qt's macro requires.
+static void ladeSchriften() {
+    Q_INIT_RESOURCE(schrift);
+    QFontDatabase::addApplicationFont(QStringLiteral(":/schrift/LiberationSans-Regular.ttf"));
+    QFontDatabase::addApplicationFont(QStringLiteral(":/schrift/LiberationSans-Bold.ttf"));
+}
+#endif
+
 void RichteAnwendungEin() {
+#ifdef TAXELWERT_SCHRIFT_EINGEBETTET
+    ladeSchriften();
+#endif
     // The window class and the Wayland app id match the desktop entry.
     QApplication::setApplicationName(QStringLiteral("Taxelwert"));
     QApplication::setDesktopFileName(QStringLiteral("example.taxelwert.Taxelwert"));

@@ -1,5 +1,6 @@
 // Opens the windows as a user would (chooses "Karpfen", answers row 2, opens Info and the terms)
 // and saves what the X server shows of each window as a PNG in the directory given.
+#include "Anwendung.h"
 #include "HauptForm.h"
 
 #include <QApplication>
@@ -32,6 +33,7 @@ QWidget* fensterNamens(const QString& name) {
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    RichteAnwendungEin();
     const QDir ziel(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
     HauptForm haupt;
     haupt.move(0, 0);

@@ -88,6 +88,13 @@ class LebensdauerTest : public QObject {
     // The program itself: it shows its window and keeps running until told to end.
     void programmLaeuft() {
         QProcess programm;
+#ifdef Q_OS_WIN
+        // The program for Windows carries only the desktop's own platform, not the offscreen
+        // one this test runs on.
+        QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+        umgebung.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        programm.setProcessEnvironment(umgebung);
+#endif
         programm.start(QStringLiteral(TAXELWERT_PROGRAMM), {});
         QVERIFY(programm.waitForStarted());
         QVERIFY(!programm.waitForFinished(1500));

@@ -1,0 +1,73 @@
+#!/usr/bin/env python3
+"""Reads Taxelwert.exe as Windows would load it.
+
+The program must be a 64-bit GUI-subsystem program (no console window), stripped, carry its
+version block and icon, and import nothing but Windows' own DLLs: Qt and the C and C++ runtimes
+are linked in, so the one file runs on any Windows without an installation.
+"""
+
+import argparse
+import re
+import subprocess
+import sys
+
+# Windows' own DLLs that a static Qt program may import. msvcrt.dll ships with every Windows.
+WINDOWS_DLLS = {
+    "advapi32.dll", "comdlg32.dll", "d3d11.dll", "d3d9.dll", "dwmapi.dll", "dxgi.dll",
+    "gdi32.dll", "imm32.dll", "kernel32.dll", "mpr.dll", "msvcrt.dll", "netapi32.dll",
+    "ole32.dll", "oleaut32.dll", "setupapi.dll", "shell32.dll", "shlwapi.dll", "user32.dll",
+    "userenv.dll", "uxtheme.dll", "version.dll", "winmm.dll", "ws2_32.dll", "wtsapi32.dll",
+    "authz.dll", "dwrite.dll", "shcore.dll", "winspool.drv", "api-ms-win-core-synch-l1-2-0.dll",
+}
+
+failures = []
+
+
+def check(condition, message):
+    if not condition:
+        failures.append(message)
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--objdump", required=True)
+    parser.add_argument("program")
+    args = parser.parse_args()
+
+    headers = subprocess.run([args.objdump, "-p", args.program], check=True,
+                             capture_output=True, text=True).stdout
+    imports = sorted({m.lower() for m in re.findall(r"DLL Name: (\S+)", headers)})
+    print("imports:", " ".join(imports))
+    check(imports, "no import table found")
+    foreign = [dll for dll in imports if dll not in WINDOWS_DLLS]
+    check(not foreign, f"imports DLLs that Windows does not bring: {foreign}")
+
+    check(re.search(r"^Magic\s+020b\s+\(PE32\+\)", headers, re.M),
+          "not a 64-bit (PE32+) program")
+    subsystem = re.search(r"^Subsystem\s+(\S+)", headers, re.M)
+    check(subsystem and int(subsystem.group(1), 16) == 2,
+          f"subsystem is {subsystem.group(1) if subsystem else '?'}, not 2 (Windows GUI)")
+    symbols = re.search(r"^PointerToSymbolTable\s+(\S+)", headers, re.M)
+    check(symbols is None or int(symbols.group(1), 16) == 0, "the program is not stripped")
+
+    sections = subprocess.run([args.objdump, "-h", args.program], check=True,
+                              capture_output=True, text=True).stdout
+    check(".debug" not in sections, "the program carries debug sections")
+    check(".rsrc" in sections, "the program carries no resources")
+
+    data = open(args.program, "rb").read()
+    for key, value in [("OriginalFilename", "Taxelwert.exe"), ("ProductName", "Taxelwert"),
+                       ("FileVersion", "1.00")]:
+        # A key, its terminating NUL and up to one NUL of padding, then the value.
+        pattern = (re.escape(key.encode("utf-16-le")) + b"(?:\0\0){1,2}" +
+                   re.escape((value + "\0").encode("utf-16-le")))
+        check(re.search(pattern, data), f"version block lacks {key} = {value}")
+    print(f"size: {len(data)} bytes ({len(data) / 1e6:.1f} MB)")
+
+    for failure in failures:
+        print("FAIL:", failure, file=sys.stderr)
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Builds Taxelwert.exe, the portable Taxelwert-1.00-win64.zip and the German setup
+# Taxelwert-1.00-setup.exe into build/windows/, building the static Qt for Windows first when it
+# is not cached (tools/cross-qt.sh). With --test it then runs the Windows tests under Wine on a
+# virtual X display: the core and window tests, the program check, the smoke test and the setup.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+tools/install-deps.sh
+jobs=$(nproc)
+
+TAXELWERT_QT_WINDOWS=$(tools/cross-qt.sh | tail -n 1)
+export TAXELWERT_QT_WINDOWS
+cmake --preset windows
+cmake --build --preset windows -j "$jobs"
+ls -l build/windows/Taxelwert.exe build/windows/Taxelwert-*-win64.zip \
+    build/windows/Taxelwert-*-setup.exe
+
+if [ "${1:-}" = "--test" ]; then
+    export WINEPREFIX=$PWD/build/windows/wine WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=
+    tools/wine-prefix.sh
+    xvfb-run -a -s '-screen 0 1280x1024x24' ctest --preset windows -j "$jobs"
+    wineserver -k || true
+fi
