@@ -24,19 +24,55 @@ bool IstZiffer(char c) {
     return c >= '0' && c <= '9';
 }
 
-bool IstBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\n';
+bool IstFolgebyte(unsigned char c) {
+    return (c & 0xC0) == 0x80;
 }
 
-// A separator that could pass for part of a number (a digit, a sign, the exponent letter) or an
-// empty one would make written texts unreadable; such a separator never comes from a real
-// locale, and the dot takes its place.
+// Numbers pasted from a web page or a spreadsheet carry no-break and thin spaces as digit
+// groups, and bidirectional or zero-width marks that nobody sees: every Unicode space separator
+// and these invisible format marks count as blanks beside space, tab and line feed.
+bool IstUnsichtbar(char32_t z) {
+    return z == 0x00A0 || z == 0x1680 || (z >= 0x2000 && z <= 0x200F) ||
+           (z >= 0x202A && z <= 0x202F) || (z >= 0x205F && z <= 0x2064) || z == 0x3000 ||
+           z == 0xFEFF;
+}
+
+// Length in bytes of the blank that s starts with, 0 if none. Only a complete, shortest UTF-8
+// sequence counts, so a cut-off or over-long one is left in the text (where it ends the number)
+// rather than dropped.
+std::size_t BlankLaenge(std::string_view s) {
+    if (s.empty()) {
+        return 0;
+    }
+    const auto byte = [s](std::size_t i) { return static_cast<unsigned char>(s[i]); };
+    if (s[0] == ' ' || s[0] == '\t' || s[0] == '\n') {
+        return 1;
+    }
+    // Every such mark lies below U+10000: two or three bytes.
+    if ((byte(0) & 0xE0) == 0xC0 && s.size() >= 2 && IstFolgebyte(byte(1))) {
+        const char32_t z = (char32_t{byte(0)} & 0x1F) << 6 | (char32_t{byte(1)} & 0x3F);
+        return z >= 0x80 && IstUnsichtbar(z) ? 2 : 0;
+    }
+    if ((byte(0) & 0xF0) == 0xE0 && s.size() >= 3 && IstFolgebyte(byte(1)) &&
+        IstFolgebyte(byte(2))) {
+        const char32_t z = (char32_t{byte(0)} & 0x0F) << 12 | (char32_t{byte(1)} & 0x3F) << 6 |
+                           (char32_t{byte(2)} & 0x3F);
+        return z >= 0x800 && IstUnsichtbar(z) ? 3 : 0;
+    }
+    return 0;
+}
+
+// A separator that could pass for part of a number (a digit, a sign, the exponent letter), one
+// with a blank in it (the clean-up would drop it) or an empty one would make written texts
+// unreadable; such a separator never comes from a real locale, and the dot takes its place.
 std::string_view Trenner(std::string_view dezimaltrenner) {
     if (dezimaltrenner.empty()) {
         return ".";
     }
-    for (char c : dezimaltrenner) {
-        if (IstZiffer(c) || c == '+' || c == '-' || c == 'e' || c == 'E') {
+    for (std::size_t i = 0; i < dezimaltrenner.size(); ++i) {
+        const char c = dezimaltrenner[i];
+        if (IstZiffer(c) || c == '+' || c == '-' || c == 'e' || c == 'E' ||
+            BlankLaenge(dezimaltrenner.substr(i)) != 0) {
             return ".";
         }
     }
@@ -189,9 +225,11 @@ double GanzeZahl(std::string_view s, int basis) {
 double FuehrendeZahl(std::string_view text, std::string_view dezimaltrenner) {
     std::string ohneBlanks;
     ohneBlanks.reserve(text.size());
-    for (char c : text) {
-        if (!IstBlank(c)) {
-            ohneBlanks.push_back(c);
+    for (std::size_t i = 0; i < text.size();) {
+        if (const std::size_t blank = BlankLaenge(text.substr(i))) {
+            i += blank;
+        } else {
+            ohneBlanks.push_back(text[i++]);
         }
     }
     const std::string_view s = ohneBlanks;

@@ -8,11 +8,12 @@
 
 namespace taxelwert {
 
-// Lenient leading-number parse of what the user typed: blanks are dropped everywhere, "&H"/"&O"
-// start a hexadecimal/octal whole number, otherwise sign, digits, one decimal point ('.' or the
-// separator, whichever comes first) and an exponent. Reading stops at the first character that
-// cannot continue the number; no digit gives 0. Always finite: out-of-range magnitudes saturate
-// to the largest finite double with their sign.
+// Lenient leading-number parse of what the user typed: blanks are dropped everywhere (space, tab,
+// line feed, every Unicode space separator and the invisible zero-width and bidirectional marks),
+// "&H"/"&O" start a hexadecimal/octal whole number, otherwise sign, digits, one decimal point
+// ('.' or the separator, whichever comes first) and an exponent. Reading stops at the first
+// character that cannot continue the number; no digit gives 0. Always finite: out-of-range
+// magnitudes saturate to the largest finite double with their sign.
 double FuehrendeZahl(std::string_view text, std::string_view dezimaltrenner);
 
 // At most 15 significant digits, no trailing zeros, no grouping, an exponent for very large and

@@ -6,9 +6,10 @@
 // - what the program writes survives being cleaned up again (FuehrendeZahl then ZahlAlsText);
 // - TextAlsZahl on the raw text never throws, and a number it reads obeys the same round trip;
 // - Ganzteil is the floor;
-// - both readers give the double std::from_chars gives for the same number, so the core's own
-//   digit handling (long digit strings, leading zeros, huge exponents, hexadecimal) is checked
-//   against the standard library's correctly rounded conversion.
+// - both readers give the double std::from_chars gives for the same number (FuehrendeZahl once
+//   the blanks of every kind are dropped), so the core's own digit handling (long digit strings,
+//   leading zeros, huge exponents, hexadecimal) is checked against the standard library's correctly
+//   rounded conversion.
 #include "Pruefen.h"
 #include "Zahlentext.h"
 
@@ -24,6 +25,8 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -71,14 +74,72 @@ bool Passt(double ist, const Bezug& soll) {
     return ist == soll.wert;
 }
 
+std::string Utf8(char32_t z) {
+    std::string s;
+    if (z < 0x80) {
+        s += static_cast<char>(z);
+    } else if (z < 0x800) {
+        s += static_cast<char>(0xC0 | z >> 6);
+        s += static_cast<char>(0x80 | (z & 0x3F));
+    } else {
+        s += static_cast<char>(0xE0 | z >> 12);
+        s += static_cast<char>(0x80 | (z >> 6 & 0x3F));
+        s += static_cast<char>(0x80 | (z & 0x3F));
+    }
+    return s;
+}
+
+// The blanks FuehrendeZahl drops, encoded: space, tab, line feed, the Unicode space separators
+// and the invisible zero-width and bidirectional marks. The core decodes UTF-8, this reference
+// compares encoded bytes: the two agree on cut-off and over-long sequences only when both leave
+// them in the text.
+const std::vector<std::string>& Blanks() {
+    static const std::vector<std::string> blanks = [] {
+        const std::pair<char32_t, char32_t> bereiche[] = {
+            {0x0009, 0x000A}, {0x0020, 0x0020}, {0x00A0, 0x00A0},
+            {0x1680, 0x1680}, {0x2000, 0x200F}, {0x202A, 0x202F},
+            {0x205F, 0x2064}, {0x3000, 0x3000}, {0xFEFF, 0xFEFF}};
+        std::vector<std::string> liste;
+        for (const auto& [von, bis] : bereiche) {
+            for (char32_t z = von; z <= bis; ++z) {
+                liste.push_back(Utf8(z));
+            }
+        }
+        return liste;
+    }();
+    return blanks;
+}
+
+std::string OhneBlanks(std::string_view text) {
+    static const std::array<bool, 256> anfang = [] {
+        std::array<bool, 256> a{};
+        for (const std::string& blank : Blanks()) {
+            a[static_cast<unsigned char>(blank[0])] = true;
+        }
+        return a;
+    }();
+    std::string s;
+    for (std::size_t i = 0; i < text.size();) {
+        std::size_t laenge = 0;
+        if (anfang[static_cast<unsigned char>(text[i])]) {
+            for (const std::string& blank : Blanks()) {
+                if (text.substr(i).starts_with(blank)) {
+                    laenge = blank.size();
+                    break;
+                }
+            }
+        }
+        if (laenge == 0) {
+            s += text[i++];
+        }
+        i += laenge;
+    }
+    return s;
+}
+
 // FuehrendeZahl against from_chars on the same leading number.
 void VergleicheFuehrend(std::string_view text, std::string_view trenner, double ist) {
-    std::string s;
-    for (char c : text) {
-        if (c != ' ' && c != '\t' && c != '\n') {
-            s += c;
-        }
-    }
+    std::string s = OhneBlanks(text);
     const auto falsch = [&](const std::string& soll) {
         Verletzt("FuehrendeZahl(" + Sichtbar(text) + ", " + Sichtbar(trenner) + ") is " +
                  Genau(ist) + ", from_chars gives " + soll);

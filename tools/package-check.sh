@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the Debian package, installs it with apt-get, starts the installed program, checks the
-# desktop files, then purges the package and checks that none of its files is left.
+# Builds the Debian package, checks it with lintian, installs it with apt-get, starts the
+# installed program, checks the desktop files, then purges the package and checks that none of
+# its files is left.
 # Usage: tools/package-check.sh [build-dir]   (default build/package, a release build without
 # tests and benchmarks; an existing build directory is reused as it is). Needs root or sudo.
 set -euo pipefail
@@ -36,6 +37,11 @@ debs=("$build"/taxelwert_*.deb)
 deb=$(realpath "${debs[0]}")
 echo "package-check: built $deb"
 
+# Debian's own checker: any error or warning fails the check (infos on German words taken for
+# English misspellings are shown but do not count).
+lintian --display-info --fail-on error,warning "$deb" || fail "lintian reports errors or warnings"
+echo "package-check: lintian accepts the package"
+
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "package-check: Depends: $depends"
 names=$(tr ',|' '\n\n' <<<"$depends" | awk '{print $1}')
@@ -67,6 +73,9 @@ for size in 16 22 24 32 48 64 128 256; do
     [ -f "/usr/share/icons/hicolor/${size}x${size}/apps/taxelwert.png" ] || fail "icon $size missing"
 done
 [ -f /usr/share/icons/hicolor/scalable/apps/taxelwert.svg ] || fail "scalable icon missing"
+for doc in doc/taxelwert/copyright doc/taxelwert/changelog.gz man/man1/taxelwert.1.gz; do
+    [ -f "/usr/share/$doc" ] || fail "/usr/share/$doc missing"
+done
 
 trap - EXIT
 $sudo apt-get purge -y taxelwert

@@ -271,6 +271,9 @@ TEST_P(Zustand, Row1ConditionFactor) {
         {"Karpfen", "-3", "10", "-3", "10", {}, "-37,04"},
         {"Karpfen", "-10", "1000", "-10", "1000", {}, "-100"},
         {"Karpfen", " 4 5 cm", "1 000g", "45", "1000", {}, "1,09"},
+        // Pasted with a no-break space, a narrow no-break space as digit group, a bidi mark.
+        {"Karpfen", "\u00A045", "1\u202F000", "45", "1000", {}, "1,09"},
+        {"Karpfen", "\u200F5", "\u00A0500", "5", "500", {}, "400"},
         {"Karpfen", "1000", "0.001", "1000", "0,001", {}, "0"},
         {"Karpfen", "1", "1e300", "1", "1E+300", {}, "1E+302"},
         {"Karpfen", "1", "1e305", "1", "1E+305", {}, "1E+307"},
@@ -340,6 +343,7 @@ TEST_P(Zustand, Row2Weight) {
         {"Karpfen", "50", "abc", "50", M4, nullptr},
         {"Karpfen", "50", "", "50", M4, nullptr},
         {"Karpfen", "50", " 2,2", "50", M4, nullptr},
+        {"Karpfen", "50", "\u00A02,2", "50", M4, nullptr},
         {nullptr, "50", nullptr, "50", M3, nullptr},
         {nullptr, "", nullptr, "0", M3, nullptr},
         {"Karpfen", "", nullptr, "0", M1, nullptr},

@@ -109,14 +109,18 @@ TEST(ZahlAlsText, FifteenDigitsInEveryLocale) {
     EXPECT_EQ(ZahlAlsText(-1.1, ","), "-1,1");
 }
 
-// A separator that cannot be told apart from the digits, the sign or the exponent is never used:
-// the dot stands in, so the text still reads back.
+// A separator that cannot be told apart from the digits, the sign or the exponent, or that the
+// clean-up would drop as a blank, is never used: the dot stands in, so the text still reads back.
 TEST(ZahlAlsText, UnusableSeparatorFallsBackToDot) {
-    for (const std::string trenner : {"", "1", "-", "+", "e", "E", "0,"}) {
+    for (const std::string trenner :
+         {"", "1", "-", "+", "e", "E", "0,", " ", "\t", "\u00A0", "\u202F", "\u200E,"}) {
         SCOPED_TRACE(Spur("", trenner));
         EXPECT_EQ(ZahlAlsText(-1.5e-5, trenner), "-1.5E-05");
         EXPECT_EQ(TextAlsZahl("-1.5E-05", trenner), -1.5e-5);
         EXPECT_EQ(FuehrendeZahl("2.5", trenner), 2.5);
+        std::string text = "12.5";
+        NormalisiereFeld(text, trenner);
+        EXPECT_EQ(text, "12.5");
     }
 }
 
@@ -171,6 +175,11 @@ TEST(TextAlsZahl, ReadsTheLocaleFormStrictly) {
         {"1,", ",", std::nullopt},
         {",5", ",", std::nullopt},
         {"1,5,6", ",", std::nullopt},
+        // Blanks of every kind, as a plain blank above: this is not the lenient read.
+        {"\u00A01", ",", std::nullopt},
+        {"\u200F5", ",", std::nullopt},
+        {"1\u202F000", ".", std::nullopt},
+        {"1\uFEFF", a, std::nullopt},
         {"1E", ",", std::nullopt},
         {"1E+", ",", std::nullopt},
         {"1E+5x", ",", std::nullopt},
@@ -340,6 +349,135 @@ TEST(FuehrendeZahl, LeadingNumberOfTypedText) {
     }
 }
 
+std::string Utf8(char32_t z) {
+    std::string s;
+    if (z < 0x80) {
+        s += static_cast<char>(z);
+    } else if (z < 0x800) {
+        s += static_cast<char>(0xC0 | z >> 6);
+        s += static_cast<char>(0x80 | (z & 0x3F));
+    } else {
+        s += static_cast<char>(0xE0 | z >> 12);
+        s += static_cast<char>(0x80 | (z >> 6 & 0x3F));
+        s += static_cast<char>(0x80 | (z & 0x3F));
+    }
+    return s;
+}
+
+// Every Unicode space separator and the invisible zero-width and bidirectional marks are blanks,
+// wherever they stand; their neighbours in Unicode are not, and end the number as any letter
+// does.
+TEST(FuehrendeZahl, PastedBlanksAreDropped) {
+    const char32_t blanks[] = {
+        // Space separators (Zs).
+        0x0020, 0x00A0, 0x1680, 0x2000, 0x2001, 0x2002, 0x2003, 0x2004, 0x2005, 0x2006, 0x2007,
+        0x2008, 0x2009, 0x200A, 0x202F, 0x205F, 0x3000,
+        // Zero-width, joiner and bidirectional marks, word joiner, invisible operators, BOM.
+        0x200B, 0x200C, 0x200D, 0x200E, 0x200F, 0x202A, 0x202B, 0x202C, 0x202D, 0x202E, 0x2060,
+        0x2061, 0x2062, 0x2063, 0x2064, 0xFEFF};
+    const char32_t keineBlanks[] = {0x000B, 0x000D, 0x0085, 0x009F, 0x00A1, 0x00AD, 0x167F, 0x1681,
+                                    0x180E, 0x1FFF, 0x2010, 0x2028, 0x2029, 0x2030, 0x205E, 0x2065,
+                                    0x2066, 0x2069, 0x2212, 0x2FFF, 0x3001, 0xFEFE, 0xFF00};
+    // '_' stands for the character under test, ',' for the locale's separator.
+    const auto mit = [](std::string_view muster, char32_t z, const std::string& trenner) {
+        std::string text;
+        for (char c : Lokal(muster, trenner)) {
+            text += c == '_' ? Utf8(z) : std::string(1, c);
+        }
+        return text;
+    };
+    for (const std::string& trenner : Trennzeichen) {
+        for (char32_t z : blanks) {
+            const std::string text = mit("_-_1_2_,_5_e_+_1_", z, trenner);
+            SCOPED_TRACE(Spur(text, trenner));
+            ErwarteGleich(FuehrendeZahl(text, trenner), -125);
+            ErwarteGleich(FuehrendeZahl(mit("_&_H_1_0_", z, trenner), trenner), 16);
+            ErwarteGleich(FuehrendeZahl(mit("_", z, trenner), trenner), 0);
+        }
+        for (char32_t z : keineBlanks) {
+            SCOPED_TRACE(Spur(Utf8(z), trenner));
+            ErwarteGleich(FuehrendeZahl(mit("1_2", z, trenner), trenner), 1);
+            ErwarteGleich(FuehrendeZahl(mit("_2", z, trenner), trenner), 0);
+        }
+    }
+}
+
+// Numbers as they come from web pages and spreadsheets, in every locale. ',' stands for the
+// locale's separator; the dot stays a decimal point.
+TEST(FuehrendeZahl, PastedNumbers) {
+    struct Fall {
+        std::string_view text;
+        double zahl;
+    };
+    const Fall faelle[] = {
+        {"\u00A05", 5},
+        {"\u200F5", 5},
+        {"5\u200F", 5},
+        {"\u200E-5", -5},
+        {"-\u00A05", -5},
+        {"\uFEFF12,5", 12.5},
+        {"1\u202F000", 1000},
+        {"1 000", 1000},
+        {"1\u00A0234\u00A0567,89", 1234567.89},
+        {"1\u2009234.5", 1234.5},
+        {"12\u2009,\u20095", 12.5},
+        {"\u202A2,5\u202C", 2.5},
+        {"\u202E45\u202C", 45},
+        {"4\u200B5cm", 45},
+        {"45\u202Fcm", 45},
+        {"1e\u20603", 1000},
+        {"1E\u200E-\u200E3", 0.001},
+        {"2,5\u00A0e\u30002", 250},
+        {"&\u200BH\u00A0F\u202FF", 255},
+        {"&O\u200717", 15},
+        // German grouping with a dot: the dot is the decimal point, the next point ends it.
+        {"1.234\u00A0567,8", 1.234567},
+        // Only a complete, shortest UTF-8 blank is dropped; anything else ends the number.
+        {"1\xC2", 1},
+        {"1\xC2"
+         "5",
+         1},
+        {"1\xA0"
+         "5",
+         1},
+        {"\xA0"
+         "5",
+         0},
+        {"1\xE2\x80"
+         "5",
+         1},
+        {"1\xE2\x80", 1},
+        {"1\xEF\xBB"
+         "5",
+         1},
+        {"1\x80\x8B"
+         "5",
+         1},
+        {"1\xE0\x82\xA0"
+         "5",
+         1},
+        {"1\xC1\xA0"
+         "5",
+         1},
+        {"1\xF0\x80\x80\xA0"
+         "5",
+         1},
+        {"1\xE2\u200B5", 1},
+        {"1\xE2\x80\u00A05", 1},
+        {"\u200B\xE2\x80", 0},
+        // The Unicode minus and full-width digits are no minus and no digits.
+        {"\u22125", 0},
+        {"5\uFF10", 5},
+    };
+    for (const std::string& trenner : Trennzeichen) {
+        for (const Fall& f : faelle) {
+            const std::string text = Lokal(f.text, trenner);
+            SCOPED_TRACE(Spur(text, trenner));
+            ErwarteGleich(FuehrendeZahl(text, trenner), f.zahl);
+        }
+    }
+}
+
 // Whatever is typed, the value is a finite double.
 TEST(FuehrendeZahl, NeverInfiniteOrNaN) {
     std::mt19937_64 zufall(20261213);
@@ -392,6 +530,10 @@ TEST(NormalisiereFeld, RewritesTypedTextInTheLocaleForm) {
          "12\xD9\xAB"
          "5"},
         {"1.234,5", ",", "1,234"},
+        {"\u00A05", ",", "5"},
+        {"1\u202F000,5", ",", "1000,5"},
+        {"\u200F-12.5\u200F", ".", "-12.5"},
+        {"\uFEFF7", a, "7"},
         {"-0", ",", "0"},
         {"abc", ".", "0"},
         {"1e400", ",", "1,79769313486232E+308"},

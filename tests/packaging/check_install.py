@@ -2,12 +2,15 @@
 """Installs the build into a fresh prefix and checks the tree a Linux desktop relies on.
 
 The program, its desktop entry and AppStream metainfo must land in the GNU directories, every
-hicolor size must be a PNG of that size, and desktop-file-validate and appstreamcli must accept
-the installed metadata.
+hicolor size must be a PNG of that size, desktop-file-validate and appstreamcli must accept
+the installed metadata, and the copyright, changelog and manual page must be where Debian
+looks for them.
 """
 
 import argparse
 import configparser
+import gzip
+import os
 import pathlib
 import re
 import struct
@@ -53,6 +56,23 @@ def validate(tool, arguments, path):
     print(f"$ {pathlib.Path(tool).name} {' '.join(arguments)} {path.name}\n{output}")
     check(result.returncode == 0, f"{pathlib.Path(tool).name} rejects {path.name}")
     return output
+
+
+def check_manpage(manpage, args):
+    """The manual page formats without a warning, as lintian runs man, and whatis finds it."""
+    environment = dict(os.environ, LC_ALL="C.UTF-8", MANWIDTH="80")
+    try:
+        result = subprocess.run(
+            [args.man, "--warnings", "-E", "UTF-8", "-l", "-Tutf8", "-Z", str(manpage)],
+            capture_output=True, text=True, env=environment)
+    except FileNotFoundError:
+        failures.append(f"{args.man} not found: install man-db")
+        return
+    remarks = result.stderr.strip()
+    print(f"$ man --warnings -l {manpage.name}\n{remarks}")
+    check(result.returncode == 0 and not remarks, f"man has remarks on {manpage.name}")
+    output = validate(args.lexgrog, [], manpage) or ""
+    check(f'"taxelwert - ' in output, f"lexgrog finds no whatis entry in {manpage.name}")
 
 
 def check_tree(prefix, args):
@@ -108,8 +128,31 @@ def check_tree(prefix, args):
         root = ET.parse(svg).getroot()
         check(root.tag == "{http://www.w3.org/2000/svg}svg", f"{svg} is not SVG")
 
+    # Debian's documents: lintian rejects a package without them, and the gzip files must be the
+    # same bytes on every build (highest level, no name, no time).
+    docs = prefix / "share" / "doc" / "taxelwert"
+    copyright = docs / "copyright"
+    if check(copyright.is_file(), f"missing {copyright}"):
+        check(copyright.read_text(encoding="utf-8").startswith(
+            "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"),
+            f"{copyright} is not in the machine-readable format")
+    changelog = docs / "changelog.gz"
+    manpage = prefix / "share" / "man" / "man1" / "taxelwert.1.gz"
+    for path in (changelog, manpage):
+        if check(path.is_file(), f"missing {path}"):
+            header = path.read_bytes()[:10]
+            check(header[:3] == b"\x1f\x8b\x08", f"{path} is not gzip")
+            check(header[3] & 0x08 == 0, f"{path} keeps the file name")
+            check(header[4:8] == bytes(4), f"{path} keeps a time stamp")
+            check(header[8] == 2, f"{path} is not compressed at the highest level")
+    if changelog.is_file():
+        first = gzip.decompress(changelog.read_bytes()).decode("utf-8").splitlines()[0]
+        check(first.startswith("taxelwert (1.00) "), f"changelog starts with {first!r}")
+    if manpage.is_file():
+        check_manpage(manpage, args)
+
     # Nothing but those: a stray file would end up in the package too.
-    expected_files = {binary, desktop, metainfo, svg}
+    expected_files = {binary, desktop, metainfo, svg, copyright, changelog, manpage}
     expected_files |= {hicolor / f"{s}x{s}" / "apps" / f"{ICON}.png" for s in PNG_SIZES}
     installed = {p for p in prefix.rglob("*") if p.is_file() or p.is_symlink()}
     for extra in sorted(installed - expected_files):
@@ -123,6 +166,8 @@ def main():
     parser.add_argument("--config", default="")
     parser.add_argument("--desktop-file-validate", required=True)
     parser.add_argument("--appstreamcli", required=True)
+    parser.add_argument("--man", required=True)
+    parser.add_argument("--lexgrog", required=True)
     args = parser.parse_args()
 
     with tempfile.TemporaryDirectory(prefix="taxelwert-install-") as temp:
