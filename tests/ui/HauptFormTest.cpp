@@ -777,13 +777,13 @@ class HauptFormTest : public QObject {
     void lageMarkeFolgtDerFischart() {
         waehle(form.get(), QStringLiteral("Karpfen"));
         tippe(form.get(), "Länge01", "10");
-        tippe(form.get(), "Gewicht01", "22");
+        tippe(form.get(), "Gewicht01", "20.5");
         klicke(form.get(), "Go01");
         auto* marke = k<LageMarke>("Lage01");
-        QCOMPARE(marke->spalte(), 50);
+        QCOMPARE(marke->spalte(), 72); // -6,8 %
         waehle(form.get(), QStringLiteral("Giebel"));
-        QCOMPARE(marke->spalte(), 17);
-        QCOMPARE(marke->toolTip(), satzMitKomma("2,2 liegt 10 % über dem Mittelwert für Giebel "
+        QCOMPARE(marke->spalte(), 41); // +2,5 %
+        QCOMPARE(marke->toolTip(), satzMitKomma("2,05 liegt 3 % über dem Mittelwert für Giebel "
                                                 "(2), innerhalb von ±15 %."));
         QCOMPARE(k("Kfaktor01")->toolTip(), marke->toolTip());
     }
