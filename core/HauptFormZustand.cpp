@@ -80,6 +80,10 @@ void HauptFormZustand::WaehleFischart(std::string_view name) {
     Kfaktor02.sichtbar = Kfaktor03.sichtbar = true;
     Kfaktor02.text = AlsText(NormalWert);
     Kfaktor03.text = AlsText(NormalWert);
+    fischart_ = name;
+    if (Lage01) {
+        BestimmeLage01();
+    }
 }
 
 void HauptFormZustand::LeereZeile(int zeile) {
@@ -90,6 +94,7 @@ void HauptFormZustand::LeereZeile(int zeile) {
         Kfaktor01.text.clear();
         Kfaktor01.sichtbar = false;
         Fragezeichen01 = true;
+        Lage01.reset();
         break;
     case 2:
         Länge02.text.clear();
@@ -110,8 +115,15 @@ void HauptFormZustand::LeereZeile(int zeile) {
 
 std::optional<Meldung> HauptFormZustand::RechneZeile(int zeile) {
     switch (zeile) {
-    case 1:
-        return RechneZeile1();
+    case 1: {
+        std::optional<Meldung> meldung = RechneZeile1();
+        if (meldung) {
+            Lage01.reset();
+        } else {
+            BestimmeLage01();
+        }
+        return meldung;
+    }
     case 2:
         return RechneZeile2();
     case 3:
@@ -202,6 +214,19 @@ std::optional<Meldung> HauptFormZustand::RechneZeile3() {
     Länge03.sichtbar = true;
     Länge03.text = AlsText(Ganzteil(AufFuenfzehnStellen(Wurzel)));
     return std::nullopt;
+}
+
+// From the K text as row 1 shows it, read like every field: after a new species that may be a
+// text the user typed over the result, and one that does not read as a number has no position.
+void HauptFormZustand::BestimmeLage01() {
+    Lage01.reset();
+    if (!Kfaktor01.sichtbar || NormalWert <= 0) {
+        return;
+    }
+    const std::string trenner = Trenner();
+    if (const std::optional<double> k = TextAlsZahl(Kfaktor01.text, trenner)) {
+        Lage01 = BestimmeLage(*k, NormalWert, fischart_, trenner);
+    }
 }
 
 Textfeld* HauptFormZustand::FeldNamens(std::string_view name) {

@@ -2,6 +2,8 @@
 // window is a thin adapter: it calls one operation per event, then shows these members.
 #pragma once
 
+#include "LageImBand.h"
+
 #include <array>
 #include <functional>
 #include <optional>
@@ -59,6 +61,11 @@ class HauptFormZustand {
 
     double NormalWert = 0, Plus15 = 0, Minus15 = 0, Radikand = 0, Wurzel = 0;
 
+    // Where row 1's K lies on the chosen species' band. Set by an answering Go01 and moved by a
+    // new species; Reset01 and a Go01 with a message remove it, because the K still shown then
+    // no longer belongs to the inputs.
+    std::optional<LageImBand> Lage01;
+
   private:
     std::string Trenner() const;
     double Wert(const Textfeld& feld) const; // an unreadable text counts as 0
@@ -67,8 +74,10 @@ class HauptFormZustand {
     std::optional<Meldung> RechneZeile1();
     std::optional<Meldung> RechneZeile2();
     std::optional<Meldung> RechneZeile3();
+    void BestimmeLage01();
 
     std::function<std::string()> dezimaltrenner_;
+    std::string fischart_; // the name of the chosen species, for the sentence of Lage01
 };
 
 } // namespace taxelwert

@@ -7,9 +7,10 @@
 //   4 locale   (separator byte)      switch the decimal separator between ',', '.' and U+066B
 //   5 activate
 // After every step the window's invariants are checked, and each operation is checked for what
-// it may and may not change.
+// it may and may not change, including where row 1's K lies on the species' band.
 #include "Fischarten.h"
 #include "HauptFormZustand.h"
+#include "LageImBand.h"
 #include "Pruefen.h"
 #include "Zahlentext.h"
 
@@ -18,6 +19,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <initializer_list>
@@ -127,6 +129,7 @@ struct Bild {
     std::array<Textfeld, 12> felder;
     std::array<bool, 3> fragen;
     double normalWert, plus15, minus15, radikand, wurzel;
+    std::optional<LageImBand> lage;
 };
 
 class Pruefstand {
@@ -237,14 +240,17 @@ class Pruefstand {
         bild.minus15 = zustand_.Minus15;
         bild.radikand = zustand_.Radikand;
         bild.wurzel = zustand_.Wurzel;
+        bild.lage = zustand_.Lage01;
         return bild;
     }
 
     // Everything but the named fields and "?" label is as before; the window-level values too,
-    // unless the operation chooses a species, and row 3's root unless row 3 was answered.
+    // unless the operation chooses a species, row 3's root unless row 3 was answered, and row 1's
+    // position unless the operation may move it.
     void PruefeUnveraendert(const Bild& vorher, const std::vector<std::size_t>& felderDuerfen,
                             std::optional<std::size_t> frageDarf, std::string_view operation,
-                            bool werteDuerfen = false, bool wurzelDarf = false) {
+                            bool werteDuerfen = false, bool wurzelDarf = false,
+                            bool lageDarf = false) {
         for (std::size_t i = 0; i < felder_.size(); ++i) {
             if (std::find(felderDuerfen.begin(), felderDuerfen.end(), i) != felderDuerfen.end()) {
                 continue;
@@ -269,6 +275,9 @@ class Pruefstand {
         if (!wurzelDarf && (std::memcmp(&zustand_.Radikand, &vorher.radikand, sizeof(double)) ||
                             std::memcmp(&zustand_.Wurzel, &vorher.wurzel, sizeof(double)))) {
             Fehler(std::string(operation) + " changed Radikand or Wurzel");
+        }
+        if (!lageDarf && zustand_.Lage01 != vorher.lage) {
+            Fehler(std::string(operation) + " changed the position of row 1's K");
         }
     }
 
@@ -320,6 +329,96 @@ class Pruefstand {
                        " with NormalWert " + Genau(k) + wo);
             }
         }
+        if (zustand_.Lage01 && (!gewaehlt || !felder_[K1]->sichtbar)) {
+            Fehler("a position of row 1's K without a species or without a K shown" + wo);
+        }
+    }
+
+    // The position must be there, for K as row 1 shows it, unless that text is no number. The
+    // sentence is checked against a long-double deviation, away from the edges where rounding
+    // decides.
+    void PruefeLage(const std::string& operation) {
+        const std::optional<double> k = TextAlsZahl(felder_[K1]->text, trenner_);
+        if (!k) {
+            if (zustand_.Lage01) {
+                Fehler(operation + " gave a position for the unreadable K " +
+                       Sichtbar(felder_[K1]->text));
+            }
+            return;
+        }
+        if (!zustand_.Lage01) {
+            Fehler(operation + " gave no position for K " + Sichtbar(felder_[K1]->text));
+        }
+        const LageImBand& lage = *zustand_.Lage01;
+        const long double n = zustand_.NormalWert;
+        const long double p = (static_cast<long double>(*k) - n) / n * 100;
+        const long double betrag = std::fabs(p);
+        const std::string was = operation + ": " + Sichtbar(lage.satz) + " for K " + Genau(*k);
+        constexpr long double Spiel = 1e-9L;
+
+        if ((betrag < 15 - Spiel && !lage.imBand) || (betrag > 15 + Spiel && lage.imBand)) {
+            Fehler(was + " is wrong about the band");
+        }
+        if (std::isinf(lage.prozent) ? betrag <= Groesste
+                                     : std::fabs(lage.prozent - p) > betrag * 1e-12L + Spiel) {
+            Fehler(was + " has the percentage " + Genau(lage.prozent));
+        }
+        const std::string anfang = ZahlAlsText(*k, trenner_) + " liegt ";
+        const std::string ende = " für " + std::string(Fischarten[art_].name) + " (" +
+                                 ZahlAlsText(zustand_.NormalWert, trenner_) + "), " +
+                                 (lage.imBand ? "innerhalb" : "außerhalb") + " von ±15 %.";
+        if (!lage.satz.starts_with(anfang) || !lage.satz.ends_with(ende) ||
+            lage.satz.size() < anfang.size() + ende.size()) {
+            Fehler(was + " does not start with " + Sichtbar(anfang) + " or end with " +
+                   Sichtbar(ende));
+        }
+        std::string_view mitte(lage.satz);
+        mitte = mitte.substr(anfang.size(), mitte.size() - anfang.size() - ende.size());
+        if (mitte == "genau auf dem Mittelwert") {
+            if (betrag > Spiel) {
+                Fehler(was + " is not on the mean");
+            }
+            return;
+        }
+        const std::string_view richtung =
+            p > 0 ? " % über dem Mittelwert" : " % unter dem Mittelwert";
+        if (!mitte.ends_with(richtung)) {
+            Fehler(was + " points the wrong way");
+        }
+        const std::string_view zahl = mitte.substr(0, mitte.size() - richtung.size());
+        if (zahl == "weniger als 1") {
+            if (betrag > 0.5L + Spiel) {
+                Fehler(was + " is more than half a percent away");
+            }
+            return;
+        }
+        if (zahl == "mehr als 15") {
+            if (lage.imBand || betrag > 15.5L + Spiel) {
+                Fehler(was + " is no \"mehr als 15 %\"");
+            }
+            return;
+        }
+        // Read in long double: a percentage may lie beyond the range of double.
+        std::string text;
+        for (std::size_t i = 0; i < zahl.size(); ++i) {
+            if (zahl.substr(i).starts_with(trenner_)) {
+                text += '.';
+                i += trenner_.size() - 1;
+            } else {
+                text += zahl[i];
+            }
+        }
+        char* rest = nullptr;
+        const long double prozent = std::strtold(text.c_str(), &rest);
+        if (text.empty() || text[0] < '0' || text[0] > '9' || rest != text.c_str() + text.size()) {
+            Fehler(was + " has no percentage");
+        }
+        if (std::fabs(prozent - betrag) > 0.5L + betrag * 1e-12L + Spiel) {
+            Fehler(was + " rounds " + Genau(static_cast<double>(p)) + " wrongly");
+        }
+        if (prozent == 0 || (prozent <= 15 && !lage.imBand)) {
+            Fehler(was + " gives a whole number that contradicts the verdict");
+        }
     }
 
     void Waehle(std::size_t art) {
@@ -328,6 +427,7 @@ class Pruefstand {
         protokoll_ += " " + operation + ";";
         zustand_.WaehleFischart(Fischarten[art].name);
         gewaehlt_ = true;
+        art_ = art;
 
         if (zustand_.KfaktorAuswahl != art) {
             Fehler(operation + " did not select list entry " + std::to_string(art));
@@ -345,7 +445,12 @@ class Pruefstand {
                        std::string(Feldnamen[feld]) + ", not " + Sichtbar(soll));
             }
         }
-        PruefeUnveraendert(vorher, {NW, P15, M15, K2, K3}, {}, operation, true);
+        PruefeUnveraendert(vorher, {NW, P15, M15, K2, K3}, {}, operation, true, false, true);
+        if (vorher.lage) {
+            PruefeLage(operation);
+        } else if (zustand_.Lage01) {
+            Fehler(operation + " brought back a position of row 1's K");
+        }
         PruefeImmer(operation);
     }
 
@@ -381,7 +486,13 @@ class Pruefstand {
         }
         std::vector<std::size_t> duerfen = zeile.eingaben;
         duerfen.push_back(zeile.ergebnis);
-        PruefeUnveraendert(vorher, duerfen, z, operation, false, z == 2 && !meldung);
+        PruefeUnveraendert(vorher, duerfen, z, operation, false, z == 2 && !meldung, z == 0);
+        if (z == 0 && meldung && zustand_.Lage01) {
+            Fehler(operation + " with a message kept the position of row 1's K");
+        }
+        if (z == 0 && !meldung) {
+            PruefeLage(operation);
+        }
 
         const Textfeld& ergebnis = *felder_[zeile.ergebnis];
         const std::string ergebnisName(Feldnamen[zeile.ergebnis]);
@@ -539,7 +650,10 @@ class Pruefstand {
         if (!*fragen_[z] || felder_[zeile.ergebnis]->sichtbar) {
             Fehler(operation + " did not open the row");
         }
-        PruefeUnveraendert(vorher, zeile.geleert, z, operation);
+        PruefeUnveraendert(vorher, zeile.geleert, z, operation, false, false, z == 0);
+        if (z == 0 && zustand_.Lage01) {
+            Fehler(operation + " kept the position of row 1's K");
+        }
         PruefeImmer(operation);
     }
 
@@ -548,6 +662,7 @@ class Pruefstand {
     std::array<Textfeld*, 12> felder_{};
     std::array<bool*, 3> fragen_{};
     bool gewaehlt_ = false;
+    std::size_t art_ = 0; // the species chosen last
     std::string protokoll_;
 };
 

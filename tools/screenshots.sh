@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Pictures of the windows as a user sees them: runs the windows under Xvfb in a German locale,
-# chooses "Karpfen", answers row 2 with a length of 50, opens Info and the terms, and writes
-# hauptfenster.png, info.png and bedingungen.png to the directory given (build/screenshots by
-# default). Needs xvfb and xauth; not part of the tests. With --windows the same pictures come
-# from the Windows build under Wine (build it first with tools/windows.sh), into
-# build/screenshots-windows by default.
+# chooses "Karpfen", answers row 2 with a length of 50, answers row 1 for a carp inside, below and
+# above its band with the marker's tool tip open, opens Info and the terms, and writes
+# hauptfenster.png, lage_innerhalb.png, lage_darunter.png, lage_darueber.png, info.png and
+# bedingungen.png to the directory given (build/screenshots by default). Needs xvfb and xauth;
+# not part of the tests. With --windows the same pictures come from the Windows build under Wine
+# (build it first with tools/windows.sh), into build/screenshots-windows by default.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 windows=""
@@ -26,7 +27,7 @@ if [ -n "$windows" ]; then
     LC_ALL=de_DE.UTF-8 xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96" \
         wine build/windows/ui/taxelwert_bildschirmfotos.exe "Z:$ziel"
     wineserver -w
-    ls -l "$ziel"/hauptfenster.png "$ziel"/info.png "$ziel"/bedingungen.png
+    ls -l "$ziel"/hauptfenster.png "$ziel"/lage_*.png "$ziel"/info.png "$ziel"/bedingungen.png
     exit 0
 fi
 
@@ -37,4 +38,4 @@ cmake --build --preset default --target taxelwert_bildschirmfotos -j "$(nproc)"
 LC_ALL=de_DE.UTF-8 QT_QPA_PLATFORM=xcb \
     xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96" \
     build/default/ui/taxelwert_bildschirmfotos "$ziel"
-ls -l "$ziel"/hauptfenster.png "$ziel"/info.png "$ziel"/bedingungen.png
+ls -l "$ziel"/hauptfenster.png "$ziel"/lage_*.png "$ziel"/info.png "$ziel"/bedingungen.png

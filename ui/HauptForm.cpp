@@ -1,5 +1,6 @@
 #include "HauptForm.h"
 
+#include "LageMarke.h"
 #include "Steuerelemente.h"
 #include "TextFenster.h"
 
@@ -36,7 +37,7 @@ constexpr auto Kn = Art::Knopf;
 constexpr unsigned Ergebnis = KeinRahmen | AnfangsVersteckt;
 
 // clang-format off
-constexpr std::array<Steuerelement, 34> Steuerelemente = {{
+constexpr std::array<Steuerelement, 35> Steuerelemente = {{
     {"lblRechner", Bs, "Taxelwert - Kalkulator V1.1", 480, 240, 7575, 495, Schrift::Titel, D, Weiss, 0, "Taxelwert - Kalkulator V1.1"},
     {"Picture1", Art::Bild, ":/emblem.gif", 8520, 240, 1575, 1575, Std, D, Weiss, KeinRahmen, "Emblem: Fisch im Kreis"},
     {"lblFischauswählen", Bs, "Bitte Fischart auswählen:", 480, 1080, 1695, 735, Gr, D, W, Rechtsbuendig | Umbruch, "Bitte Fischart auswählen"},
@@ -46,6 +47,7 @@ constexpr std::array<Steuerelement, 34> Steuerelemente = {{
     {"txtMinus15", Tf, "", 7080, 1560, 495, 285, Std, D, D, Ergebnis, "K-Faktor minus 15 Prozent"},
     {"Interbet", Bs, "Im Internet zu finden unter www.taxelwert.example", 8280, 1920, 1935, 495, Std, D, W, Zentriert | Umbruch, "Im Internet zu finden unter www.taxelwert.example"},
     {"Picture2", Art::Bild, ":/farbskala.gif", 5565, 2040, 1575, 300, Std, D, W, KeinRahmen, "Farbskala: gelb bei plus 15 Prozent, grün beim Mittelwert, rot bei minus 15 Prozent"},
+    {"Lage01", Art::Marke, "", 5565, 2205, 1500, 105, Std, Schwarz, D, AnfangsVersteckt, "Lage des K-Faktors der Zeile 1 auf der Farbskala"},
     {"lblLänge", Bs, "Länge in cm:", 480, 2640, 1695, 375, Gr, D, W, 0, "Spalte Länge in cm"},
     {"lblGewicht", Bs, "Gewicht in g:", 3120, 2640, 1695, 375, Gr, D, W, 0, "Spalte Gewicht in g"},
     {"lblKfaktor", Bs, "K-Faktor:", 5880, 2640, 1215, 375, Gr, D, Weiss, 0, "Spalte K-Faktor"},
@@ -108,6 +110,8 @@ HauptForm::HauptForm(QWidget* parent) : QWidget(parent), zustand_(dezimaltrenner
         if (auto* feld = qobject_cast<QLineEdit*>(w)) {
             taxelwert::Textfeld* ziel = zustand_.FeldNamens(name);
             felder_.emplace_back(feld, ziel);
+            if (ziel == &zustand_.Kfaktor01)
+                kfaktor01_ = feld;
             connect(feld, &QLineEdit::textEdited, this,
                     [ziel](const QString& text) { ziel->text = text.toStdString(); });
         } else if (bool* sichtbar = zustand_.FragezeichenNamens(name)) {
@@ -115,6 +119,8 @@ HauptForm::HauptForm(QWidget* parent) : QWidget(parent), zustand_(dezimaltrenner
         } else if (auto* liste = qobject_cast<QListWidget*>(w)) {
             liste_ = liste;
             connect(liste_, &QListWidget::itemSelectionChanged, this, &HauptForm::waehleFischart);
+        } else if (auto* marke = qobject_cast<LageMarke*>(w)) {
+            lage01_ = marke;
         }
     }
 
@@ -169,6 +175,15 @@ void HauptForm::zeigeZustand() {
     }
     for (auto [label, sichtbar] : fragezeichen_)
         label->setVisible(*sichtbar);
+
+    // The sentence also goes to the K itself, so a screen reader on Kfaktor01 hears it too.
+    lage01_->zeige(zustand_.Lage01);
+    const QString satz =
+        zustand_.Lage01 ? QString::fromStdString(zustand_.Lage01->satz) : QString();
+    if (kfaktor01_->toolTip() != satz) {
+        kfaktor01_->setToolTip(satz);
+        kfaktor01_->setAccessibleDescription(satz);
+    }
 
     const QSignalBlocker sperre(liste_);
     if (liste_->count() != static_cast<int>(zustand_.Kfaktor.size())) {

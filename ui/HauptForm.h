@@ -15,6 +15,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QWindow;
+class LageMarke;
 class TextFenster;
 
 class HauptForm : public QWidget {
@@ -43,6 +44,8 @@ class HauptForm : public QWidget {
     std::vector<std::pair<QLineEdit*, taxelwert::Textfeld*>> felder_;
     std::vector<std::pair<QLabel*, bool*>> fragezeichen_;
     QListWidget* liste_ = nullptr;
+    QLineEdit* kfaktor01_ = nullptr;
+    LageMarke* lage01_ = nullptr;
     QPointer<TextFenster> info_;
     QPointer<TextFenster> bedingungen_;
     Herkunft herkunft_ = Herkunft::Start;

@@ -1,5 +1,7 @@
 #include "Steuerelemente.h"
 
+#include "LageMarke.h"
+
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -117,11 +119,15 @@ QWidget* baueSteuerelement(const Steuerelement& e, QWidget* fenster) {
         w = b;
         break;
     }
+    case Art::Marke:
+        w = new LageMarke(twips(e.links, e.oben, e.breite, e.hoehe), fenster);
+        break;
     }
 
     w->setObjectName(qtext(e.name));
     w->setAccessibleName(qtext(e.zugaenglicherName));
-    w->setGeometry(twips(e.links, e.oben, e.breite, e.hoehe));
+    if (e.art != Art::Marke)
+        w->setGeometry(twips(e.links, e.oben, e.breite, e.hoehe));
     if (e.schrift != Schrift::Standard)
         w->setFont(schrift(e.schrift));
     if (e.vorne != Desktopfarbe || e.hinten != Desktopfarbe) {

@@ -39,7 +39,9 @@ enum class Schrift { Standard, Gross, Titel };
 // converted to pixels at 96 dpi.
 QFont schrift(Schrift art);
 
-enum class Art { Beschriftung, Textfeld, Liste, Knopf, Bild };
+// Marke: the marker of row 1's K under the colour scale; its row gives the scale's span, along
+// which the marker places itself.
+enum class Art { Beschriftung, Textfeld, Liste, Knopf, Bild, Marke };
 
 enum Merkmal : unsigned {
     KeinRahmen = 1u << 0,

@@ -1,4 +1,5 @@
-// Opens the windows as a user would (chooses "Karpfen", answers row 2, opens Info and the terms)
+// Opens the windows as a user would (chooses "Karpfen", answers row 2, answers row 1 for a carp
+// inside, below and above its band with the marker's tool tip open, opens Info and the terms)
 // and saves what the X server shows of each window as a PNG in the directory given.
 #include "Anwendung.h"
 #include "HauptForm.h"
@@ -10,8 +11,11 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QToolTip>
 
+#include <algorithm>
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -19,6 +23,46 @@ bool speichere(QWidget* fenster, const QDir& ziel, const QString& datei) {
     QTest::qWait(300);
     const QPixmap bild = fenster->screen()->grabWindow(fenster->winId());
     return bild.save(ziel.filePath(datei));
+}
+
+// The window's area of the screen, with whatever stands over it, such as a tool tip.
+bool speichereBereich(QWidget* fenster, const QDir& ziel, const QString& datei) {
+    QTest::qWait(300);
+    const QRect bereich(fenster->mapToGlobal(QPoint(0, 0)), fenster->size());
+    const QPixmap bild = fenster->screen()->grabWindow(0, bereich.x(), bereich.y(), bereich.width(),
+                                                       bereich.height());
+    return bild.save(ziel.filePath(datei));
+}
+
+// Row 1 answered for a 50 cm carp of this weight, and the marker's tool tip opened as hovering
+// opens it, moved where it stays inside the window.
+bool zeigeLage(QWidget* haupt, const QString& gewicht) {
+    const auto knopf = [haupt](const char* name) {
+        return haupt->findChild<QPushButton*>(QString::fromUtf8(name));
+    };
+    QTest::mouseClick(knopf("Reset01"), Qt::LeftButton);
+    for (const auto& [name, text] : {std::pair<const char*, QString>{"Länge01", "50"},
+                                     std::pair<const char*, QString>{"Gewicht01", gewicht}}) {
+        auto* feld = haupt->findChild<QLineEdit*>(QString::fromUtf8(name));
+        QTest::mouseClick(feld, Qt::LeftButton);
+        QTest::keyClicks(feld, text);
+    }
+    QTest::mouseClick(knopf("Go01"), Qt::LeftButton);
+    QWidget* marke = haupt->findChild<QWidget*>(QStringLiteral("Lage01"));
+    if (!marke || !marke->isVisible())
+        return false;
+    QToolTip::showText(marke->mapToGlobal(QPoint(3, 3)), marke->toolTip(), marke);
+    QTest::qWait(100);
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->inherits("QTipLabel") && w->isVisible()) {
+            const QRect fenster(haupt->mapToGlobal(QPoint(0, 0)), haupt->size());
+            QPoint p = w->pos();
+            p.setX(std::min(p.x(), fenster.right() - 8 - w->width()));
+            w->move(p);
+            return true;
+        }
+    }
+    return false;
 }
 
 QWidget* fensterNamens(const QString& name) {
@@ -52,6 +96,16 @@ int main(int argc, char* argv[]) {
     QTest::keyClicks(laenge, QStringLiteral("50"));
     QTest::mouseClick(haupt.findChild<QPushButton*>(QStringLiteral("Go02")), Qt::LeftButton);
     bool gut = speichere(&haupt, ziel, QStringLiteral("hauptfenster.png"));
+
+    // Carp (2,2): 2840 g give K 2,27 (inside), 1500 g 1,2 (below), 3500 g 2,8 (above the band).
+    const std::pair<const char*, const char*> lagen[] = {{"lage_innerhalb.png", "2840"},
+                                                         {"lage_darunter.png", "1500"},
+                                                         {"lage_darueber.png", "3500"}};
+    for (const auto& [datei, gewicht] : lagen) {
+        gut = gut && zeigeLage(&haupt, QString::fromUtf8(gewicht)) &&
+              speichereBereich(&haupt, ziel, QString::fromUtf8(datei));
+        QToolTip::hideText();
+    }
 
     QTest::mouseClick(haupt.findChild<QPushButton*>(QStringLiteral("Info")), Qt::LeftButton);
     QWidget* info = fensterNamens(QStringLiteral("frmInfo"));

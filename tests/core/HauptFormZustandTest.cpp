@@ -58,6 +58,8 @@ class Zustand : public ::testing::TestWithParam<std::string> {
 
     // s with every ',' replaced by the locale's separator.
     std::string L(std::string_view s) const { return Lokal(s, trenner); }
+    // The same for a sentence, whose own commas stay.
+    std::string S(std::string_view s) const { return LokalImSatz(s, trenner); }
 
     static std::optional<std::string> Text(const std::optional<Meldung>& m) {
         return m ? std::optional<std::string>(m->text) : std::nullopt;
@@ -505,6 +507,126 @@ TEST_P(Zustand, SecondGoReadsBackTheCleanedLength) {
     ASSERT_EQ(z.RechneZeile(1), std::nullopt);
     EXPECT_EQ(z.Länge01.text, L("12,5"));
     EXPECT_EQ(z.Kfaktor01.text, L("51,2"));
+}
+
+// Row 1's K on the chosen species' band, from the K as row 1 shows it.
+TEST_P(Zustand, Row1PositionOnTheBand) {
+    struct Fall {
+        const char* art;
+        const char* laenge;
+        const char* gewicht;
+        const char* kfaktor;
+        bool imBand;
+        const char* satz;
+    };
+    const Fall faelle[] = {
+        {"Karpfen", "10", "22.7", "2,27", true,
+         "2,27 liegt 3 % über dem Mittelwert für Karpfen (2,2), innerhalb von ±15 %."},
+        {"Karpfen", "50", "1500", "1,2", false,
+         "1,2 liegt 45 % unter dem Mittelwert für Karpfen (2,2), außerhalb von ±15 %."},
+        {"Karpfen", "10", "25.3", "2,53", true,
+         "2,53 liegt 15 % über dem Mittelwert für Karpfen (2,2), innerhalb von ±15 %."},
+        {"Karpfen", "10", "18.7", "1,87", true,
+         "1,87 liegt 15 % unter dem Mittelwert für Karpfen (2,2), innerhalb von ±15 %."},
+        {"Karpfen", "10", "25.4", "2,54", false,
+         "2,54 liegt mehr als 15 % über dem Mittelwert für Karpfen (2,2), außerhalb von ±15 %."},
+        {"Karpfen", "10", "22", "2,2", true,
+         "2,2 liegt genau auf dem Mittelwert für Karpfen (2,2), innerhalb von ±15 %."},
+        // The K as shown, cut to two decimals: 1,09739… is judged as 1,09.
+        {"Dorsch", "45", "1000", "1,09", true,
+         "1,09 liegt 9 % über dem Mittelwert für Dorsch (1), innerhalb von ±15 %."},
+        {"Karpfen", "1", "1e300", "1E+302", false,
+         "1E+302 liegt 4,54545454545455E+303 % über dem Mittelwert für Karpfen (2,2), "
+         "außerhalb von ±15 %."},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.art) + " " + f.laenge + " / " + f.gewicht);
+        HauptFormZustand y([this] { return trenner; });
+        y.Load();
+        y.WaehleFischart(f.art);
+        y.Länge01.text = f.laenge;
+        y.Gewicht01.text = f.gewicht;
+        ASSERT_EQ(y.RechneZeile(1), std::nullopt);
+        EXPECT_EQ(y.Kfaktor01.text, L(f.kfaktor));
+        ASSERT_TRUE(y.Lage01.has_value());
+        EXPECT_EQ(y.Lage01->imBand, f.imBand);
+        EXPECT_EQ(y.Lage01->satz, S(f.satz));
+    }
+}
+
+// The position exists only while row 1 shows a K for a chosen species; a new species moves it,
+// Reset01 and a message of row 1 remove it, the other rows leave it alone.
+TEST_P(Zustand, Row1PositionComesAndGoes) {
+    const auto prozent = [this] {
+        return z.Lage01 ? std::optional<double>(z.Lage01->prozent) : std::nullopt;
+    };
+    EXPECT_EQ(z.Lage01, std::nullopt);
+    z.Länge01.text = "10";
+    z.Gewicht01.text = "12";
+    EXPECT_EQ(Text(z.RechneZeile(1)), M3);
+    EXPECT_EQ(z.Lage01, std::nullopt);
+
+    z.WaehleFischart("Karpfen");
+    EXPECT_EQ(z.Lage01, std::nullopt) << "no K shown yet";
+    ASSERT_EQ(z.RechneZeile(1), std::nullopt);
+    ASSERT_TRUE(z.Lage01.has_value());
+    EXPECT_NEAR(*prozent(), (1.2 - 2.2) / 2.2 * 100, 1e-12);
+
+    z.WaehleFischart("Hecht");
+    ASSERT_TRUE(z.Lage01.has_value());
+    EXPECT_NEAR(*prozent(), 50, 1e-12);
+    EXPECT_EQ(z.Lage01->satz,
+              S("1,2 liegt 50 % über dem Mittelwert für Hecht (0,8), außerhalb von ±15 %."));
+    z.WaehleFischart("Forelle"); // no species of the list: nothing changes
+    EXPECT_NEAR(*prozent(), 50, 1e-12);
+
+    const std::optional<LageImBand> vorher = z.Lage01;
+    z.Länge02.text = "50";
+    z.Gewicht03.text = "abc";
+    EXPECT_EQ(z.RechneZeile(2), std::nullopt);
+    EXPECT_EQ(Text(z.RechneZeile(3)), M2);
+    z.LeereZeile(2);
+    z.LeereZeile(3);
+    EXPECT_EQ(z.Lage01, vorher);
+
+    z.LeereZeile(1);
+    EXPECT_EQ(z.Lage01, std::nullopt);
+    z.WaehleFischart("Karpfen");
+    EXPECT_EQ(z.Lage01, std::nullopt);
+
+    z.Länge01.text = "10";
+    z.Gewicht01.text = "22.7";
+    ASSERT_EQ(z.RechneZeile(1), std::nullopt);
+    ASSERT_TRUE(z.Lage01.has_value());
+    // The old K stays on the screen with the message, but no longer belongs to the inputs.
+    z.Gewicht01.text = "";
+    EXPECT_EQ(Text(z.RechneZeile(1)), M2);
+    EXPECT_TRUE(z.Kfaktor01.sichtbar);
+    EXPECT_EQ(z.Kfaktor01.text, L("2,27"));
+    EXPECT_EQ(z.Lage01, std::nullopt);
+    z.WaehleFischart("Hecht");
+    EXPECT_EQ(z.Lage01, std::nullopt);
+    z.Länge01.text = "1e-200";
+    z.Gewicht01.text = "1";
+    EXPECT_EQ(Text(z.RechneZeile(1)), M5);
+    EXPECT_EQ(z.Lage01, std::nullopt);
+
+    // A K typed over the result counts when a new species reads it; an unreadable one has no
+    // position.
+    z.Länge01.text = "10";
+    z.Gewicht01.text = "8";
+    ASSERT_EQ(z.RechneZeile(1), std::nullopt);
+    EXPECT_EQ(z.Lage01->satz,
+              S("0,8 liegt genau auf dem Mittelwert für Hecht (0,8), innerhalb von ±15 %."));
+    z.Kfaktor01.text = L("0,92");
+    EXPECT_EQ(z.Lage01->prozent, 0) << "typing is no operation";
+    z.WaehleFischart("Quappe");
+    ASSERT_TRUE(z.Lage01.has_value());
+    EXPECT_EQ(z.Lage01->satz,
+              S("0,92 liegt 15 % über dem Mittelwert für Quappe (0,8), innerhalb von ±15 %."));
+    z.Kfaktor01.text = "viel";
+    z.WaehleFischart("Hecht");
+    EXPECT_EQ(z.Lage01, std::nullopt);
 }
 
 // The same session in the two locales, with literal texts.

@@ -16,3 +16,19 @@ inline std::string Lokal(std::string_view s, std::string_view trenner) {
     }
     return t;
 }
+
+// For a sentence with commas of its own: only a ',' between two digits is the separator.
+inline std::string LokalImSatz(std::string_view satz, std::string_view trenner) {
+    const auto ziffer = [](char c) { return c >= '0' && c <= '9'; };
+    std::string t;
+    for (std::size_t i = 0; i < satz.size(); ++i) {
+        const bool trennt = satz[i] == ',' && i > 0 && i + 1 < satz.size() && ziffer(satz[i - 1]) &&
+                            ziffer(satz[i + 1]);
+        if (trennt) {
+            t += trenner;
+        } else {
+            t += satz[i];
+        }
+    }
+    return t;
+}

@@ -1,11 +1,13 @@
 // The main window driven through its real controls: layout, start state, list, rows, message
 // boxes, focus and the pictures.
 #include "Hilfen.h"
+#include "LageMarke.h"
 
 #include <QFontInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QStyleOptionButton>
 #include <QWindow>
 
@@ -26,6 +28,12 @@ QString erwartetesKomma() {
 
 QString mitKomma(QString text) {
     return text.replace(QLatin1Char(','), erwartetesKomma());
+}
+
+// A sentence with commas of its own: only a ',' between two digits is the decimal separator.
+QString satzMitKomma(QString satz) {
+    static const QRegularExpression dezimal(QStringLiteral("(?<=\\d),(?=\\d)"));
+    return satz.replace(dezimal, erwartetesKomma());
 }
 
 // Nearest whole unit, halves upwards, of zaehler / nenner (both positive).
@@ -231,8 +239,8 @@ class HauptFormTest : public QObject {
 
     void startzustand() {
         const QStringList versteckt = {
-            "txtPlus15", "txtNormalWert", "txtMinus15", "Kfaktor01",
-            "Gewicht02", "Kfaktor02",     "Länge03",    "Kfaktor03",
+            "txtPlus15", "txtNormalWert", "txtMinus15", "Kfaktor01", "Gewicht02",
+            "Kfaktor02", "Länge03",       "Kfaktor03",  "Lage01",
         };
         for (QWidget* w : form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             QVERIFY2(w->isVisible() != versteckt.contains(w->objectName()),
@@ -694,6 +702,122 @@ class HauptFormTest : public QObject {
         QCOMPARE(QColor(bild.pixel(39, 5)), QColor(8, 140, 0));
         QCOMPARE(QColor(bild.pixel(67, 5)), QColor(9, 131, 0));
         QCOMPARE(QColor(bild.pixel(94, 5)), QColor(246, 5, 0));
+    }
+
+    // Row 1's K on the colour scale: +15 % under the scale's first column, the mean under its
+    // middle, −15 % under its last; beyond the band an arrow at the end, pointing outwards.
+    void lageMarke_data() {
+        QTest::addColumn<QString>("gewicht"); // a carp (2,2) of 10 cm
+        QTest::addColumn<int>("spalte");
+        QTest::addColumn<int>("gestalt");
+        QTest::addColumn<QString>("satz");
+        const int spitze = int(LageMarke::Form::Spitze);
+        QTest::newRow("-50 %") << "11" << 99 << int(LageMarke::Form::PfeilRechts)
+                               << "1,1 liegt 50 % unter dem Mittelwert für Karpfen (2,2), "
+                                  "außerhalb von ±15 %.";
+        QTest::newRow("-15 %") << "18.7" << 99 << spitze
+                               << "1,87 liegt 15 % unter dem Mittelwert für Karpfen (2,2), "
+                                  "innerhalb von ±15 %.";
+        QTest::newRow("0 %") << "22" << 50 << spitze
+                             << "2,2 liegt genau auf dem Mittelwert für Karpfen (2,2), "
+                                "innerhalb von ±15 %.";
+        QTest::newRow("+3 %") << "22.7" << 39 << spitze
+                              << "2,27 liegt 3 % über dem Mittelwert für Karpfen (2,2), "
+                                 "innerhalb von ±15 %.";
+        QTest::newRow("+15 %") << "25.3" << 0 << spitze
+                               << "2,53 liegt 15 % über dem Mittelwert für Karpfen (2,2), "
+                                  "innerhalb von ±15 %.";
+        QTest::newRow("+50 %") << "33" << 0 << int(LageMarke::Form::PfeilLinks)
+                               << "3,3 liegt 50 % über dem Mittelwert für Karpfen (2,2), "
+                                  "außerhalb von ±15 %.";
+    }
+
+    void lageMarke() {
+        QFETCH(QString, gewicht);
+        QFETCH(int, spalte);
+        QFETCH(int, gestalt);
+        QFETCH(QString, satz);
+        satz = satzMitKomma(satz);
+        waehle(form.get(), QStringLiteral("Karpfen"));
+        tippe(form.get(), "Länge01", "10");
+        tippe(form.get(), "Gewicht01", gewicht);
+        klicke(form.get(), "Go01");
+        QVERIFY(offeneMeldungen().isEmpty());
+
+        auto* marke = k<LageMarke>("Lage01");
+        QVERIFY(marke);
+        QVERIFY(marke->isVisible());
+        QCOMPARE(marke->spalte(), spalte);
+        QCOMPARE(int(marke->form()), gestalt);
+        // Seven pixels wide, its middle under the scale column, in the strip under the image.
+        const QRect skala = k("Picture2")->geometry();
+        QCOMPARE(marke->geometry(), QRect(skala.x() + spalte - 3, skala.y() + 11, 7, 7));
+        QCOMPARE(marke->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(marke->toolTip(), satz);
+        QCOMPARE(marke->accessibleDescription(), satz);
+        QVERIFY(!marke->accessibleName().isEmpty());
+        QCOMPARE(k("Kfaktor01")->toolTip(), satz);
+        QCOMPARE(k("Kfaktor01")->accessibleDescription(), satz);
+
+        // Drawn in black on the white window, over the scale's box: the tip of a triangle at its
+        // middle column, the point of an arrow at its outer end.
+        const QImage bild = form->grab().toImage();
+        const int mitte = skala.x() + spalte, oben = skala.y() + 11;
+        const QPoint schwarz = gestalt == int(LageMarke::Form::Spitze) ? QPoint(mitte, oben)
+                               : gestalt == int(LageMarke::Form::PfeilLinks)
+                                   ? QPoint(mitte - 3, oben + 3)
+                                   : QPoint(mitte + 3, oben + 3);
+        const QPoint weiss = gestalt == int(LageMarke::Form::Spitze) ? QPoint(mitte - 1, oben)
+                                                                     : schwarz - QPoint(0, 1);
+        QCOMPARE(QColor(bild.pixel(schwarz)), QColor(Qt::black));
+        QCOMPARE(QColor(bild.pixel(weiss)), QColor(Qt::white));
+    }
+
+    // A new species moves the marker, because the band changed.
+    void lageMarkeFolgtDerFischart() {
+        waehle(form.get(), QStringLiteral("Karpfen"));
+        tippe(form.get(), "Länge01", "10");
+        tippe(form.get(), "Gewicht01", "20.5");
+        klicke(form.get(), "Go01");
+        auto* marke = k<LageMarke>("Lage01");
+        QCOMPARE(marke->spalte(), 72); // -6,8 %
+        waehle(form.get(), QStringLiteral("Giebel"));
+        QCOMPARE(marke->spalte(), 41); // +2,5 %
+        QCOMPARE(marke->toolTip(), satzMitKomma("2,05 liegt 3 % über dem Mittelwert für Giebel "
+                                                "(2), innerhalb von ±15 %."));
+        QCOMPARE(k("Kfaktor01")->toolTip(), marke->toolTip());
+    }
+
+    void lageMarkeVerborgen_data() {
+        QTest::addColumn<QString>("danach"); // what follows an answered row 1
+        QTest::newRow("Start") << "";
+        QTest::newRow("Reset01") << "Reset01";
+        QTest::newRow("Meldung der Zeile 1") << "Go01";
+    }
+
+    void lageMarkeVerborgen() {
+        QFETCH(QString, danach);
+        auto* marke = k<LageMarke>("Lage01");
+        if (!danach.isEmpty()) {
+            waehle(form.get(), QStringLiteral("Karpfen"));
+            tippe(form.get(), "Länge01", "10");
+            tippe(form.get(), "Gewicht01", "22");
+            klicke(form.get(), "Go01");
+            QVERIFY(marke->isVisible());
+            auto* gewicht = k<QLineEdit>("Gewicht01");
+            gewicht->selectAll();
+            QTest::keyClick(gewicht, Qt::Key_Delete);
+            klicke(form.get(), danach);
+            QCOMPARE(offeneMeldungen().size(), danach == QStringLiteral("Go01") ? 1 : 0);
+            schliesseMeldungen();
+        }
+        QVERIFY(!marke->isVisible());
+        QVERIFY(marke->toolTip().isEmpty());
+        QVERIFY(k("Kfaktor01")->toolTip().isEmpty());
+        QVERIFY(k("Kfaktor01")->accessibleDescription().isEmpty());
+        // Another species brings back no position that was removed.
+        waehle(form.get(), QStringLiteral("Hecht"));
+        QVERIFY(!marke->isVisible());
     }
 
     void bilder_data() {

@@ -723,6 +723,17 @@ void Affe::pruefe() {
         if (!frage && !vomAffen_.contains(ergebnisName) && !istProgrammzahl(ergebnis->text()))
             fehler(ergebnisName + " zeigt als Ergebnis '" + ergebnis->text() + "'");
     }
+    // The marker of row 1's K and its sentence follow the state, whatever the user typed.
+    const QWidget* marke = form_->findChild<QWidget*>(QStringLiteral("Lage01"));
+    const QString satz = z.Lage01 ? QString::fromStdString(z.Lage01->satz) : QString();
+    if (!marke || marke->isVisible() != z.Lage01.has_value())
+        fehler(QStringLiteral("Lage01: Sichtbarkeit passt nicht zum Zustand"));
+    else if (marke->toolTip() != satz || feld("Kfaktor01")->toolTip() != satz ||
+             feld("Kfaktor01")->accessibleDescription() != satz)
+        fehler("Lage01: der Satz ist nicht '" + satz + "'");
+    if (z.Lage01 && (!z.Kfaktor01.sichtbar || z.NormalWert == 0))
+        fehler(QStringLiteral("Lage01 ohne K-Faktor in Zeile 1 oder ohne Fischart"));
+
     for (const char* name : Referenzanzeigen) {
         const QLineEdit* le = feld(name);
         if (le->isVisible() != (z.NormalWert != 0))

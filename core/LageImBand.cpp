@@ -1,0 +1,116 @@
+// K and the reference come from texts with at most 15 significant digits, and the sentence
+// speaks of those decimal numbers, not of their nearest doubles. So the difference is taken back
+// to the decimal grid of its operands (2,01 − 2 is 0,01, not 0,00999999999999979), and the
+// deviation is judged on its 15-digit value: 2,53 for a carp (2,2) lies exactly 15 % above the
+// mean and inside the band that the window shows as 2,53 … 1,87.
+#include "LageImBand.h"
+
+#include "Zahlentext.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string>
+#include <system_error>
+
+namespace taxelwert {
+namespace {
+
+constexpr double Band = 15;
+
+// k − referenz rounded to the 15th significant digit of the larger operand. From 1E+14 on that
+// grid is coarser than a whole number; such a K lies so far from every reference K (all below 3)
+// that the 15-digit rounding of the deviation itself is enough.
+double Abstand(double k, double referenz) {
+    const double abstand = k - referenz;
+    const double groesser = std::max(std::fabs(k), std::fabs(referenz));
+    if (abstand == 0 || !std::isfinite(abstand) || groesser >= 1e14) {
+        return abstand;
+    }
+    const int stellen = 14 - static_cast<int>(std::floor(std::log10(groesser)));
+    if (stellen > 340) {
+        return abstand;
+    }
+    std::array<char, 400> puffer{};
+    const auto geschrieben = std::to_chars(puffer.data(), puffer.data() + puffer.size(), abstand,
+                                           std::chars_format::fixed, stellen);
+    double gerundet = abstand;
+    if (geschrieben.ec == std::errc{}) {
+        std::from_chars(puffer.data(), geschrieben.ptr, gerundet);
+    }
+    return gerundet;
+}
+
+// The text of betrag × 1000^tausender, betrag written by ZahlAlsText. Only a deviation beyond
+// the range of double is scaled down, and such a betrag is written with an exponent already.
+std::string Prozenttext(double betrag, int tausender, std::string_view dezimaltrenner) {
+    std::string text = ZahlAlsText(betrag, dezimaltrenner);
+    if (tausender == 0) {
+        return text;
+    }
+    const std::size_t e = text.rfind('E');
+    if (e == std::string::npos) {
+        return text;
+    }
+    const char* anfang = text.data() + e + 1;
+    if (*anfang == '+') {
+        ++anfang;
+    }
+    int exponent = 0;
+    std::from_chars(anfang, text.data() + text.size(), exponent);
+    exponent += 3 * tausender;
+    text.resize(e + 1);
+    text += exponent < 0 ? '-' : '+';
+    text += std::to_string(std::abs(exponent));
+    return text;
+}
+
+} // namespace
+
+LageImBand BestimmeLage(double k, double referenz, std::string_view fischart,
+                        std::string_view dezimaltrenner) {
+    // A K near the top of the double range is more than DBL_MAX percent away from a reference
+    // below 1: the deviation is then worked out in thousands of percent, and so on.
+    double abstand = Abstand(k, referenz);
+    double prozent = abstand / referenz * 100;
+    int tausender = 0;
+    while (std::isinf(prozent)) {
+        abstand /= 1000;
+        prozent = abstand / referenz * 100;
+        ++tausender;
+    }
+    const double fuenfzehn = AufFuenfzehnStellen(prozent);
+    const bool imBand = tausender == 0 && std::fabs(fuenfzehn) <= Band;
+    const double gerundet = std::round(std::fabs(fuenfzehn)); // halves away from zero
+
+    std::string satz = ZahlAlsText(k, dezimaltrenner) + " liegt ";
+    if (fuenfzehn == 0) {
+        satz += "genau auf dem Mittelwert";
+    } else {
+        // The whole number must not contradict the verdict: 0,4 % is no "0 %" away, and 15,4 %
+        // outside the band is no "15 %".
+        if (gerundet == 0) {
+            satz += "weniger als 1 %";
+        } else if (!imBand && gerundet <= Band) {
+            satz += "mehr als 15 %";
+        } else {
+            satz += Prozenttext(gerundet, tausender, dezimaltrenner) + " %";
+        }
+        satz += fuenfzehn > 0 ? " über" : " unter";
+        satz += " dem Mittelwert";
+    }
+    satz += " für ";
+    satz += fischart;
+    satz += " (" + ZahlAlsText(referenz, dezimaltrenner) + "), ";
+    satz += imBand ? "innerhalb" : "außerhalb";
+    satz += " von ±15 %.";
+
+    if (tausender > 0) {
+        prozent = std::copysign(std::numeric_limits<double>::infinity(), prozent);
+    }
+    return {prozent, imBand, satz};
+}
+
+} // namespace taxelwert

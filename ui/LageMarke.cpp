@@ -1,0 +1,93 @@
+#include "LageMarke.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+namespace {
+
+// Drawn pixel by pixel: at this size an anti-aliased polygon comes out blurred and lopsided.
+using Bild = std::array<std::string_view, 7>;
+
+constexpr Bild Spitze = {
+    "...#...", //
+    "..###..", //
+    ".#####.", //
+    "#######", //
+    "",        //
+    "",        //
+    "",        //
+};
+// The triangle turned outwards, with a short shaft.
+constexpr Bild PfeilLinks = {
+    "...#...", //
+    "..##...", //
+    ".###...", //
+    "#######", //
+    ".###...", //
+    "..##...", //
+    "...#...", //
+};
+constexpr Bild PfeilRechts = {
+    "...#...", //
+    "...##..", //
+    "...###.", //
+    "#######", //
+    "...###.", //
+    "...##..", //
+    "...#...", //
+};
+
+constexpr double Band = 15;
+
+} // namespace
+
+LageMarke::LageMarke(QRect bahn, QWidget* parent) : QWidget(parent), bahn_(bahn) {
+    setFocusPolicy(Qt::NoFocus);
+    setGeometry(bahn_.x() - Breite / 2, bahn_.y(), Breite, bahn_.height());
+}
+
+void LageMarke::zeige(const std::optional<taxelwert::LageImBand>& lage) {
+    if (!lage) {
+        hide();
+        if (!toolTip().isEmpty()) {
+            setToolTip(QString());
+            setAccessibleDescription(QString());
+        }
+        return;
+    }
+    const int letzte = bahn_.width() - 1;
+    if (lage->imBand) {
+        form_ = Form::Spitze;
+        // +15 % at column 0, the mean at the middle, −15 % at the last column.
+        const double x = letzte / 2.0 * (1 - lage->prozent / Band);
+        spalte_ = static_cast<int>(std::max(0.0, std::min<double>(letzte, x)) + 0.5);
+    } else {
+        form_ = lage->prozent > 0 ? Form::PfeilLinks : Form::PfeilRechts;
+        spalte_ = lage->prozent > 0 ? 0 : letzte;
+    }
+    setGeometry(bahn_.x() + spalte_ - Breite / 2, bahn_.y(), Breite, bahn_.height());
+    const QString satz = QString::fromStdString(lage->satz);
+    if (toolTip() != satz) {
+        setToolTip(satz);
+        setAccessibleDescription(satz);
+    }
+    show();
+    update();
+}
+
+void LageMarke::paintEvent(QPaintEvent*) {
+    const Bild& bild = form_ == Form::Spitze       ? Spitze
+                       : form_ == Form::PfeilLinks ? PfeilLinks
+                                                   : PfeilRechts;
+    QPainter maler(this);
+    const QColor farbe = palette().color(foregroundRole());
+    for (int y = 0; y < static_cast<int>(bild.size()); ++y) {
+        for (int x = 0; x < static_cast<int>(bild[y].size()); ++x) {
+            if (bild[y][x] == '#')
+                maler.fillRect(x, y, 1, 1, farbe);
+        }
+    }
+}

@@ -1,0 +1,39 @@
+// The small marker under the colour scale that shows where row 1's K lies on the chosen species'
+// band: a triangle pointing up at the scale inside the band, an arrow pointing outwards at the
+// scale's end outside it. It only shows what the state says and takes neither focus nor clicks.
+#pragma once
+
+#include "LageImBand.h"
+
+#include <QRect>
+#include <QWidget>
+
+#include <optional>
+
+class LageMarke : public QWidget {
+    Q_OBJECT
+  public:
+    enum class Form { Spitze, PfeilLinks, PfeilRechts };
+
+    static constexpr int Breite = 7;
+
+    // bahn: the scale image's columns in window pixels, +15 % at its first column, the mean in
+    // the middle, −15 % at its last; the marker's middle column stands under one of them.
+    LageMarke(QRect bahn, QWidget* parent);
+
+    // Hidden without a position; otherwise placed, shaped and given the sentence as its tool tip
+    // and description.
+    void zeige(const std::optional<taxelwert::LageImBand>& lage);
+
+    Form form() const { return form_; }
+    // The scale column the marker stands under, 0 … bahn width − 1.
+    int spalte() const { return spalte_; }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    QRect bahn_;
+    Form form_ = Form::Spitze;
+    int spalte_ = 0;
+};
