@@ -121,6 +121,7 @@ QWidget* baueSteuerelement(const Steuerelement& e, QWidget* fenster) {
 
     w->setObjectName(qtext(e.name));
     w->setAccessibleName(qtext(e.zugaenglicherName));
+    w->setAccessibleDescription(qtext(e.beschreibung));
     w->setGeometry(twips(e.links, e.oben, e.breite, e.hoehe));
     if (e.schrift != Schrift::Standard)
         w->setFont(schrift(e.schrift));

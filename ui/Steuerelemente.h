@@ -57,7 +57,11 @@ struct Steuerelement {
     Schrift schrift;
     Farbe vorne, hinten;
     unsigned merkmale;
+    // What a screen reader calls the control. Empty for a label: it reads the text shown, as a
+    // sighted user does; only a lone "?" needs a name that says what it stands for.
     std::string_view zugaenglicherName;
+    // What a screen reader adds on request, such as the role a label plays.
+    std::string_view beschreibung;
 };
 
 inline QString qtext(std::string_view text) {

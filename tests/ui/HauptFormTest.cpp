@@ -162,7 +162,7 @@ class HauptFormTest : public QObject {
         QCOMPARE(w->font().pixelSize(), pixelgroesse ? pixelgroesse : 10);
         QCOMPARE(QFontInfo(w->font()).family(), QStringLiteral("Liberation Sans"));
         QCOMPARE(w->font().bold(), name == QStringLiteral("lblRechner"));
-        QVERIFY(!w->accessibleName().isEmpty());
+        QVERIFY(!zugaenglich(w).isEmpty());
         if (auto* label = qobject_cast<QLabel*>(w))
             QCOMPARE(label->text(), inhalt);
         if (auto* knopf = qobject_cast<QPushButton*>(w)) {

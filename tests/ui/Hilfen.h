@@ -4,6 +4,7 @@
 
 #include "HauptForm.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +19,12 @@
 inline void klickeAuf(QWidget* w, QPoint punkt, Qt::KeyboardModifiers tasten = {}) {
     QWidget* fenster = w->window();
     QTest::mouseClick(fenster->windowHandle(), Qt::LeftButton, tasten, w->mapTo(fenster, punkt));
+}
+
+// What a screen reader hears of the control.
+inline QString zugaenglich(QWidget* w, QAccessible::Text art = QAccessible::Name) {
+    QAccessibleInterface* schnittstelle = QAccessible::queryAccessibleInterface(w);
+    return schnittstelle ? schnittstelle->text(art) : QString();
 }
 
 template <class T = QWidget> T* kind(const QWidget* fenster, const QString& name) {
