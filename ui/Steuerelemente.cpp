@@ -58,8 +58,14 @@ QFont schrift(Schrift art) {
     switch (art) {
     case Schrift::Standard:
         // 7.5 pt rather than the classic dialog font's 8 pt: at 8 pt Liberation Sans is wider
-        // than the old bitmap face, and "Fenster schließen" would overflow its button.
+        // than the old bitmap face, and the longer captions would overflow their boxes.
         f.setPixelSize(pixelBei96Dpi(7.5));
+        break;
+    case Schrift::Schmal:
+        // "Fenster schließen" is 79 pixels wide at full width, as wide as the inside of its
+        // 81-pixel button, and touched the frame; at 88 % it has room on both sides.
+        f.setPixelSize(pixelBei96Dpi(7.5));
+        f.setStretch(88);
         break;
     case Schrift::Gross:
         f.setPixelSize(pixelBei96Dpi(13.5));

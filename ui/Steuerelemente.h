@@ -33,7 +33,8 @@ inline constexpr Farbe Desktopfarbe = 0xFFFFFFFF;
 
 QColor alsFarbe(Farbe farbe);
 
-enum class Schrift { Standard, Gross, Titel };
+// Schmal is the default font drawn narrower, for a caption that would fill its button.
+enum class Schrift { Standard, Schmal, Gross, Titel };
 
 // "MS Sans Serif" replaced by Liberation Sans (metric-compatible with Arial), at the point size
 // converted to pixels at 96 dpi.

@@ -42,7 +42,7 @@ constexpr std::array<Steuerelement, 6> Info = {{
      "von etwa 15 % nach oben oder nach unten sind durchaus möglich. Die Mittelwerte wurden "
      "einschlägigen Veröffentlichungen entnommen.",
      360, 3600, 6255, 855, Std, D, W, Umbruch, "", "Woher die Werte stammen"},
-    {"Ende", Art::Knopf, "Fenster schließen", 5520, 4680, 1215, 495, Std, D, D, 0, "Fenster schließen", ""},
+    {"Ende", Art::Knopf, "Fenster schließen", 5520, 4680, 1215, 495, Schrift::Schmal, D, D, 0, "Fenster schließen", ""},
     {"Label5", Bs, Versionshinweis, 3480, 5280, 3255, 255, Std, D, W, Rechtsbuendig | Umbruch, "", "Versionshinweis"},
 }};
 
@@ -75,7 +75,7 @@ constexpr std::array<Steuerelement, 9> Bedingungen = {{
      "Der Taxelwert-Kalkulator wird Ihnen zur Verfügung gestellt mit freundlicher Empfehlung von:",
      360, 4560, 6255, 495, Std, D, W, Umbruch, "", "Empfehlung"},
     {"Label7", Bs, Anbieter, 360, 5280, 6255, 255, Std, D, W, Umbruch, "", "Anbieter"},
-    {"Ende", Art::Knopf, "Fenster schließen", 5520, 5760, 1215, 495, Std, D, D, 0, "Fenster schließen", ""},
+    {"Ende", Art::Knopf, "Fenster schließen", 5520, 5760, 1215, 495, Schrift::Schmal, D, D, 0, "Fenster schließen", ""},
     {"Label8", Bs, Versionshinweis, 3480, 6360, 3255, 255, Std, D, W, Rechtsbuendig | Umbruch, "", "Versionshinweis"},
 }};
 // clang-format on

@@ -15,6 +15,8 @@
 #include <QStyleOptionButton>
 #include <QTest>
 
+#include <algorithm>
+
 // A click as the window system delivers it, so that a modal box can block it.
 inline void klickeAuf(QWidget* w, QPoint punkt, Qt::KeyboardModifiers tasten = {}) {
     QWidget* fenster = w->window();
@@ -99,13 +101,24 @@ inline void pruefeTextePassen(const QWidget* fenster) {
             QVERIFY2(fm.ascent() + tinte.bottom() < box.height(), qPrintable(label->objectName()));
         }
     }
+    // A caption keeps the margin the style itself puts between a caption and the frame, so that
+    // no letter touches it.
     for (QPushButton* knopf : fenster->findChildren<QPushButton*>()) {
         QStyleOptionButton option;
         option.initFrom(knopf);
         const QRect innen =
             knopf->style()->subElementRect(QStyle::SE_PushButtonContents, &option, knopf);
-        QVERIFY2(knopf->fontMetrics().horizontalAdvance(knopf->text()) <= innen.width(),
-                 qPrintable(knopf->objectName()));
+        const int rand = knopf->style()->pixelMetric(QStyle::PM_ButtonMargin, &option, knopf);
+        const QFontMetrics fm = knopf->fontMetrics();
+        const int breite =
+            std::max(fm.horizontalAdvance(knopf->text()), fm.boundingRect(knopf->text()).width());
+        QVERIFY2(rand > 0, qPrintable(knopf->objectName()));
+        QVERIFY2(breite + rand <= innen.width(), qPrintable(QStringLiteral("%1: %2 + %3 > %4")
+                                                                .arg(knopf->objectName())
+                                                                .arg(breite)
+                                                                .arg(rand)
+                                                                .arg(innen.width())));
+        QVERIFY2(fm.height() <= innen.height(), qPrintable(knopf->objectName()));
     }
 }
 
