@@ -74,8 +74,7 @@ constexpr std::array<Steuerelement, 34> Steuerelemente = {{
 }};
 // clang-format on
 
-// The pictures stand in this order too but take no focus here: a stop on a picture that reacts
-// to nothing would only hide the caret from a keyboard user.
+// The pictures stand in it too, so that a keyboard user hears what they show.
 constexpr std::array<std::string_view, 24> Tabfolge = {
     "Länge01",    "Gewicht01", "Kfaktor01", "Go01",     "Picture1",      "Länge02",
     "Gewicht02",  "Go02",      "Reset02",   "Kfaktor",  "Länge03",       "Gewicht03",
@@ -134,8 +133,6 @@ HauptForm::HauptForm(QWidget* parent) : QWidget(parent), zustand_(dezimaltrenner
     QWidget* vorher = nullptr;
     for (std::string_view name : Tabfolge) {
         auto* w = findChild<QWidget*>(qtext(name), Qt::FindDirectChildrenOnly);
-        if (w->focusPolicy() == Qt::NoFocus)
-            continue;
         if (vorher)
             setTabOrder(vorher, w);
         vorher = w;

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
@@ -39,6 +40,26 @@ class Knopf : public QPushButton {
             return;
         }
         QPushButton::keyPressEvent(e);
+    }
+};
+
+// A picture that a keyboard user reaches by Tab, so that a screen reader announces what it
+// shows; a click does not move the caret there. It reacts to no key, and a frame in its own
+// foreground colour shows that it has the focus.
+class Bild : public QLabel {
+  public:
+    explicit Bild(QWidget* fenster) : QLabel(fenster) { setFocusPolicy(Qt::TabFocus); }
+
+  protected:
+    void paintEvent(QPaintEvent* e) override {
+        QLabel::paintEvent(e);
+        if (!hasFocus())
+            return;
+        QPainter maler(this);
+        QPen stift(palette().color(foregroundRole()), 2);
+        stift.setJoinStyle(Qt::MiterJoin);
+        maler.setPen(stift);
+        maler.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
     }
 };
 
@@ -117,7 +138,7 @@ QWidget* baueSteuerelement(const Steuerelement& e, QWidget* fenster) {
         break;
     }
     case Art::Bild: {
-        auto* b = new QLabel(fenster);
+        auto* b = new Bild(fenster);
         b->setPixmap(QPixmap(text));
         b->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         w = b;

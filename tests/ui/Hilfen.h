@@ -16,11 +16,26 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cmath>
 
 // A click as the window system delivers it, so that a modal box can block it.
 inline void klickeAuf(QWidget* w, QPoint punkt, Qt::KeyboardModifiers tasten = {}) {
     QWidget* fenster = w->window();
     QTest::mouseClick(fenster->windowHandle(), Qt::LeftButton, tasten, w->mapTo(fenster, punkt));
+}
+
+// WCAG contrast ratio of two colours, 1 to 21.
+inline double kontrast(QRgb a, QRgb b) {
+    const auto leuchtdichte = [](QRgb farbe) {
+        const auto linear = [](int wert) {
+            const double c = wert / 255.0;
+            return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(qRed(farbe)) + 0.7152 * linear(qGreen(farbe)) +
+               0.0722 * linear(qBlue(farbe));
+    };
+    const double la = leuchtdichte(a), lb = leuchtdichte(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 // What a screen reader hears of the control.
