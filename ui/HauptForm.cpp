@@ -95,10 +95,8 @@ HauptForm::HauptForm(QWidget* parent) : QWidget(parent), zustand_(dezimaltrenner
     setObjectName(QStringLiteral("frmHauptForm"));
     setWindowTitle(QStringLiteral("Taxelwert - Kalkulator"));
     setFont(schrift(Schrift::Standard));
-    QPalette p = palette();
-    p.setColor(QPalette::Window, alsFarbe(Weiss));
-    setPalette(p);
-    setAutoFillBackground(true);
+    faerbe(this, Desktopfarbe, Weiss);
+    lesbareAuswahl(this);
     resize(twips(0, 0, 10500, 6465).size());
 
     for (const Steuerelement& e : Steuerelemente) {
@@ -142,6 +140,12 @@ HauptForm::HauptForm(QWidget* parent) : QWidget(parent), zustand_(dezimaltrenner
 
     zustand_.Load();
     zeigeZustand();
+}
+
+void HauptForm::changeEvent(QEvent* ereignis) {
+    if (ereignis->type() == QEvent::PaletteChange)
+        lesbareAuswahl(this);
+    QWidget::changeEvent(ereignis);
 }
 
 HauptForm::~HauptForm() {

@@ -1,5 +1,6 @@
 #include "Steuerelemente.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,6 +10,7 @@
 #include <QPixmap>
 #include <QPushButton>
 
+#include <algorithm>
 #include <cmath>
 
 namespace taxelwert::ui {
@@ -21,6 +23,29 @@ QColor alsFarbe(Farbe farbe) {
 }
 
 namespace {
+
+// WCAG 2 contrast ratio, 1 to 21; 4.5 is the least for text.
+double kontrast(const QColor& a, const QColor& b) {
+    const auto leuchtdichte = [](const QColor& farbe) {
+        const auto linear = [](double c) {
+            return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(farbe.redF()) + 0.7152 * linear(farbe.greenF()) +
+               0.0722 * linear(farbe.blueF());
+    };
+    const double la = leuchtdichte(a);
+    const double lb = leuchtdichte(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// Every colour reaches at least 4.58 : 1 against black or white.
+QColor lesbarAuf(const QColor& hinten) {
+    const QColor schwarz(Qt::black);
+    const QColor weiss(Qt::white);
+    return kontrast(schwarz, hinten) >= kontrast(weiss, hinten) ? schwarz : weiss;
+}
+
+constexpr double MindestKontrast = 4.5;
 
 int pixelBei96Dpi(double punkte) {
     return static_cast<int>(std::lround(punkte * 96.0 / 72.0));
@@ -72,6 +97,35 @@ Qt::Alignment waagerecht(unsigned merkmale) {
 }
 
 } // namespace
+
+void faerbe(QWidget* w, Farbe vorne, Farbe hinten) {
+    if (vorne == Desktopfarbe && hinten == Desktopfarbe)
+        return;
+    const QColor v = vorne != Desktopfarbe ? alsFarbe(vorne) : lesbarAuf(alsFarbe(hinten));
+    const QColor h = hinten != Desktopfarbe ? alsFarbe(hinten) : lesbarAuf(alsFarbe(vorne));
+    QPalette p = w->palette();
+    p.setColor(w->foregroundRole(), v);
+    p.setColor(w->backgroundRole(), h);
+    w->setPalette(p);
+    // A text box paints its own background; a label or window needs Qt to fill it.
+    if (hinten != Desktopfarbe)
+        w->setAutoFillBackground(true);
+}
+
+void lesbareAuswahl(QWidget* fenster) {
+    const QPalette desktop = QApplication::palette(fenster);
+    QPalette p = fenster->palette();
+    for (QPalette::ColorGroup gruppe : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        const QColor hinten = desktop.color(gruppe, QPalette::Highlight);
+        QColor vorne = desktop.color(gruppe, QPalette::HighlightedText);
+        if (kontrast(vorne, hinten) < MindestKontrast)
+            vorne = lesbarAuf(hinten);
+        p.setColor(gruppe, QPalette::HighlightedText, vorne);
+    }
+    // Left alone while the desktop's own pair reads well, so it follows the desktop unaided.
+    if (p != fenster->palette())
+        fenster->setPalette(p);
+}
 
 QFont schrift(Schrift art) {
     QFont f(QStringLiteral("Liberation Sans"));
@@ -152,16 +206,7 @@ QWidget* baueSteuerelement(const Steuerelement& e, QWidget* fenster) {
     w->setGeometry(twips(e.links, e.oben, e.breite, e.hoehe));
     if (e.schrift != Schrift::Standard)
         w->setFont(schrift(e.schrift));
-    if (e.vorne != Desktopfarbe || e.hinten != Desktopfarbe) {
-        QPalette p = w->palette();
-        if (e.vorne != Desktopfarbe)
-            p.setColor(w->foregroundRole(), alsFarbe(e.vorne));
-        if (e.hinten != Desktopfarbe) {
-            p.setColor(w->backgroundRole(), alsFarbe(e.hinten));
-            w->setAutoFillBackground(true);
-        }
-        w->setPalette(p);
-    }
+    faerbe(w, e.vorne, e.hinten);
     if (e.merkmale & AnfangsVersteckt)
         w->hide();
     return w;

@@ -26,12 +26,24 @@ using Farbe = std::uint32_t;
 inline constexpr Farbe Weiss = 0x00FFFFFF;
 inline constexpr Farbe Schwarz = 0x00000000;
 inline constexpr Farbe Ergebnisfarbe = 0x000040C0;
-// Desktop colour 9, the caption text: white in the usual schemes, and always white here.
+// Desktop colour 9, the caption text: white in the usual schemes, and always white here, so that
+// it pairs with a fixed text colour like any fixed background.
 inline constexpr Farbe Beschriftungstextfarbe = 0x80000009;
 // No colour of its own: the control keeps the desktop's.
 inline constexpr Farbe Desktopfarbe = 0xFFFFFFFF;
 
 QColor alsFarbe(Farbe farbe);
+
+// Gives w its text and background colours. A fixed colour on one side fixes the other as well,
+// to black or white, whichever reads better: a text colour from the desktop on a fixed
+// background, or the reverse, turns unreadable under some colour scheme. With Desktopfarbe on
+// both sides w keeps the desktop's pair.
+void faerbe(QWidget* w, Farbe vorne, Farbe hinten);
+
+// Chosen list entries and selected text in the desktop's highlight colour, with the desktop's
+// text colour for it unless that pair reads badly; then black or white. To be called again when
+// the desktop's colours change.
+void lesbareAuswahl(QWidget* fenster);
 
 // Schmal is the default font drawn narrower, for a caption that would fill its button.
 enum class Schrift { Standard, Schmal, Gross, Titel };

@@ -88,10 +88,7 @@ TextFenster::TextFenster(Inhalt inhalt) {
     setWindowTitle(info ? QStringLiteral("Info") : QStringLiteral("Nutzungsbedingungen, Haftung"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(schrift(Schrift::Standard));
-    QPalette p = palette();
-    p.setColor(QPalette::Window, alsFarbe(Beschriftungstextfarbe));
-    setPalette(p);
-    setAutoFillBackground(true);
+    faerbe(this, Desktopfarbe, Beschriftungstextfarbe);
     resize(twips(0, 0, 7065, info ? 5565 : 6675).size());
 
     const std::span<const Steuerelement> tabelle =

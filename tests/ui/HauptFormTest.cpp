@@ -173,26 +173,31 @@ class HauptFormTest : public QObject {
         QCOMPARE(form->findChildren<QWidget*>(name).size(), 1);
     }
 
+    // A fixed colour on one side of a text comes with a fixed colour on the other; boxes
+    // without colours of their own keep the desktop's pair.
     void farbenUndRahmen_data() {
         QTest::addColumn<QColor>("vorne"); // invalid: the desktop's
         QTest::addColumn<QColor>("hinten");
         QTest::addColumn<bool>("rahmen");
         QTest::addColumn<int>("ausrichtung");
-        const QColor ergebnis(192, 64, 0), weiss(Qt::white), keine;
+        const QColor ergebnis(192, 64, 0), weiss(Qt::white), schwarz(Qt::black), keine;
         const int links = Qt::AlignLeft, rechts = Qt::AlignRight;
-        QTest::newRow("lblRechner") << keine << weiss << false << links;
-        QTest::newRow("lblFischauswählen") << keine << weiss << false << rechts;
-        QTest::newRow("Interbet") << keine << weiss << false << int(Qt::AlignHCenter);
-        QTest::newRow("Fragezeichen01") << keine << weiss << false << links;
-        QTest::newRow("Fragezeichen03") << keine << weiss << false << links;
-        QTest::newRow("Label1") << keine << weiss << false << rechts;
+        QTest::newRow("lblRechner") << schwarz << weiss << false << links;
+        QTest::newRow("Picture1") << schwarz << weiss << false << links;
+        QTest::newRow("lblFischauswählen") << schwarz << weiss << false << rechts;
+        QTest::newRow("Interbet") << schwarz << weiss << false << int(Qt::AlignHCenter);
+        QTest::newRow("Picture2") << schwarz << weiss << false << links;
+        QTest::newRow("lblKfaktor") << schwarz << weiss << false << links;
+        QTest::newRow("Fragezeichen01") << schwarz << weiss << false << links;
+        QTest::newRow("Fragezeichen03") << schwarz << weiss << false << links;
+        QTest::newRow("Label1") << schwarz << weiss << false << rechts;
         QTest::newRow("txtPlus15") << keine << keine << false << links;
-        QTest::newRow("txtNormalWert") << QColor(Qt::black) << keine << false << links;
+        QTest::newRow("txtNormalWert") << schwarz << weiss << false << links;
         QTest::newRow("Länge01") << keine << keine << true << rechts;
         QTest::newRow("Gewicht01") << keine << keine << true << rechts;
-        QTest::newRow("Kfaktor01") << ergebnis << keine << false << links;
-        QTest::newRow("Gewicht02") << ergebnis << keine << false << rechts;
-        QTest::newRow("Länge03") << ergebnis << keine << false << rechts;
+        QTest::newRow("Kfaktor01") << ergebnis << weiss << false << links;
+        QTest::newRow("Gewicht02") << ergebnis << weiss << false << rechts;
+        QTest::newRow("Länge03") << ergebnis << weiss << false << rechts;
         QTest::newRow("Kfaktor02") << keine << keine << false << links;
         QTest::newRow("Gewicht03") << keine << keine << true << rechts;
     }
@@ -209,11 +214,13 @@ class HauptFormTest : public QObject {
             QCOMPARE(int(feld->alignment() & Qt::AlignHorizontal_Mask), ausrichtung);
             QCOMPARE(w->palette().color(QPalette::Text),
                      vorne.isValid() ? vorne : desktop.color(QPalette::Text));
-            QCOMPARE(w->palette().color(QPalette::Base), desktop.color(QPalette::Base));
+            QCOMPARE(w->palette().color(QPalette::Base),
+                     hinten.isValid() ? hinten : desktop.color(QPalette::Base));
         } else {
             auto* label = qobject_cast<QLabel*>(w);
             QVERIFY(label);
             QCOMPARE(int(label->alignment() & Qt::AlignHorizontal_Mask), ausrichtung);
+            QCOMPARE(label->palette().color(QPalette::WindowText), vorne);
             QCOMPARE(label->palette().color(QPalette::Window), hinten);
             QVERIFY(label->autoFillBackground());
         }
