@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Pictures of the windows as a user sees them: runs the windows under Xvfb in a German locale,
-# chooses "Karpfen", answers row 2 with a length of 50, answers row 1 for a carp inside, below and
-# above its band with the marker's tool tip open, opens Info and the terms, and writes
-# hauptfenster.png, lage_innerhalb.png, lage_darunter.png, lage_darueber.png, info.png and
-# bedingungen.png to the directory given (build/screenshots by default). Needs xvfb and xauth;
-# not part of the tests. With --windows the same pictures come from the Windows build under Wine
-# (build it first with tools/windows.sh), into build/screenshots-windows by default.
+# chooses "Karpfen", answers row 2 with a length of 50, tabs to the colour scale, answers row 1
+# for a carp inside, below and above its band with the marker's tool tip open, opens Info and the
+# terms, and writes hauptfenster.png, hauptfenster-bildfokus.png, lage_innerhalb.png,
+# lage_darunter.png, lage_darueber.png, info.png and bedingungen.png to the directory given
+# (build/screenshots by default), then the same under a dark desktop colour scheme as
+# *-dunkel.png. Needs xvfb and xauth; not part of the tests. With --windows the same pictures
+# come from the Windows build under Wine (build it first with tools/windows.sh), into
+# build/screenshots-windows by default.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 windows=""
@@ -24,10 +26,12 @@ done
 if [ -n "$windows" ]; then
     export WINEPREFIX=$PWD/build/windows/wine WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=
     tools/wine-prefix.sh
-    LC_ALL=de_DE.UTF-8 xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96" \
-        wine build/windows/ui/taxelwert_bildschirmfotos.exe "Z:$ziel"
-    wineserver -w
-    ls -l "$ziel"/hauptfenster.png "$ziel"/lage_*.png "$ziel"/info.png "$ziel"/bedingungen.png
+    for schema in hell dunkel; do
+        LC_ALL=de_DE.UTF-8 xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96" \
+            wine build/windows/ui/taxelwert_bildschirmfotos.exe "Z:$ziel" "$schema"
+        wineserver -w
+    done
+    ls -l "$ziel"/hauptfenster*.png "$ziel"/lage_*.png "$ziel"/info*.png "$ziel"/bedingungen*.png
     exit 0
 fi
 
@@ -35,7 +39,9 @@ cmake --preset default >/dev/null
 cmake --build --preset default --target taxelwert_bildschirmfotos -j "$(nproc)"
 
 # No window manager runs under Xvfb, so the pictures show the client areas without frames.
-LC_ALL=de_DE.UTF-8 QT_QPA_PLATFORM=xcb \
-    xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96" \
-    build/default/ui/taxelwert_bildschirmfotos "$ziel"
-ls -l "$ziel"/hauptfenster.png "$ziel"/lage_*.png "$ziel"/info.png "$ziel"/bedingungen.png
+for schema in hell dunkel; do
+    LC_ALL=de_DE.UTF-8 QT_QPA_PLATFORM=xcb \
+        xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96" \
+        build/default/ui/taxelwert_bildschirmfotos "$ziel" "$schema"
+done
+ls -l "$ziel"/hauptfenster*.png "$ziel"/lage_*.png "$ziel"/info*.png "$ziel"/bedingungen*.png

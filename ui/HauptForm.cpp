@@ -38,46 +38,45 @@ constexpr unsigned Ergebnis = KeinRahmen | AnfangsVersteckt;
 
 // clang-format off
 constexpr std::array<Steuerelement, 35> Steuerelemente = {{
-    {"lblRechner", Bs, "Taxelwert - Kalkulator V1.1", 480, 240, 7575, 495, Schrift::Titel, D, Weiss, 0, "Taxelwert - Kalkulator V1.1"},
-    {"Picture1", Art::Bild, ":/emblem.gif", 8520, 240, 1575, 1575, Std, D, Weiss, KeinRahmen, "Emblem: Fisch im Kreis"},
-    {"lblFischauswählen", Bs, "Bitte Fischart auswählen:", 480, 1080, 1695, 735, Gr, D, W, Rechtsbuendig | Umbruch, "Bitte Fischart auswählen"},
-    {"Kfaktor", Art::Liste, "", 3120, 960, 1815, 1425, Std, D, D, 0, "Fischart"},
-    {"txtPlus15", Tf, "", 5160, 1560, 495, 285, Std, D, D, Ergebnis, "K-Faktor plus 15 Prozent"},
-    {"txtNormalWert", Tf, "", 6000, 1440, 735, 480, Gr, Schwarz, D, Ergebnis, "K-Faktor der Fischart"},
-    {"txtMinus15", Tf, "", 7080, 1560, 495, 285, Std, D, D, Ergebnis, "K-Faktor minus 15 Prozent"},
-    {"Interbet", Bs, "Im Internet zu finden unter www.taxelwert.example", 8280, 1920, 1935, 495, Std, D, W, Zentriert | Umbruch, "Im Internet zu finden unter www.taxelwert.example"},
-    {"Picture2", Art::Bild, ":/farbskala.gif", 5565, 2040, 1575, 300, Std, D, W, KeinRahmen, "Farbskala: gelb bei plus 15 Prozent, grün beim Mittelwert, rot bei minus 15 Prozent"},
-    {"Lage01", Art::Marke, "", 5565, 2205, 1500, 105, Std, Schwarz, D, AnfangsVersteckt, "Lage des K-Faktors der Zeile 1 auf der Farbskala"},
-    {"lblLänge", Bs, "Länge in cm:", 480, 2640, 1695, 375, Gr, D, W, 0, "Spalte Länge in cm"},
-    {"lblGewicht", Bs, "Gewicht in g:", 3120, 2640, 1695, 375, Gr, D, W, 0, "Spalte Gewicht in g"},
-    {"lblKfaktor", Bs, "K-Faktor:", 5880, 2640, 1215, 375, Gr, D, Weiss, 0, "Spalte K-Faktor"},
-    {"Länge01", Tf, "", 480, 3120, 1815, 495, Gr, D, D, Rechtsbuendig, "Länge in cm, Zeile 1"},
-    {"Gewicht01", Tf, "", 3120, 3120, 1815, 495, Gr, D, D, Rechtsbuendig, "Gewicht in g, Zeile 1"},
-    {"Kfaktor01", Tf, "", 6000, 3120, 615, 495, Gr, Ergebnisfarbe, D, Ergebnis, "K-Faktor, Ergebnis der Zeile 1"},
-    {"Fragezeichen01", Bs, "?", 6240, 3240, 255, 375, Gr, D, W, 0, "Gesucht: K-Faktor, Zeile 1"},
-    {"Go01", Kn, "Go", 7440, 3120, 1215, 495, Std, D, D, 0, "Go, Zeile 1 berechnen"},
-    {"Reset01", Kn, "Reset", 8760, 3120, 1215, 495, Std, D, D, 0, "Reset, Zeile 1 leeren"},
-    {"Länge02", Tf, "", 480, 3840, 1815, 495, Gr, D, D, Rechtsbuendig, "Länge in cm, Zeile 2"},
-    {"Gewicht02", Tf, "", 3120, 3840, 1815, 495, Gr, Ergebnisfarbe, D, Ergebnis | Rechtsbuendig, "Gewicht in g, Ergebnis der Zeile 2"},
-    {"Fragezeichen02", Bs, "?", 3960, 3960, 255, 375, Gr, D, W, 0, "Gesucht: Gewicht, Zeile 2"},
-    {"Kfaktor02", Tf, "", 6000, 3840, 615, 495, Gr, D, D, Ergebnis, "K-Faktor der Fischart, Zeile 2"},
-    {"Go02", Kn, "Go", 7440, 3840, 1215, 495, Std, D, D, 0, "Go, Zeile 2 berechnen"},
-    {"Reset02", Kn, "Reset", 8760, 3840, 1215, 495, Std, D, D, 0, "Reset, Zeile 2 leeren"},
-    {"Länge03", Tf, "", 480, 4560, 1815, 495, Gr, Ergebnisfarbe, D, Ergebnis | Rechtsbuendig, "Länge in cm, Ergebnis der Zeile 3"},
-    {"Fragezeichen03", Bs, "?", 1200, 4680, 255, 375, Gr, D, Weiss, 0, "Gesucht: Länge, Zeile 3"},
-    {"Gewicht03", Tf, "", 3120, 4560, 1815, 495, Gr, D, D, Rechtsbuendig, "Gewicht in g, Zeile 3"},
-    {"Kfaktor03", Tf, "", 6000, 4560, 615, 495, Gr, D, D, Ergebnis, "K-Faktor der Fischart, Zeile 3"},
-    {"Go03", Kn, "Go", 7440, 4560, 1215, 495, Std, D, D, 0, "Go, Zeile 3 berechnen"},
-    {"Reset03", Kn, "Reset", 8760, 4560, 1215, 495, Std, D, D, 0, "Reset, Zeile 3 leeren"},
-    {"Info", Kn, "Info", 480, 5520, 2535, 495, Std, D, D, 0, "Info"},
-    {"Bedingungen", Kn, "Nutzungsbedingungen, Haftung", 3120, 5520, 4215, 495, Std, D, D, 0, "Nutzungsbedingungen, Haftung"},
-    {"Beenden", Kn, "Beenden", 7440, 5520, 2535, 495, Std, D, D, 0, "Beenden"},
-    {"Label1", Bs, Versionshinweis, 6720, 6120, 3255, 255, Std, D, W, Rechtsbuendig, "Versionshinweis"},
+    {"lblRechner", Bs, "Taxelwert - Kalkulator V1.1", 480, 240, 7575, 495, Schrift::Titel, D, Weiss, 0, "", "Titel"},
+    {"Picture1", Art::Bild, ":/emblem.gif", 8520, 240, 1575, 1575, Std, D, Weiss, KeinRahmen, "Emblem: Fisch im Kreis", ""},
+    {"lblFischauswählen", Bs, "Bitte Fischart auswählen:", 480, 1080, 1695, 735, Gr, D, W, Rechtsbuendig | Umbruch, "", "Beschriftung der Fischartenliste"},
+    {"Kfaktor", Art::Liste, "", 3120, 960, 1815, 1425, Std, D, D, 0, "Fischart", ""},
+    {"txtPlus15", Tf, "", 5160, 1560, 495, 285, Std, D, D, Ergebnis, "K-Faktor plus 15 Prozent", ""},
+    {"txtNormalWert", Tf, "", 6000, 1440, 735, 480, Gr, Schwarz, D, Ergebnis, "K-Faktor der Fischart", ""},
+    {"txtMinus15", Tf, "", 7080, 1560, 495, 285, Std, D, D, Ergebnis, "K-Faktor minus 15 Prozent", ""},
+    {"Interbet", Bs, "Im Internet zu finden unter www.taxelwert.example", 8280, 1920, 1935, 495, Std, D, W, Zentriert | Umbruch, "", "Webadresse"},
+    {"Picture2", Art::Bild, ":/farbskala.gif", 5565, 2040, 1575, 300, Std, D, W, KeinRahmen, "Farbskala: gelb bei plus 15 Prozent, grün beim Mittelwert, rot bei minus 15 Prozent", ""},
+    {"Lage01", Art::Marke, "", 5565, 2205, 1500, 105, Std, Schwarz, D, AnfangsVersteckt, "Lage des K-Faktors der Zeile 1 auf der Farbskala", ""},
+    {"lblLänge", Bs, "Länge in cm:", 480, 2640, 1695, 375, Gr, D, W, 0, "", "Spaltenüberschrift"},
+    {"lblGewicht", Bs, "Gewicht in g:", 3120, 2640, 1695, 375, Gr, D, W, 0, "", "Spaltenüberschrift"},
+    {"lblKfaktor", Bs, "K-Faktor:", 5880, 2640, 1215, 375, Gr, D, Weiss, 0, "", "Spaltenüberschrift"},
+    {"Länge01", Tf, "", 480, 3120, 1815, 495, Gr, D, D, Rechtsbuendig, "Länge in cm, Zeile 1", ""},
+    {"Gewicht01", Tf, "", 3120, 3120, 1815, 495, Gr, D, D, Rechtsbuendig, "Gewicht in g, Zeile 1", ""},
+    {"Kfaktor01", Tf, "", 6000, 3120, 615, 495, Gr, Ergebnisfarbe, D, Ergebnis, "K-Faktor, Ergebnis der Zeile 1", ""},
+    {"Fragezeichen01", Bs, "?", 6240, 3240, 255, 375, Gr, D, W, 0, "Gesucht: K-Faktor, Zeile 1", ""},
+    {"Go01", Kn, "Go", 7440, 3120, 1215, 495, Std, D, D, 0, "Go, Zeile 1 berechnen", ""},
+    {"Reset01", Kn, "Reset", 8760, 3120, 1215, 495, Std, D, D, 0, "Reset, Zeile 1 leeren", ""},
+    {"Länge02", Tf, "", 480, 3840, 1815, 495, Gr, D, D, Rechtsbuendig, "Länge in cm, Zeile 2", ""},
+    {"Gewicht02", Tf, "", 3120, 3840, 1815, 495, Gr, Ergebnisfarbe, D, Ergebnis | Rechtsbuendig, "Gewicht in g, Ergebnis der Zeile 2", ""},
+    {"Fragezeichen02", Bs, "?", 3960, 3960, 255, 375, Gr, D, W, 0, "Gesucht: Gewicht, Zeile 2", ""},
+    {"Kfaktor02", Tf, "", 6000, 3840, 615, 495, Gr, D, D, Ergebnis, "K-Faktor der Fischart, Zeile 2", ""},
+    {"Go02", Kn, "Go", 7440, 3840, 1215, 495, Std, D, D, 0, "Go, Zeile 2 berechnen", ""},
+    {"Reset02", Kn, "Reset", 8760, 3840, 1215, 495, Std, D, D, 0, "Reset, Zeile 2 leeren", ""},
+    {"Länge03", Tf, "", 480, 4560, 1815, 495, Gr, Ergebnisfarbe, D, Ergebnis | Rechtsbuendig, "Länge in cm, Ergebnis der Zeile 3", ""},
+    {"Fragezeichen03", Bs, "?", 1200, 4680, 255, 375, Gr, D, Weiss, 0, "Gesucht: Länge, Zeile 3", ""},
+    {"Gewicht03", Tf, "", 3120, 4560, 1815, 495, Gr, D, D, Rechtsbuendig, "Gewicht in g, Zeile 3", ""},
+    {"Kfaktor03", Tf, "", 6000, 4560, 615, 495, Gr, D, D, Ergebnis, "K-Faktor der Fischart, Zeile 3", ""},
+    {"Go03", Kn, "Go", 7440, 4560, 1215, 495, Std, D, D, 0, "Go, Zeile 3 berechnen", ""},
+    {"Reset03", Kn, "Reset", 8760, 4560, 1215, 495, Std, D, D, 0, "Reset, Zeile 3 leeren", ""},
+    {"Info", Kn, "Info", 480, 5520, 2535, 495, Std, D, D, 0, "Info", ""},
+    {"Bedingungen", Kn, "Nutzungsbedingungen, Haftung", 3120, 5520, 4215, 495, Std, D, D, 0, "Nutzungsbedingungen, Haftung", ""},
+    {"Beenden", Kn, "Beenden", 7440, 5520, 2535, 495, Std, D, D, 0, "Beenden", ""},
+    {"Label1", Bs, Versionshinweis, 6720, 6120, 3255, 255, Std, D, W, Rechtsbuendig, "", "Versionshinweis"},
 }};
 // clang-format on
 
-// The pictures stand in this order too but take no focus here: a stop on a picture that reacts
-// to nothing would only hide the caret from a keyboard user.
+// The pictures stand in it too, so that a keyboard user hears what they show.
 constexpr std::array<std::string_view, 24> Tabfolge = {
     "Länge01",    "Gewicht01", "Kfaktor01", "Go01",     "Picture1",      "Länge02",
     "Gewicht02",  "Go02",      "Reset02",   "Kfaktor",  "Länge03",       "Gewicht03",
@@ -98,10 +97,8 @@ HauptForm::HauptForm(QWidget* parent) : QWidget(parent), zustand_(dezimaltrenner
     setObjectName(QStringLiteral("frmHauptForm"));
     setWindowTitle(QStringLiteral("Taxelwert - Kalkulator"));
     setFont(schrift(Schrift::Standard));
-    QPalette p = palette();
-    p.setColor(QPalette::Window, alsFarbe(Weiss));
-    setPalette(p);
-    setAutoFillBackground(true);
+    faerbe(this, Desktopfarbe, Weiss);
+    lesbareAuswahl(this);
     resize(twips(0, 0, 10500, 6465).size());
 
     for (const Steuerelement& e : Steuerelemente) {
@@ -140,8 +137,6 @@ HauptForm::HauptForm(QWidget* parent) : QWidget(parent), zustand_(dezimaltrenner
     QWidget* vorher = nullptr;
     for (std::string_view name : Tabfolge) {
         auto* w = findChild<QWidget*>(qtext(name), Qt::FindDirectChildrenOnly);
-        if (w->focusPolicy() == Qt::NoFocus)
-            continue;
         if (vorher)
             setTabOrder(vorher, w);
         vorher = w;
@@ -151,6 +146,12 @@ HauptForm::HauptForm(QWidget* parent) : QWidget(parent), zustand_(dezimaltrenner
 
     zustand_.Load();
     zeigeZustand();
+}
+
+void HauptForm::changeEvent(QEvent* ereignis) {
+    if (ereignis->type() == QEvent::PaletteChange)
+        lesbareAuswahl(this);
+    QWidget::changeEvent(ereignis);
 }
 
 HauptForm::~HauptForm() {

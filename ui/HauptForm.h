@@ -26,6 +26,9 @@ class HauptForm : public QWidget {
 
     const taxelwert::HauptFormZustand& zustand() const;
 
+  protected:
+    void changeEvent(QEvent* ereignis) override;
+
   private:
     enum class Herkunft { Start, Hauptfenster, Textfenster, Anderes };
 

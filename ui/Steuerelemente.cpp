@@ -2,14 +2,17 @@
 
 #include "LageMarke.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
 
+#include <algorithm>
 #include <cmath>
 
 namespace taxelwert::ui {
@@ -22,6 +25,29 @@ QColor alsFarbe(Farbe farbe) {
 }
 
 namespace {
+
+// WCAG 2 contrast ratio, 1 to 21; 4.5 is the least for text.
+double kontrast(const QColor& a, const QColor& b) {
+    const auto leuchtdichte = [](const QColor& farbe) {
+        const auto linear = [](double c) {
+            return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(farbe.redF()) + 0.7152 * linear(farbe.greenF()) +
+               0.0722 * linear(farbe.blueF());
+    };
+    const double la = leuchtdichte(a);
+    const double lb = leuchtdichte(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// Every colour reaches at least 4.58 : 1 against black or white.
+QColor lesbarAuf(const QColor& hinten) {
+    const QColor schwarz(Qt::black);
+    const QColor weiss(Qt::white);
+    return kontrast(schwarz, hinten) >= kontrast(weiss, hinten) ? schwarz : weiss;
+}
+
+constexpr double MindestKontrast = 4.5;
 
 int pixelBei96Dpi(double punkte) {
     return static_cast<int>(std::lround(punkte * 96.0 / 72.0));
@@ -44,6 +70,26 @@ class Knopf : public QPushButton {
     }
 };
 
+// A picture that a keyboard user reaches by Tab, so that a screen reader announces what it
+// shows; a click does not move the caret there. It reacts to no key, and a frame in its own
+// foreground colour shows that it has the focus.
+class Bild : public QLabel {
+  public:
+    explicit Bild(QWidget* fenster) : QLabel(fenster) { setFocusPolicy(Qt::TabFocus); }
+
+  protected:
+    void paintEvent(QPaintEvent* e) override {
+        QLabel::paintEvent(e);
+        if (!hasFocus())
+            return;
+        QPainter maler(this);
+        QPen stift(palette().color(foregroundRole()), 2);
+        stift.setJoinStyle(Qt::MiterJoin);
+        maler.setPen(stift);
+        maler.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    }
+};
+
 Qt::Alignment waagerecht(unsigned merkmale) {
     if (merkmale & Rechtsbuendig)
         return Qt::AlignRight;
@@ -54,14 +100,49 @@ Qt::Alignment waagerecht(unsigned merkmale) {
 
 } // namespace
 
+void faerbe(QWidget* w, Farbe vorne, Farbe hinten) {
+    if (vorne == Desktopfarbe && hinten == Desktopfarbe)
+        return;
+    const QColor v = vorne != Desktopfarbe ? alsFarbe(vorne) : lesbarAuf(alsFarbe(hinten));
+    const QColor h = hinten != Desktopfarbe ? alsFarbe(hinten) : lesbarAuf(alsFarbe(vorne));
+    QPalette p = w->palette();
+    p.setColor(w->foregroundRole(), v);
+    p.setColor(w->backgroundRole(), h);
+    w->setPalette(p);
+    // A text box paints its own background; a label or window needs Qt to fill it.
+    if (hinten != Desktopfarbe)
+        w->setAutoFillBackground(true);
+}
+
+void lesbareAuswahl(QWidget* fenster) {
+    const QPalette desktop = QApplication::palette(fenster);
+    QPalette p = fenster->palette();
+    for (QPalette::ColorGroup gruppe : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        const QColor hinten = desktop.color(gruppe, QPalette::Highlight);
+        QColor vorne = desktop.color(gruppe, QPalette::HighlightedText);
+        if (kontrast(vorne, hinten) < MindestKontrast)
+            vorne = lesbarAuf(hinten);
+        p.setColor(gruppe, QPalette::HighlightedText, vorne);
+    }
+    // Left alone while the desktop's own pair reads well, so it follows the desktop unaided.
+    if (p != fenster->palette())
+        fenster->setPalette(p);
+}
+
 QFont schrift(Schrift art) {
     QFont f(QStringLiteral("Liberation Sans"));
     f.setStyleHint(QFont::SansSerif);
     switch (art) {
     case Schrift::Standard:
         // 7.5 pt rather than the classic dialog font's 8 pt: at 8 pt Liberation Sans is wider
-        // than the old bitmap face, and "Fenster schließen" would overflow its button.
+        // than the old bitmap face, and the longer captions would overflow their boxes.
         f.setPixelSize(pixelBei96Dpi(7.5));
+        break;
+    case Schrift::Schmal:
+        // "Fenster schließen" is 79 pixels wide at full width, as wide as the inside of its
+        // 81-pixel button, and touched the frame; at 88 % it has room on both sides.
+        f.setPixelSize(pixelBei96Dpi(7.5));
+        f.setStretch(88);
         break;
     case Schrift::Gross:
         f.setPixelSize(pixelBei96Dpi(13.5));
@@ -113,7 +194,7 @@ QWidget* baueSteuerelement(const Steuerelement& e, QWidget* fenster) {
         break;
     }
     case Art::Bild: {
-        auto* b = new QLabel(fenster);
+        auto* b = new Bild(fenster);
         b->setPixmap(QPixmap(text));
         b->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         w = b;
@@ -126,20 +207,13 @@ QWidget* baueSteuerelement(const Steuerelement& e, QWidget* fenster) {
 
     w->setObjectName(qtext(e.name));
     w->setAccessibleName(qtext(e.zugaenglicherName));
+    w->setAccessibleDescription(qtext(e.beschreibung));
+    // The marker places itself on the scale the row spans.
     if (e.art != Art::Marke)
         w->setGeometry(twips(e.links, e.oben, e.breite, e.hoehe));
     if (e.schrift != Schrift::Standard)
         w->setFont(schrift(e.schrift));
-    if (e.vorne != Desktopfarbe || e.hinten != Desktopfarbe) {
-        QPalette p = w->palette();
-        if (e.vorne != Desktopfarbe)
-            p.setColor(w->foregroundRole(), alsFarbe(e.vorne));
-        if (e.hinten != Desktopfarbe) {
-            p.setColor(w->backgroundRole(), alsFarbe(e.hinten));
-            w->setAutoFillBackground(true);
-        }
-        w->setPalette(p);
-    }
+    faerbe(w, e.vorne, e.hinten);
     if (e.merkmale & AnfangsVersteckt)
         w->hide();
     return w;

@@ -26,14 +26,27 @@ using Farbe = std::uint32_t;
 inline constexpr Farbe Weiss = 0x00FFFFFF;
 inline constexpr Farbe Schwarz = 0x00000000;
 inline constexpr Farbe Ergebnisfarbe = 0x000040C0;
-// Desktop colour 9, the caption text: white in the usual schemes, and always white here.
+// Desktop colour 9, the caption text: white in the usual schemes, and always white here, so that
+// it pairs with a fixed text colour like any fixed background.
 inline constexpr Farbe Beschriftungstextfarbe = 0x80000009;
 // No colour of its own: the control keeps the desktop's.
 inline constexpr Farbe Desktopfarbe = 0xFFFFFFFF;
 
 QColor alsFarbe(Farbe farbe);
 
-enum class Schrift { Standard, Gross, Titel };
+// Gives w its text and background colours. A fixed colour on one side fixes the other as well,
+// to black or white, whichever reads better: a text colour from the desktop on a fixed
+// background, or the reverse, turns unreadable under some colour scheme. With Desktopfarbe on
+// both sides w keeps the desktop's pair.
+void faerbe(QWidget* w, Farbe vorne, Farbe hinten);
+
+// Chosen list entries and selected text in the desktop's highlight colour, with the desktop's
+// text colour for it unless that pair reads badly; then black or white. To be called again when
+// the desktop's colours change.
+void lesbareAuswahl(QWidget* fenster);
+
+// Schmal is the default font drawn narrower, for a caption that would fill its button.
+enum class Schrift { Standard, Schmal, Gross, Titel };
 
 // "MS Sans Serif" replaced by Liberation Sans (metric-compatible with Arial), at the point size
 // converted to pixels at 96 dpi.
@@ -59,7 +72,11 @@ struct Steuerelement {
     Schrift schrift;
     Farbe vorne, hinten;
     unsigned merkmale;
+    // What a screen reader calls the control. Empty for a label: it reads the text shown, as a
+    // sighted user does; only a lone "?" needs a name that says what it stands for.
     std::string_view zugaenglicherName;
+    // What a screen reader adds on request, such as the role a label plays.
+    std::string_view beschreibung;
 };
 
 inline QString qtext(std::string_view text) {

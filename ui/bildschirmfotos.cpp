@@ -1,6 +1,8 @@
-// Opens the windows as a user would (chooses "Karpfen", answers row 2, answers row 1 for a carp
-// inside, below and above its band with the marker's tool tip open, opens Info and the terms)
-// and saves what the X server shows of each window as a PNG in the directory given.
+// Opens the windows as a user would (chooses "Karpfen", answers row 2, tabs to the colour scale,
+// answers row 1 for a carp inside, below and above its band with the marker's tool tip open,
+// opens Info and the terms) and saves what the X server shows of each window as a PNG in the
+// directory given. With the second argument "dunkel" the windows are built under a dark desktop
+// colour scheme and the pictures are named *-dunkel.png.
 #include "Anwendung.h"
 #include "HauptForm.h"
 
@@ -8,6 +10,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPalette>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -19,19 +22,42 @@
 
 namespace {
 
-bool speichere(QWidget* fenster, const QDir& ziel, const QString& datei) {
+QString endung;
+
+bool speichere(QWidget* fenster, const QDir& ziel, const QString& name) {
     QTest::qWait(300);
     const QPixmap bild = fenster->screen()->grabWindow(fenster->winId());
-    return bild.save(ziel.filePath(datei));
+    return bild.save(ziel.filePath(name + endung + QStringLiteral(".png")));
+}
+
+// Colours in the manner of a dark desktop theme; its highlight is too light for its own white
+// text, as in some themes.
+QPalette dunklePalette() {
+    QPalette p;
+    const std::pair<QPalette::ColorRole, QRgb> farben[] = {
+        {QPalette::Window, 0x2A2E32},      {QPalette::WindowText, 0xFCFCFC},
+        {QPalette::Base, 0x1B1E20},        {QPalette::AlternateBase, 0x232629},
+        {QPalette::Text, 0xFCFCFC},        {QPalette::PlaceholderText, 0xA1A9B1},
+        {QPalette::Button, 0x31363B},      {QPalette::ButtonText, 0xFCFCFC},
+        {QPalette::BrightText, 0xFFFFFF},  {QPalette::Light, 0x404850},
+        {QPalette::Midlight, 0x383E44},    {QPalette::Mid, 0x25292C},
+        {QPalette::Dark, 0x151719},        {QPalette::Shadow, 0x000000},
+        {QPalette::Highlight, 0x3DAEE9},   {QPalette::HighlightedText, 0xFCFCFC},
+        {QPalette::Link, 0x1D99F3},        {QPalette::LinkVisited, 0x9B59B6},
+        {QPalette::ToolTipBase, 0x31363B}, {QPalette::ToolTipText, 0xFCFCFC},
+    };
+    for (const auto& [rolle, farbe] : farben)
+        p.setColor(rolle, QColor::fromRgb(farbe));
+    return p;
 }
 
 // The window's area of the screen, with whatever stands over it, such as a tool tip.
-bool speichereBereich(QWidget* fenster, const QDir& ziel, const QString& datei) {
+bool speichereBereich(QWidget* fenster, const QDir& ziel, const QString& name) {
     QTest::qWait(300);
     const QRect bereich(fenster->mapToGlobal(QPoint(0, 0)), fenster->size());
     const QPixmap bild = fenster->screen()->grabWindow(0, bereich.x(), bereich.y(), bereich.width(),
                                                        bereich.height());
-    return bild.save(ziel.filePath(datei));
+    return bild.save(ziel.filePath(name + endung + QStringLiteral(".png")));
 }
 
 // Row 1 answered for a 50 cm carp of this weight, and the marker's tool tip opened as hovering
@@ -79,6 +105,10 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     RichteAnwendungEin();
     const QDir ziel(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
+    if (argc > 2 && QString::fromLocal8Bit(argv[2]) == QStringLiteral("dunkel")) {
+        QApplication::setPalette(dunklePalette());
+        endung = QStringLiteral("-dunkel");
+    }
     HauptForm haupt;
     haupt.move(0, 0);
     haupt.show();
@@ -95,12 +125,19 @@ int main(int argc, char* argv[]) {
     QTest::mouseClick(laenge, Qt::LeftButton);
     QTest::keyClicks(laenge, QStringLiteral("50"));
     QTest::mouseClick(haupt.findChild<QPushButton*>(QStringLiteral("Go02")), Qt::LeftButton);
-    bool gut = speichere(&haupt, ziel, QStringLiteral("hauptfenster.png"));
+    bool gut = speichere(&haupt, ziel, QStringLiteral("hauptfenster"));
+
+    // The colour scale reached by Tab, with its focus frame.
+    auto* reset01 = haupt.findChild<QPushButton*>(QStringLiteral("Reset01"));
+    haupt.activateWindow();
+    gut = gut && QTest::qWaitForWindowActive(&haupt);
+    reset01->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(reset01, Qt::Key_Tab);
+    gut = gut && speichere(&haupt, ziel, QStringLiteral("hauptfenster-bildfokus"));
 
     // Carp (2,2): 2840 g give K 2,27 (inside), 1500 g 1,2 (below), 3500 g 2,8 (above the band).
-    const std::pair<const char*, const char*> lagen[] = {{"lage_innerhalb.png", "2840"},
-                                                         {"lage_darunter.png", "1500"},
-                                                         {"lage_darueber.png", "3500"}};
+    const std::pair<const char*, const char*> lagen[] = {
+        {"lage_innerhalb", "2840"}, {"lage_darunter", "1500"}, {"lage_darueber", "3500"}};
     for (const auto& [datei, gewicht] : lagen) {
         gut = gut && zeigeLage(&haupt, QString::fromUtf8(gewicht)) &&
               speichereBereich(&haupt, ziel, QString::fromUtf8(datei));
@@ -110,13 +147,14 @@ int main(int argc, char* argv[]) {
     QTest::mouseClick(haupt.findChild<QPushButton*>(QStringLiteral("Info")), Qt::LeftButton);
     QWidget* info = fensterNamens(QStringLiteral("frmInfo"));
     info->move(0, 0);
-    gut = gut && QTest::qWaitForWindowExposed(info) && speichere(info, ziel, "info.png");
+    gut =
+        gut && QTest::qWaitForWindowExposed(info) && speichere(info, ziel, QStringLiteral("info"));
 
     QTest::mouseClick(haupt.findChild<QPushButton*>(QStringLiteral("Bedingungen")), Qt::LeftButton);
     QWidget* bedingungen = fensterNamens(QStringLiteral("frmBedingungen"));
     bedingungen->move(0, 0);
     gut = gut && QTest::qWaitForWindowExposed(bedingungen) &&
-          speichere(bedingungen, ziel, "bedingungen.png");
+          speichere(bedingungen, ziel, QStringLiteral("bedingungen"));
     if (!gut)
         std::fputs("Bildschirmfotos konnten nicht gespeichert werden.\n", stderr);
     return gut ? 0 : 1;

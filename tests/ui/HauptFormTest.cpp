@@ -170,7 +170,7 @@ class HauptFormTest : public QObject {
         QCOMPARE(w->font().pixelSize(), pixelgroesse ? pixelgroesse : 10);
         QCOMPARE(QFontInfo(w->font()).family(), QStringLiteral("Liberation Sans"));
         QCOMPARE(w->font().bold(), name == QStringLiteral("lblRechner"));
-        QVERIFY(!w->accessibleName().isEmpty());
+        QVERIFY(!zugaenglich(w).isEmpty());
         if (auto* label = qobject_cast<QLabel*>(w))
             QCOMPARE(label->text(), inhalt);
         if (auto* knopf = qobject_cast<QPushButton*>(w)) {
@@ -181,26 +181,31 @@ class HauptFormTest : public QObject {
         QCOMPARE(form->findChildren<QWidget*>(name).size(), 1);
     }
 
+    // A fixed colour on one side of a text comes with a fixed colour on the other; boxes
+    // without colours of their own keep the desktop's pair.
     void farbenUndRahmen_data() {
         QTest::addColumn<QColor>("vorne"); // invalid: the desktop's
         QTest::addColumn<QColor>("hinten");
         QTest::addColumn<bool>("rahmen");
         QTest::addColumn<int>("ausrichtung");
-        const QColor ergebnis(192, 64, 0), weiss(Qt::white), keine;
+        const QColor ergebnis(192, 64, 0), weiss(Qt::white), schwarz(Qt::black), keine;
         const int links = Qt::AlignLeft, rechts = Qt::AlignRight;
-        QTest::newRow("lblRechner") << keine << weiss << false << links;
-        QTest::newRow("lblFischauswählen") << keine << weiss << false << rechts;
-        QTest::newRow("Interbet") << keine << weiss << false << int(Qt::AlignHCenter);
-        QTest::newRow("Fragezeichen01") << keine << weiss << false << links;
-        QTest::newRow("Fragezeichen03") << keine << weiss << false << links;
-        QTest::newRow("Label1") << keine << weiss << false << rechts;
+        QTest::newRow("lblRechner") << schwarz << weiss << false << links;
+        QTest::newRow("Picture1") << schwarz << weiss << false << links;
+        QTest::newRow("lblFischauswählen") << schwarz << weiss << false << rechts;
+        QTest::newRow("Interbet") << schwarz << weiss << false << int(Qt::AlignHCenter);
+        QTest::newRow("Picture2") << schwarz << weiss << false << links;
+        QTest::newRow("lblKfaktor") << schwarz << weiss << false << links;
+        QTest::newRow("Fragezeichen01") << schwarz << weiss << false << links;
+        QTest::newRow("Fragezeichen03") << schwarz << weiss << false << links;
+        QTest::newRow("Label1") << schwarz << weiss << false << rechts;
         QTest::newRow("txtPlus15") << keine << keine << false << links;
-        QTest::newRow("txtNormalWert") << QColor(Qt::black) << keine << false << links;
+        QTest::newRow("txtNormalWert") << schwarz << weiss << false << links;
         QTest::newRow("Länge01") << keine << keine << true << rechts;
         QTest::newRow("Gewicht01") << keine << keine << true << rechts;
-        QTest::newRow("Kfaktor01") << ergebnis << keine << false << links;
-        QTest::newRow("Gewicht02") << ergebnis << keine << false << rechts;
-        QTest::newRow("Länge03") << ergebnis << keine << false << rechts;
+        QTest::newRow("Kfaktor01") << ergebnis << weiss << false << links;
+        QTest::newRow("Gewicht02") << ergebnis << weiss << false << rechts;
+        QTest::newRow("Länge03") << ergebnis << weiss << false << rechts;
         QTest::newRow("Kfaktor02") << keine << keine << false << links;
         QTest::newRow("Gewicht03") << keine << keine << true << rechts;
     }
@@ -217,11 +222,13 @@ class HauptFormTest : public QObject {
             QCOMPARE(int(feld->alignment() & Qt::AlignHorizontal_Mask), ausrichtung);
             QCOMPARE(w->palette().color(QPalette::Text),
                      vorne.isValid() ? vorne : desktop.color(QPalette::Text));
-            QCOMPARE(w->palette().color(QPalette::Base), desktop.color(QPalette::Base));
+            QCOMPARE(w->palette().color(QPalette::Base),
+                     hinten.isValid() ? hinten : desktop.color(QPalette::Base));
         } else {
             auto* label = qobject_cast<QLabel*>(w);
             QVERIFY(label);
             QCOMPARE(int(label->alignment() & Qt::AlignHorizontal_Mask), ausrichtung);
+            QCOMPARE(label->palette().color(QPalette::WindowText), vorne);
             QCOMPARE(label->palette().color(QPalette::Window), hinten);
             QVERIFY(label->autoFillBackground());
         }
@@ -553,17 +560,18 @@ class HauptFormTest : public QObject {
         QTest::addColumn<bool>("allesBeantwortet");
         QTest::addColumn<QStringList>("folge");
         QTest::newRow("Start") << false
-                               << QStringList{"Länge01",     "Gewicht01", "Go01",    "Länge02",
-                                              "Go02",        "Reset02",   "Kfaktor", "Gewicht03",
-                                              "Go03",        "Reset03",   "Reset01", "Info",
-                                              "Bedingungen", "Beenden",   "Länge01"};
+                               << QStringList{"Länge01",   "Gewicht01", "Go01",        "Picture1",
+                                              "Länge02",   "Go02",      "Reset02",     "Kfaktor",
+                                              "Gewicht03", "Go03",      "Reset03",     "Reset01",
+                                              "Picture2",  "Info",      "Bedingungen", "Beenden",
+                                              "Länge01"};
         QTest::newRow("alles sichtbar")
             << true
-            << QStringList{"Länge01",     "Gewicht01",  "Kfaktor01", "Go01",      "Länge02",
-                           "Gewicht02",   "Go02",       "Reset02",   "Kfaktor",   "Länge03",
-                           "Gewicht03",   "Go03",       "Reset03",   "Reset01",   "txtNormalWert",
-                           "txtPlus15",   "txtMinus15", "Kfaktor02", "Kfaktor03", "Info",
-                           "Bedingungen", "Beenden",    "Länge01"};
+            << QStringList{"Länge01",   "Gewicht01",     "Kfaktor01",   "Go01",       "Picture1",
+                           "Länge02",   "Gewicht02",     "Go02",        "Reset02",    "Kfaktor",
+                           "Länge03",   "Gewicht03",     "Go03",        "Reset03",    "Reset01",
+                           "Picture2",  "txtNormalWert", "txtPlus15",   "txtMinus15", "Kfaktor02",
+                           "Kfaktor03", "Info",          "Bedingungen", "Beenden",    "Länge01"};
     }
 
     void tabfolge() {
@@ -833,7 +841,62 @@ class HauptFormTest : public QObject {
         QVERIFY(!bild->hasScaledContents());
         QCOMPARE(bild->alignment(), Qt::AlignLeft | Qt::AlignTop);
         QCOMPARE(bild->frameShape(), QFrame::NoFrame);
-        QCOMPARE(bild->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(bild->focusPolicy(), Qt::TabFocus);
+    }
+
+    // A picture takes the focus by Tab only, shows it by a frame that stands out from its
+    // background, and reacts to no key: the keys leave the window as it was.
+    void bildImFokus_data() {
+        QTest::addColumn<QString>("davor");
+        QTest::newRow("Picture1") << "Go01";
+        QTest::newRow("Picture2") << "Reset01";
+    }
+
+    void bildImFokus() {
+        QFETCH(QString, davor);
+        beantworteAlleZeilen(form.get());
+        auto* bild = kind<QLabel>(form.get(), QString::fromUtf8(QTest::currentDataTag()));
+        k("Länge01")->setFocus(Qt::OtherFocusReason);
+        klickeAuf(bild, bild->rect().center());
+        QCOMPARE(fokus(), QStringLiteral("Länge01"));
+        const QImage ohne = bild->grab().toImage();
+
+        kind(form.get(), davor)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), bild);
+        QVERIFY(QAccessible::queryAccessibleInterface(bild)->state().focused);
+        const QImage mit = bild->grab().toImage();
+        QCOMPARE(mit.size(), ohne.size());
+        int rahmen = 0;
+        for (int y = 0; y < mit.height(); ++y)
+            for (int x = 0; x < mit.width(); ++x)
+                rahmen += kontrast(mit.pixel(x, y), ohne.pixel(x, y)) >= 3.0;
+        // A frame around the whole box, not a dot: at least its two longer sides.
+        QVERIFY2(rahmen >= 2 * bild->width(), qPrintable(QString::number(rahmen)));
+
+        QStringList texte;
+        for (QLineEdit* feld : form->findChildren<QLineEdit*>())
+            texte << feld->text();
+        for (Qt::Key taste :
+             {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space, Qt::Key_Escape, Qt::Key_Up,
+              Qt::Key_Down, Qt::Key_Left, Qt::Key_Right, Qt::Key_Home, Qt::Key_End,
+              Qt::Key_PageDown, Qt::Key_Delete, Qt::Key_Backspace, Qt::Key_A, Qt::Key_5})
+            QTest::keyClick(bild, taste);
+        QCOMPARE(QApplication::focusWidget(), bild);
+        QVERIFY(offeneMeldungen().isEmpty());
+        QCOMPARE(offeneFensterNamens(QStringLiteral("frmInfo")), 0);
+        QCOMPARE(offeneFensterNamens(QStringLiteral("frmBedingungen")), 0);
+        QVERIFY(form->isVisible());
+        QStringList danach;
+        for (QLineEdit* feld : form->findChildren<QLineEdit*>())
+            danach << feld->text();
+        QCOMPARE(danach, texte);
+        QCOMPARE(k<QListWidget>("Kfaktor")->selectedItems().value(0)->text(),
+                 QStringLiteral("Karpfen"));
+
+        QTest::keyClick(bild, Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() != bild);
+        QCOMPARE(bild->grab().toImage(), ohne);
     }
 };
 

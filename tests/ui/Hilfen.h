@@ -4,6 +4,7 @@
 
 #include "HauptForm.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,10 +15,33 @@
 #include <QStyleOptionButton>
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
+
 // A click as the window system delivers it, so that a modal box can block it.
 inline void klickeAuf(QWidget* w, QPoint punkt, Qt::KeyboardModifiers tasten = {}) {
     QWidget* fenster = w->window();
     QTest::mouseClick(fenster->windowHandle(), Qt::LeftButton, tasten, w->mapTo(fenster, punkt));
+}
+
+// WCAG contrast ratio of two colours, 1 to 21.
+inline double kontrast(QRgb a, QRgb b) {
+    const auto leuchtdichte = [](QRgb farbe) {
+        const auto linear = [](int wert) {
+            const double c = wert / 255.0;
+            return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(qRed(farbe)) + 0.7152 * linear(qGreen(farbe)) +
+               0.0722 * linear(qBlue(farbe));
+    };
+    const double la = leuchtdichte(a), lb = leuchtdichte(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// What a screen reader hears of the control.
+inline QString zugaenglich(QWidget* w, QAccessible::Text art = QAccessible::Name) {
+    QAccessibleInterface* schnittstelle = QAccessible::queryAccessibleInterface(w);
+    return schnittstelle ? schnittstelle->text(art) : QString();
 }
 
 template <class T = QWidget> T* kind(const QWidget* fenster, const QString& name) {
@@ -92,13 +116,24 @@ inline void pruefeTextePassen(const QWidget* fenster) {
             QVERIFY2(fm.ascent() + tinte.bottom() < box.height(), qPrintable(label->objectName()));
         }
     }
+    // A caption keeps the margin the style itself puts between a caption and the frame, so that
+    // no letter touches it.
     for (QPushButton* knopf : fenster->findChildren<QPushButton*>()) {
         QStyleOptionButton option;
         option.initFrom(knopf);
         const QRect innen =
             knopf->style()->subElementRect(QStyle::SE_PushButtonContents, &option, knopf);
-        QVERIFY2(knopf->fontMetrics().horizontalAdvance(knopf->text()) <= innen.width(),
-                 qPrintable(knopf->objectName()));
+        const int rand = knopf->style()->pixelMetric(QStyle::PM_ButtonMargin, &option, knopf);
+        const QFontMetrics fm = knopf->fontMetrics();
+        const int breite =
+            std::max(fm.horizontalAdvance(knopf->text()), fm.boundingRect(knopf->text()).width());
+        QVERIFY2(rand > 0, qPrintable(knopf->objectName()));
+        QVERIFY2(breite + rand <= innen.width(), qPrintable(QStringLiteral("%1: %2 + %3 > %4")
+                                                                .arg(knopf->objectName())
+                                                                .arg(breite)
+                                                                .arg(rand)
+                                                                .arg(innen.width())));
+        QVERIFY2(fm.height() <= innen.height(), qPrintable(knopf->objectName()));
     }
 }
 

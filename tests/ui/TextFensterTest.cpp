@@ -114,7 +114,7 @@ class TextFensterTest : public QObject {
                                           r[3].toInt() / 15));
             QCOMPARE(s->font().pixelSize(), 10);
             QCOMPARE(QFontInfo(s->font()).family(), QStringLiteral("Liberation Sans"));
-            QVERIFY(!s->accessibleName().isEmpty());
+            QVERIFY(!zugaenglich(s).isEmpty());
             if (name == QStringLiteral("Ende")) {
                 auto* ende = qobject_cast<QPushButton*>(s);
                 QVERIFY(ende);

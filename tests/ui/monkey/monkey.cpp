@@ -554,13 +554,19 @@ bool Affe::taste() {
     verlauf_.back() += " " + QKeySequence(t).toString() + " auf " +
                        (fokus ? fokus->objectName() : QStringLiteral("-"));
     const bool imTextfeld = qobject_cast<QLineEdit*>(fokus) != nullptr;
+    const bool aufBild = fokus && fokus->objectName().startsWith(QLatin1String("Picture"));
     const Abbild vorher = abbild();
     const int meldungenVorher = meldungenImEreignis_;
     drueckeTaste(form_, t);
+    const bool geaendert = abbild() != vorher || meldungenImEreignis_ != meldungenVorher;
     // No button is the window's default or cancel button.
     if (imTextfeld && (t == Qt::Key_Return || t == Qt::Key_Enter || t == Qt::Key_Escape) &&
-        (abbild() != vorher || meldungenImEreignis_ != meldungenVorher))
+        geaendert)
         fehler(QStringLiteral("Eingabe- oder Esc-Taste im Textfeld löste etwas aus"));
+    // A picture reacts to no key; only Tab leaves it.
+    if (aufBild && t != Qt::Key_Tab && t != Qt::Key_Backtab &&
+        (geaendert || (form_ && form_->focusWidget() != fokus)))
+        fehler(QStringLiteral("Taste auf einem Bild löste etwas aus"));
     return imTextfeld;
 }
 
