@@ -5,6 +5,7 @@
 #include <QIcon>
 #include <QSize>
 #include <QString>
+#include <QtGlobal>
 
 #ifdef TAXELWERT_SCHRIFT_EINGEBETTET
 // Outside any namespace, as Qt's macro requires.
@@ -15,9 +16,25 @@ static void ladeSchriften() {
 }
 #endif
 
+void BereiteAnwendungVor() {
+#ifdef Q_OS_WIN
+    // Windows' own text rendering widens glyphs to whole pixels, and the fixed boxes were made
+    // for the widths the face designs; Qt's FreeType engine draws them as on Linux. A platform
+    // the user names still wins.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "windows:fontengine=freetype");
+#endif
+}
+
 void RichteAnwendungEin() {
 #ifdef TAXELWERT_SCHRIFT_EINGEBETTET
     ladeSchriften();
+#endif
+#ifdef Q_OS_WIN
+    // The native Windows style draws its buttons and boxes light whatever the palette says, so
+    // under a dark palette their texts would be light on light. Fusion follows the palette, and
+    // the program looks as it does on Linux.
+    QApplication::setStyle(QStringLiteral("Fusion"));
 #endif
     // The window class and the Wayland app id match the desktop entry.
     QApplication::setApplicationName(QStringLiteral("Taxelwert"));

@@ -2,4 +2,7 @@
 // and the start-up benchmark, so the benchmark measures exactly the program's start.
 #pragma once
 
+// Before the QApplication exists: how Qt is to draw on this platform.
+void BereiteAnwendungVor();
+
 void RichteAnwendungEin();

@@ -132,6 +132,9 @@ void lesbareAuswahl(QWidget* fenster) {
 QFont schrift(Schrift art) {
     QFont f(QStringLiteral("Liberation Sans"));
     f.setStyleHint(QFont::SansSerif);
+    // Glyph widths as the face designs them, not widened to whole pixels by horizontal
+    // hinting, so a text takes the same room on every platform and fits the fixed boxes alike.
+    f.setHintingPreference(QFont::PreferVerticalHinting);
     switch (art) {
     case Schrift::Standard:
         // 7.5 pt rather than the classic dialog font's 8 pt: at 8 pt Liberation Sans is wider

@@ -102,6 +102,7 @@ QWidget* fensterNamens(const QString& name) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    BereiteAnwendungVor();
     QApplication app(argc, argv);
     RichteAnwendungEin();
     const QDir ziel(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));

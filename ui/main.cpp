@@ -5,6 +5,7 @@
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    BereiteAnwendungVor();
     QApplication app(argc, argv);
     RichteAnwendungEin();
     HauptForm fenster;

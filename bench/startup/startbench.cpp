@@ -8,6 +8,7 @@
 int main(int argc, char* argv[]) {
     QElapsedTimer uhr;
     uhr.start();
+    BereiteAnwendungVor();
     QApplication app(argc, argv);
     RichteAnwendungEin();
     HauptForm fenster;

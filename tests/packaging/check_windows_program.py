@@ -11,13 +11,16 @@ import re
 import subprocess
 import sys
 
-# Windows' own DLLs that a static Qt program may import. msvcrt.dll ships with every Windows.
+# Windows' own DLLs that a static Qt program may import. msvcrt.dll ships with every Windows; the
+# api-ms-win-* names are API sets that Windows resolves itself since Windows 8.
 WINDOWS_DLLS = {
     "advapi32.dll", "comdlg32.dll", "d3d11.dll", "d3d9.dll", "dwmapi.dll", "dxgi.dll",
     "gdi32.dll", "imm32.dll", "kernel32.dll", "mpr.dll", "msvcrt.dll", "netapi32.dll",
     "ole32.dll", "oleaut32.dll", "setupapi.dll", "shell32.dll", "shlwapi.dll", "user32.dll",
     "userenv.dll", "uxtheme.dll", "version.dll", "winmm.dll", "ws2_32.dll", "wtsapi32.dll",
-    "authz.dll", "dwrite.dll", "shcore.dll", "winspool.drv", "api-ms-win-core-synch-l1-2-0.dll",
+    "authz.dll", "dwrite.dll", "shcore.dll", "winspool.drv",
+    "api-ms-win-core-synch-l1-2-0.dll", "api-ms-win-core-winrt-l1-1-0.dll",
+    "api-ms-win-core-winrt-string-l1-1-0.dll",
 }
 
 failures = []
