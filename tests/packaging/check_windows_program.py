@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Reads Taxelwert.exe as Windows would load it.
 
-The program must be a 64-bit GUI-subsystem program (no console window), stripped, carry its
-version block and icon, and import nothing but Windows' own DLLs: Qt and the C and C++ runtimes
+The program must be a 64-bit GUI-subsystem program (no console window) with ASLR and DEP,
+stripped, carry its version block and resources, and import nothing but Windows' own DLLs: Qt and the C and C++ runtimes
 are linked in, so the one file runs on any Windows without an installation.
 """
 
@@ -50,6 +50,10 @@ def main():
     subsystem = re.search(r"^Subsystem\s+(\S+)", headers, re.M)
     check(subsystem and int(subsystem.group(1), 16) == 2,
           f"subsystem is {subsystem.group(1) if subsystem else '?'}, not 2 (Windows GUI)")
+    # Windows' counterparts of the Linux hardening: address space layout randomisation with a
+    # 64-bit range, and no code run from data pages.
+    for flag in ("HIGH_ENTROPY_VA", "DYNAMIC_BASE", "NX_COMPAT"):
+        check(re.search(rf"^\s+{flag}$", headers, re.M), f"DllCharacteristics lack {flag}")
     symbols = re.search(r"^PointerToSymbolTable\s+(\S+)", headers, re.M)
     check(symbols is None or int(symbols.group(1), 16) == 0, "the program is not stripped")
 
