@@ -22,6 +22,10 @@ configure_options=(
     -no-feature-sql -no-feature-network -no-feature-printsupport -no-feature-xml
     -no-feature-concurrent -no-feature-vulkan -no-feature-tabletevent -no-feature-jpeg
     -no-feature-androiddeployqt -no-feature-directwrite3
+    -no-feature-graphicsview -no-feature-filedialog -no-feature-colordialog -no-feature-fontdialog
+    -no-feature-mdiarea -no-feature-calendarwidget -no-feature-wizard -no-feature-style-stylesheet
+    -no-feature-pdf -no-feature-textodfwriter -no-feature-textmarkdownreader
+    -no-feature-textmarkdownwriter
 )
 key=$( (printf '%s\n' "${configure_options[@]}"; cat "$toolchain") | sha256sum | cut -c1-12)
 prefix="$cache/qt-$version-mingw-$key"
