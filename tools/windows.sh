@@ -18,6 +18,14 @@ ls -l build/windows/Taxelwert.exe build/windows/Taxelwert-*-win64.zip \
 if [ "${1:-}" = "--test" ]; then
     export WINEPREFIX=$PWD/build/windows/wine WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=
     tools/wine-prefix.sh
-    xvfb-run -a -s '-screen 0 1280x1024x24' ctest --preset windows -j "$jobs"
-    wineserver -k || true
+    # Wine's own services and its desktop start with the first program and outlive it. Started
+    # here with their output elsewhere, they hold no test's output open, which CTest would wait
+    # for. The tests run one at a time: they share the prefix, and with it the regional settings
+    # in its registry, which each program rewrites from its locale as it starts.
+    xvfb-run -a -s '-screen 0 1280x1024x24' bash -c '
+        wine cmd /c exit </dev/null >/dev/null 2>&1
+        code=0
+        ctest --preset windows || code=$?
+        wineserver -k || true
+        exit $code'
 fi
