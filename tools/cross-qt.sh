@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Builds the static Qt for Windows that Taxelwert.exe links, from the source of Debian's own
 # qt6-base (the version the Linux build uses), with Debian's MinGW-w64, when it is not cached yet.
-# Prints the Qt prefix on its last line. The cache lies outside the work tree, keyed by the Qt
-# version and a hash of the configure line and the toolchain file, so a changed line builds anew
-# and an old build directory never leaks old feature settings into a new one.
+# Prints the Qt prefix on standard output, and all else on standard error. The cache lies outside
+# the work tree, keyed by the Qt version and a hash of the configure line and the toolchain file,
+# so a changed line builds anew and an old build directory never leaks old feature settings into
+# a new one.
 set -euo pipefail
+exec 3>&1 1>&2
 here=$(cd "$(dirname "$0")/.." && pwd)
 cache=${TAXELWERT_CACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/taxelwert}
 jobs=${TAXELWERT_JOBS:-$(nproc)}
@@ -31,7 +33,7 @@ key=$( (printf '%s\n' "${configure_options[@]}"; cat "$toolchain") | sha256sum |
 prefix="$cache/qt-$version-mingw-$key"
 
 if [ -f "$prefix/.fertig" ]; then
-    echo "$prefix"
+    echo "$prefix" >&3
     exit 0
 fi
 
@@ -57,6 +59,8 @@ apt_options=(
 )
 apt-get "${apt_options[@]}" update
 (cd "$work" && apt-get "${apt_options[@]}" source --download-only "qt6-base=$version")
+# apt has checked every file against the archive's signed index; the maintainer's own signature on
+# the .dsc would need the Debian keyring, which adds nothing to that.
 dsc=$(ls "$work"/qt6-base_*.dsc)
 dpkg-source --no-check -x "$dsc" "$work/src" >/dev/null
 rm -f "$work"/qt6-base_*
@@ -76,4 +80,4 @@ cmake --install .
 cd /
 rm -rf "$work"
 touch "$prefix/.fertig"
-echo "$prefix"
+echo "$prefix" >&3

@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 tools/install-deps.sh
 jobs=$(nproc)
 
-TAXELWERT_QT_WINDOWS=$(tools/cross-qt.sh | tail -n 1)
+TAXELWERT_QT_WINDOWS=$(tools/cross-qt.sh)
 export TAXELWERT_QT_WINDOWS
 cmake --preset windows
 cmake --build --preset windows -j "$jobs"
