@@ -18,8 +18,6 @@
 namespace taxelwert {
 namespace {
 
-constexpr double Band = 15;
-
 // k − referenz rounded to the 15th significant digit of the larger operand. From 1E+14 on that
 // grid is coarser than a whole number; such a K lies so far from every reference K (all below 3)
 // that the 15-digit rounding of the deviation itself is enough.
@@ -82,7 +80,7 @@ LageImBand BestimmeLage(double k, double referenz, std::string_view fischart,
         ++tausender;
     }
     const double fuenfzehn = AufFuenfzehnStellen(prozent);
-    const bool imBand = tausender == 0 && std::fabs(fuenfzehn) <= Band;
+    const bool imBand = tausender == 0 && std::fabs(fuenfzehn) <= BandProzent;
     const double gerundet = std::round(std::fabs(fuenfzehn)); // halves away from zero
 
     std::string satz = ZahlAlsText(k, dezimaltrenner) + " liegt ";
@@ -93,7 +91,7 @@ LageImBand BestimmeLage(double k, double referenz, std::string_view fischart,
         // outside the band is no "15 %".
         if (gerundet == 0) {
             satz += "weniger als 1 %";
-        } else if (!imBand && gerundet <= Band) {
+        } else if (!imBand && gerundet <= BandProzent) {
             satz += "mehr als 15 %";
         } else {
             satz += Prozenttext(gerundet, tausender, dezimaltrenner) + " %";

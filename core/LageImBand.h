@@ -7,6 +7,9 @@
 
 namespace taxelwert {
 
+// Half the width of every species' band, in percent of its reference K.
+inline constexpr double BandProzent = 15;
+
 struct LageImBand {
     // (K − reference) ÷ reference × 100; ±infinity where that is beyond the range of double.
     double prozent;

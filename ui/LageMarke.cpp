@@ -40,8 +40,6 @@ constexpr Bild PfeilRechts = {
     "...#...", //
 };
 
-constexpr double Band = 15;
-
 } // namespace
 
 LageMarke::LageMarke(QRect bahn, QWidget* parent) : QWidget(parent), bahn_(bahn) {
@@ -62,7 +60,7 @@ void LageMarke::zeige(const std::optional<taxelwert::LageImBand>& lage) {
     if (lage->imBand) {
         form_ = Form::Spitze;
         // +15 % at column 0, the mean at the middle, −15 % at the last column.
-        const double x = letzte / 2.0 * (1 - lage->prozent / Band);
+        const double x = letzte / 2.0 * (1 - lage->prozent / taxelwert::BandProzent);
         spalte_ = static_cast<int>(std::max(0.0, std::min<double>(letzte, x)) + 0.5);
     } else {
         form_ = lage->prozent > 0 ? Form::PfeilLinks : Form::PfeilRechts;
