@@ -11,4 +11,6 @@ if(NOT EXISTS "${TAXELWERT_QT_WINDOWS}/lib/cmake/Qt6/qt.toolchain.cmake")
                         "tools/cross-qt.sh prints.")
 endif()
 set(ENV{TAXELWERT_QT_WINDOWS} "${TAXELWERT_QT_WINDOWS}")
+# The chained toolchain is the copy beside the Qt, wherever the cache that holds it lies now.
+set(QT_CHAINLOAD_TOOLCHAIN_FILE "${TAXELWERT_QT_WINDOWS}/mingw-w64.cmake")
 include("${TAXELWERT_QT_WINDOWS}/lib/cmake/Qt6/qt.toolchain.cmake")

@@ -2,9 +2,12 @@
 # Builds the static Qt for Windows that Taxelwert.exe links, from the source of Debian's own
 # qt6-base (the version the Linux build uses), with Debian's MinGW-w64, when it is not cached yet.
 # Prints the Qt prefix on standard output, and all else on standard error. The cache lies outside
-# the work tree, keyed by the Qt version and a hash of the configure line and the toolchain file,
-# so a changed line builds anew and an old build directory never leaks old feature settings into
-# a new one.
+# the work tree, keyed by the Qt version and a hash of the configure line, the toolchain file and
+# the versions of the compiler and binutils, so a changed line or toolchain builds anew and an old
+# build directory never leaks old feature settings into a new one.
+# Where the cache lives leaves no trace in the Qt: it is configured for one fixed prefix and only
+# installed into the cache, and the compilers map the build folder to a fixed name, so every
+# builder's Taxelwert.exe holds the same paths.
 set -euo pipefail
 exec 3>&1 1>&2
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -29,7 +32,12 @@ configure_options=(
     -no-feature-pdf -no-feature-textodfwriter -no-feature-textmarkdownreader
     -no-feature-textmarkdownwriter
 )
-key=$( (printf '%s\n' "${configure_options[@]}"; cat "$toolchain") | sha256sum | cut -c1-12)
+# The prefix Qt is configured for and keeps in its library; the installation goes to the cache.
+fixed_prefix=/opt/taxelwert/qt-mingw
+fixed_source=/usr/src/taxelwert-qt
+key=$( (printf '%s\n' "${configure_options[@]}" "$fixed_prefix" "$fixed_source"; cat "$toolchain"
+        x86_64-w64-mingw32-g++-posix --version | head -n 1
+        x86_64-w64-mingw32-ld --version | head -n 1) | sha256sum | cut -c1-12)
 prefix="$cache/qt-$version-mingw-$key"
 
 if [ -f "$prefix/.fertig" ]; then
@@ -71,12 +79,14 @@ cp "$toolchain" "$prefix/mingw-w64.cmake"
 
 mkdir -p "$work/build"
 cd "$work/build"
-"$work/src/configure" -prefix "$prefix" "${configure_options[@]}" -- \
+map="-ffile-prefix-map=$work=$fixed_source"
+"$work/src/configure" -prefix "$fixed_prefix" "${configure_options[@]}" -- \
     -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$prefix/mingw-w64.cmake" \
+    -DCMAKE_C_FLAGS="$map" -DCMAKE_CXX_FLAGS="$map" \
     -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
 cmake --build . --parallel "$jobs"
-cmake --install .
+cmake --install . --prefix "$prefix"
 cd /
 rm -rf "$work"
 touch "$prefix/.fertig"
