@@ -16,6 +16,8 @@ static void ladeSchriften() {
 }
 #endif
 
+namespace taxelwert::ui {
+
 void BereiteAnwendungVor() {
 #ifdef Q_OS_WIN
     // Windows' own text rendering widens glyphs to whole pixels, and the fixed boxes were made
@@ -47,3 +49,5 @@ void RichteAnwendungEin() {
         symbol.addFile(QStringLiteral(":/symbol/%1.png").arg(groesse), QSize(groesse, groesse));
     QApplication::setWindowIcon(symbol);
 }
+
+} // namespace taxelwert::ui
