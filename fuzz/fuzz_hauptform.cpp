@@ -34,11 +34,7 @@
 namespace {
 
 using namespace taxelwert;
-using fuzz::Genau;
-using fuzz::Sichtbar;
-using fuzz::Verletzt;
-
-constexpr std::array<std::string_view, 3> Trenner = {",", ".", "\xD9\xAB"};
+using namespace taxelwert::fuzz;
 
 // The text fields in the order the operation bytes number them (the corpus relies on it), and
 // the "?" labels by row.
