@@ -18,7 +18,7 @@ static void ladeSchriften() {
 
 namespace taxelwert::ui {
 
-void BereiteAnwendungVor() {
+void bereiteAnwendungVor() {
 #ifdef Q_OS_WIN
     // Windows' own text rendering widens glyphs to whole pixels, and the fixed boxes were made
     // for the widths the face designs; Qt's FreeType engine draws them as on Linux. A platform
@@ -28,7 +28,7 @@ void BereiteAnwendungVor() {
 #endif
 }
 
-void RichteAnwendungEin() {
+void richteAnwendungEin() {
 #ifdef TAXELWERT_SCHRIFT_EINGEBETTET
     ladeSchriften();
 #endif

@@ -103,9 +103,9 @@ QWidget* fensterNamens(const QString& name) {
 
 int main(int argc, char* argv[]) {
     using namespace taxelwert::ui;
-    BereiteAnwendungVor();
+    bereiteAnwendungVor();
     QApplication app(argc, argv);
-    RichteAnwendungEin();
+    richteAnwendungEin();
     const QDir ziel(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
     if (argc > 2 && QString::fromLocal8Bit(argv[2]) == QStringLiteral("dunkel")) {
         QApplication::setPalette(dunklePalette());

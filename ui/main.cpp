@@ -5,9 +5,9 @@
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
-    taxelwert::ui::BereiteAnwendungVor();
+    taxelwert::ui::bereiteAnwendungVor();
     QApplication app(argc, argv);
-    taxelwert::ui::RichteAnwendungEin();
+    taxelwert::ui::richteAnwendungEin();
     taxelwert::ui::HauptForm fenster;
     fenster.show();
     return QApplication::exec();
