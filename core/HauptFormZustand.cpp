@@ -5,6 +5,7 @@
 
 #include "Fischarten.h"
 #include "Konditionsfaktor.h"
+#include "Texte.h"
 #include "Zahlentext.h"
 
 #include <cmath>

@@ -13,6 +13,7 @@
 #include "HauptFormZustand.h"
 #include "LageImBand.h"
 #include "Pruefen.h"
+#include "Texte.h"
 #include "Zahlentext.h"
 
 #include <algorithm>

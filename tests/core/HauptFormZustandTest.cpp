@@ -2,6 +2,7 @@
 // two-byte separator U+066B. Expected texts are written with ',' and turned into the locale's form.
 #include "HauptFormZustand.h"
 #include "Lokal.h"
+#include "Texte.h"
 
 #include <gtest/gtest.h>
 
