@@ -8,6 +8,7 @@
 #include "Fischarten.h"
 #include "HauptForm.h"
 #include "HauptFormZustand.h"
+#include "Texte.h"
 #include "Zahlentext.h"
 
 #include <QApplication>
@@ -41,6 +42,7 @@ namespace {
 
 using taxelwert::HauptFormZustand;
 using taxelwert::Textfeld;
+using taxelwert::ui::HauptForm;
 
 struct Feld {
     const char* name;
@@ -296,7 +298,7 @@ bool Affe::eventFilter(QObject* objekt, QEvent* ereignis) {
     if (box->windowTitle() != "Taxelwert")
         fehler("Meldungsfenster mit Titel '" + box->windowTitle() + "'");
     bool bekannt = false;
-    for (std::string_view m : taxelwert::AlleMeldungen)
+    for (std::string_view m : taxelwert::texte::AlleMeldungen)
         bekannt = bekannt || box->text() == QString::fromUtf8(m.data(), qsizetype(m.size()));
     if (!bekannt)
         fehler("unbekannte Meldung '" + box->text() + "'");
