@@ -4,6 +4,7 @@
 #include "HauptFormZustand.h"
 
 #include "Fischarten.h"
+#include "Kubik.h"
 #include "Zahlentext.h"
 
 #include <cmath>
@@ -148,7 +149,7 @@ std::optional<Meldung> HauptFormZustand::RechneZeile1() {
         return Melde(MeldungGewicht);
     }
     const double a = w * 100;
-    const double b = std::pow(l, 3.0);
+    const double b = Kubik(l);
     const double k = a / b;
     if (b == 0 || !AlleEndlich({a, b, k})) {
         return Melde(MeldungKeineBerechnung);
@@ -179,7 +180,7 @@ std::optional<Meldung> HauptFormZustand::RechneZeile2() {
     if (Wert(Kfaktor02) == 0) {
         return Melde(MeldungFischartZeile2);
     }
-    const double p = std::pow(l, 3.0);
+    const double p = Kubik(l);
     const double q = NormalWert * p;
     const double r = q / 100;
     if (!AlleEndlich({p, q, r})) {
@@ -209,7 +210,7 @@ std::optional<Meldung> HauptFormZustand::RechneZeile3() {
         return Melde(MeldungKeineBerechnung);
     }
     Radikand = radikand;
-    Wurzel = std::cbrt(Radikand);
+    Wurzel = Kubikwurzel(Radikand);
     Fragezeichen03 = false;
     Länge03.sichtbar = true;
     Länge03.text = AlsText(Ganzteil(AufFuenfzehnStellen(Wurzel)));
