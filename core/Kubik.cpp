@@ -165,9 +165,9 @@ double Kubikwurzel(double x) noexcept {
         return x + x;
     }
     const auto [m, e] = Zerlege(betrag);
-    // x = m · 2^(r - 52) · 2^(3k) with r in {0, 1, 2}: the root is ∛(m · 2^(r - 52)) · 2^k, and
-    // the first factor lies in [1, 2). The root is Y · 2^(k - 52) with a whole Y in
-    // [2^52, 2^53]; every root of a double is a normal double.
+    // x = a · 2^(3k) with a = m · 2^(r - 52) in [1, 8) and r in {0, 1, 2}, so ∛x = ∛a · 2^k with
+    // ∛a in [1, 2): the rounded root is Y · 2^(k - 52) for a whole Y in [2^52, 2^53], the upper
+    // end where ∛a rounds up to 2. Every root of a double is a normal double.
     const int fuehrend = e + 52;
     const int r = ((fuehrend % 3) + 3) % 3;
     const int k = (fuehrend - r) / 3;
@@ -186,9 +186,9 @@ double Kubikwurzel(double x) noexcept {
     const double skaliert = std::clamp(y, 1.0, 2.0) * 0x1p52;
     auto wurzel = static_cast<std::uint64_t>(skaliert);
 
-    // The root lies between the midpoints (2Y - 1)/2 and (2Y + 1)/2, in units of 2^(k - 52),
-    // when (2Y - 1)³ < t < (2Y + 1)³ for t = m · 2^(r + 107), x in the cubed units. A midpoint's
-    // cube is odd and t is even, so the root is never a tie.
+    // Y is right when ∛x lies between the midpoints (Y - 1/2) · 2^(k - 52) and (Y + 1/2) ·
+    // 2^(k - 52). Cubed, in units of 2^(3k - 159): (2Y - 1)³ < t < (2Y + 1)³ with x as
+    // t = m · 2^(r + 107). A midpoint's cube is odd and t is even, so a root is never a tie.
     const Stellen<6> t = Verschoben(m, r + 107);
     while (wurzel < Eins53 && Kleiner(HochDrei(2 * wurzel + 1), t)) {
         ++wurzel;
