@@ -337,6 +337,21 @@ TEST_P(Zustand, Row2Weight) {
         {"Karpfen", "-3", nullptr, "-3", {}, "-1"},
         {"Karpfen", "1e-200", nullptr, "1E-200", {}, "0"},
         {"Karpfen", "1e102", nullptr, "1E+102", {}, "2,2E+304"},
+        // On either side of the last length whose cube is finite (∛DBL_MAX is about
+        // 5.643803094122362E+102).
+        {"Aal",
+         "5.64380309412236e102",
+         nullptr,
+         "5,64380309412236E+102",
+         {},
+         "3,77515558321086E+305"},
+        {"Aal",
+         "-5.64380309412236e102",
+         nullptr,
+         "-5,64380309412236E+102",
+         {},
+         "-3,77515558321086E+305"},
+        {"Aal", "5.64380309412237e102", nullptr, "5,64380309412237E+102", M5, nullptr},
         // The K display is only tested for 0; another number there changes nothing.
         {"Karpfen", "50", "9,9", "50", {}, "2750"},
         {"Karpfen", "50", "-1", "50", {}, "2750"},
