@@ -1,6 +1,7 @@
 // The seeded sweeps that must give the same bits on every platform, and their checked-in digests.
-// Inputs are drawn with whole-number operations only, so the sweep itself is the same wherever it
-// runs; the MPFR test verifies every value of the cube sweep and produced its digest.
+// Inputs are drawn with whole-number operations and exact products only, so the sweep itself is
+// the same wherever it runs; the MPFR test verifies every value of the cube sweep and produced its
+// digest.
 #pragma once
 
 #include <bit>

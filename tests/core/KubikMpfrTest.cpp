@@ -28,8 +28,8 @@ std::uint64_t Bits(double x) {
     return std::bit_cast<std::uint64_t>(x);
 }
 
-// l³ is formed exactly in 200 bits (it has at most 159), then rounded once to a double, the
-// subnormal range included.
+// The exact cube in 200 bits (it has at most 159), rounded once to a double, the subnormal range
+// included; the cube root rounded to 53 bits.
 class Referenz {
   public:
     Referenz() {
@@ -49,7 +49,7 @@ class Referenz {
         mpfr_mul_d(genau_, genau_, l, MPFR_RNDN);
         return mpfr_get_d(genau_, MPFR_RNDN);
     }
-    // Every cube root of a double is a normal double, so rounding to 53 bits is all.
+    // Every cube root of a double is a normal double, so 53 bits are all it takes.
     double Kubikwurzel(double x) {
         mpfr_set_d(wurzel_, x, MPFR_RNDN);
         mpfr_cbrt(wurzel_, wurzel_, MPFR_RNDN);
