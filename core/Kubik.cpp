@@ -3,7 +3,7 @@
 // cube root starts from a guess in double arithmetic and settles the last bit by cubing the
 // midpoints on either side of the guess exactly, in whole numbers again. So no result depends on
 // the maths library, on FMA or contraction, or on the precision of intermediate floating-point
-// values: a poorer guess would only cost a few more steps.
+// values: a guess a few units further off only costs as many more steps.
 #include "Kubik.h"
 
 #include <algorithm>
