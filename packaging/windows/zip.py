@@ -1,0 +1,42 @@
+#!/usr/bin/env python3
+"""Writes the portable zip: the given files at its top, in the order given.
+
+Nothing of the builder goes into it: each entry has the same modes and no owner, and its time is
+SOURCE_DATE_EPOCH in UTC (zip times have no time zone), or without it the file's own time in UTC.
+Usage: zip.py ARCHIVE FILE...
+"""
+
+import os
+import pathlib
+import sys
+import time
+import zipfile
+
+# Times before 1980 do not fit a zip entry.
+FRUEHESTE = 315532800
+
+
+def eintrag(datei):
+    zeit = os.environ.get("SOURCE_DATE_EPOCH")
+    sekunden = int(zeit) if zeit else int(datei.stat().st_mtime)
+    info = zipfile.ZipInfo(datei.name, time.gmtime(max(sekunden, FRUEHESTE))[:6])
+    info.create_system = 3
+    info.external_attr = 0o100644 << 16
+    info.compress_type = zipfile.ZIP_DEFLATED
+    return info
+
+
+def main(argv):
+    if len(argv) < 3:
+        sys.exit(__doc__.strip().splitlines()[-1])
+    ziel = pathlib.Path(argv[1])
+    neu = ziel.with_name(ziel.name + ".neu")
+    with zipfile.ZipFile(neu, "w") as archiv:
+        for name in argv[2:]:
+            datei = pathlib.Path(name)
+            archiv.writestr(eintrag(datei), datei.read_bytes(), compresslevel=9)
+    neu.replace(ziel)
+
+
+if __name__ == "__main__":
+    main(sys.argv)
