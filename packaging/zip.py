@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
-"""Writes the portable zip: the given files at its top, in the order given.
+"""Writes a zip of the files given, at its top in the order given; a folder given adds every file
+below it, sorted, under its path inside that folder.
 
 Nothing of the builder goes into it: each entry has the same modes and no owner, and its time is
 SOURCE_DATE_EPOCH in UTC (zip times have no time zone), or without it the file's own time in UTC.
-Usage: zip.py ARCHIVE FILE...
+Usage: zip.py ARCHIVE FILE|FOLDER...
 """
 
 import os
@@ -16,14 +17,23 @@ import zipfile
 FRUEHESTE = 315532800
 
 
-def eintrag(datei):
+def eintrag(datei, name):
     zeit = os.environ.get("SOURCE_DATE_EPOCH")
     sekunden = int(zeit) if zeit else int(datei.stat().st_mtime)
-    info = zipfile.ZipInfo(datei.name, time.gmtime(max(sekunden, FRUEHESTE))[:6])
+    info = zipfile.ZipInfo(name, time.gmtime(max(sekunden, FRUEHESTE))[:6])
     info.create_system = 3
     info.external_attr = 0o100644 << 16
     info.compress_type = zipfile.ZIP_DEFLATED
     return info
+
+
+def eintraege(pfade):
+    for pfad in map(pathlib.Path, pfade):
+        if pfad.is_dir():
+            for datei in sorted(p for p in pfad.rglob("*") if p.is_file()):
+                yield datei, datei.relative_to(pfad).as_posix()
+        else:
+            yield pfad, pfad.name
 
 
 def main(argv):
@@ -32,9 +42,8 @@ def main(argv):
     ziel = pathlib.Path(argv[1])
     neu = ziel.with_name(ziel.name + ".neu")
     with zipfile.ZipFile(neu, "w") as archiv:
-        for name in argv[2:]:
-            datei = pathlib.Path(name)
-            archiv.writestr(eintrag(datei), datei.read_bytes(), compresslevel=9)
+        for datei, name in eintraege(argv[2:]):
+            archiv.writestr(eintrag(datei, name), datei.read_bytes(), compresslevel=9)
     neu.replace(ziel)
 
 
