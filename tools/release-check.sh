@@ -36,6 +36,7 @@ baue() {
     echo "release-check: built in $((SECONDS - anfang)) s"
 }
 
+git diff --quiet HEAD || echo "release-check: changes not committed are not part of the check"
 rm -rf "$arbeit"
 mkdir -p "$arbeit"
 a=$arbeit/a
