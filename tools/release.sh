@@ -21,7 +21,7 @@ artefakte=(
 )
 
 if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
-    if [ "$(git rev-parse --show-toplevel 2>/dev/null)" = "$PWD" ]; then
+    if [ "$(git rev-parse --show-toplevel 2>/dev/null)" -ef . ]; then
         SOURCE_DATE_EPOCH=$(git log -1 --format=%ct)
     else
         SOURCE_DATE_EPOCH=$(dpkg-parsechangelog -l packaging/linux/changelog -S Timestamp)
