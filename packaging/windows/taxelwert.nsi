@@ -7,6 +7,8 @@ Target amd64-unicode
 ManifestDPIAware true
 RequestExecutionLevel admin
 SetCompressor /SOLID lzma
+; The files keep no time of the build, so every build of one version gives the same setup.
+SetDateSave off
 
 !include MUI2.nsh
 !include FileFunc.nsh

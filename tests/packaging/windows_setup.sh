@@ -6,9 +6,7 @@
 set -euo pipefail
 setup=$1
 exe=$2
-here=$(cd "$(dirname "$0")/../.." && pwd)
-export WINEPREFIX=$3/wine-setup
-export WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=
+source "$(dirname "$0")/../../tools/lib.sh"
 schluessel='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Taxelwert'
 
 fail() {
@@ -16,8 +14,8 @@ fail() {
     exit 1
 }
 
-rm -rf "$WINEPREFIX"
-"$here/tools/wine-prefix.sh"
+rm -rf "$3/wine-setup"
+wine_umgebung "$3/wine-setup"
 ordner="$WINEPREFIX/drive_c/Program Files/Taxelwert"
 verknuepfung="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Taxelwert.lnk"
 
