@@ -1,7 +1,8 @@
 # Hardening of everything we build for ELF platforms: position-independent executables, full
 # RELRO with immediate binding, the strong stack protector and, in optimised builds, fortified
 # libc calls. The flags ride on taxelwert_warnings, which every target of ours links.
-if(WIN32 OR APPLE OR NOT CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+# WebAssembly has neither ELF relocations nor a stack the protector could guard.
+if(WIN32 OR APPLE OR EMSCRIPTEN OR NOT CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
     set(TAXELWERT_FORTIFY OFF)
     return()
 endif()
