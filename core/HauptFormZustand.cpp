@@ -4,10 +4,10 @@
 #include "HauptFormZustand.h"
 
 #include "Fischarten.h"
+#include "Konditionsfaktor.h"
 #include "Zahlentext.h"
 
 #include <cmath>
-#include <initializer_list>
 #include <utility>
 
 namespace taxelwert {
@@ -15,15 +15,6 @@ namespace {
 
 Meldung Melde(std::string_view text) {
     return Meldung{std::string(text)};
-}
-
-bool AlleEndlich(std::initializer_list<double> werte) {
-    for (double w : werte) {
-        if (!std::isfinite(w)) {
-            return false;
-        }
-    }
-    return true;
 }
 
 } // namespace
@@ -73,8 +64,8 @@ void HauptFormZustand::WaehleFischart(std::string_view name) {
     NormalWert = *referenz;
     txtNormalWert.sichtbar = txtPlus15.sichtbar = txtMinus15.sichtbar = true;
     txtNormalWert.text = AlsText(NormalWert);
-    Plus15 = NormalWert * 1.15;
-    Minus15 = NormalWert * 0.85;
+    Plus15 = BandOben(NormalWert);
+    Minus15 = BandUnten(NormalWert);
     txtPlus15.text = AlsText(Plus15);
     txtMinus15.text = AlsText(Minus15);
     Kfaktor02.sichtbar = Kfaktor03.sichtbar = true;
@@ -137,21 +128,19 @@ std::optional<Meldung> HauptFormZustand::RechneZeile1() {
     Normalisiere(Länge01);
     Normalisiere(Gewicht01);
     if (NormalWert == 0) {
-        return Melde(MeldungFischart);
+        return Melde(texte::MeldungFischart);
     }
     const double l = Wert(Länge01);
     if (l == 0) {
-        return Melde(MeldungLänge);
+        return Melde(texte::MeldungLaenge);
     }
     const double w = Wert(Gewicht01);
     if (w == 0) {
-        return Melde(MeldungGewicht);
+        return Melde(texte::MeldungGewicht);
     }
-    const double a = w * 100;
-    const double b = std::pow(l, 3.0);
-    const double k = a / b;
-    if (b == 0 || !AlleEndlich({a, b, k})) {
-        return Melde(MeldungKeineBerechnung);
+    const double k = KAus(w, l);
+    if (!std::isfinite(k)) {
+        return Melde(texte::MeldungKeineBerechnung);
     }
     // K as written with 15 digits, cut to two decimals towards minus infinity. The cut works on
     // the 15-digit value of K × 100 too, or an exact 1,15 would come out as 1,14. A K so large
@@ -169,21 +158,19 @@ std::optional<Meldung> HauptFormZustand::RechneZeile1() {
 std::optional<Meldung> HauptFormZustand::RechneZeile2() {
     Normalisiere(Länge02);
     if (NormalWert == 0) {
-        return Melde(MeldungFischart);
+        return Melde(texte::MeldungFischart);
     }
     const double l = Wert(Länge02);
     if (l == 0) {
-        return Melde(MeldungLänge);
+        return Melde(texte::MeldungLaenge);
     }
     // The displayed K is only a guard; the weight is computed from NormalWert.
     if (Wert(Kfaktor02) == 0) {
-        return Melde(MeldungFischartZeile2);
+        return Melde(texte::MeldungFischartZeile2);
     }
-    const double p = std::pow(l, 3.0);
-    const double q = NormalWert * p;
-    const double r = q / 100;
-    if (!AlleEndlich({p, q, r})) {
-        return Melde(MeldungKeineBerechnung);
+    const double r = GewichtAus(NormalWert, l);
+    if (!std::isfinite(r)) {
+        return Melde(texte::MeldungKeineBerechnung);
     }
     Fragezeichen02 = false;
     Gewicht02.sichtbar = true;
@@ -194,22 +181,22 @@ std::optional<Meldung> HauptFormZustand::RechneZeile2() {
 std::optional<Meldung> HauptFormZustand::RechneZeile3() {
     Normalisiere(Gewicht03);
     if (NormalWert == 0) {
-        return Melde(MeldungFischart);
+        return Melde(texte::MeldungFischart);
     }
     const double w = Wert(Gewicht03);
     if (w == 0) {
-        return Melde(MeldungGewicht);
+        return Melde(texte::MeldungGewicht);
     }
     if (Wert(Kfaktor03) == 0) {
-        return Melde(MeldungFischart);
+        return Melde(texte::MeldungFischart);
     }
     // A negative weight has a real cube root, but no fish has a negative length.
-    const double radikand = (w * 100) / NormalWert;
+    const double radikand = LaengeHoch3(w, NormalWert);
     if (w < 0 || !std::isfinite(radikand)) {
-        return Melde(MeldungKeineBerechnung);
+        return Melde(texte::MeldungKeineBerechnung);
     }
     Radikand = radikand;
-    Wurzel = std::cbrt(Radikand);
+    Wurzel = Kubikwurzel(Radikand);
     Fragezeichen03 = false;
     Länge03.sichtbar = true;
     Länge03.text = AlsText(Ganzteil(AufFuenfzehnStellen(Wurzel)));
@@ -227,36 +214,6 @@ void HauptFormZustand::BestimmeLage01() {
     if (const std::optional<double> k = TextAlsZahl(Kfaktor01.text, trenner)) {
         Lage01 = BestimmeLage(*k, NormalWert, fischart_, trenner);
     }
-}
-
-Textfeld* HauptFormZustand::FeldNamens(std::string_view name) {
-    const std::pair<std::string_view, Textfeld*> felder[] = {
-        {"Länge01", &Länge01},     {"Gewicht01", &Gewicht01},
-        {"Kfaktor01", &Kfaktor01}, {"Länge02", &Länge02},
-        {"Gewicht02", &Gewicht02}, {"Kfaktor02", &Kfaktor02},
-        {"Länge03", &Länge03},     {"Gewicht03", &Gewicht03},
-        {"Kfaktor03", &Kfaktor03}, {"txtNormalWert", &txtNormalWert},
-        {"txtPlus15", &txtPlus15}, {"txtMinus15", &txtMinus15},
-    };
-    for (const auto& [feldName, feld] : felder) {
-        if (feldName == name) {
-            return feld;
-        }
-    }
-    return nullptr;
-}
-
-bool* HauptFormZustand::FragezeichenNamens(std::string_view name) {
-    if (name == "Fragezeichen01") {
-        return &Fragezeichen01;
-    }
-    if (name == "Fragezeichen02") {
-        return &Fragezeichen02;
-    }
-    if (name == "Fragezeichen03") {
-        return &Fragezeichen03;
-    }
-    return nullptr;
 }
 
 } // namespace taxelwert

@@ -16,7 +16,9 @@ static void ladeSchriften() {
 }
 #endif
 
-void BereiteAnwendungVor() {
+namespace taxelwert::ui {
+
+void bereiteAnwendungVor() {
 #ifdef Q_OS_WIN
     // Windows' own text rendering widens glyphs to whole pixels, and the fixed boxes were made
     // for the widths the face designs; Qt's FreeType engine draws them as on Linux. A platform
@@ -26,7 +28,7 @@ void BereiteAnwendungVor() {
 #endif
 }
 
-void RichteAnwendungEin() {
+void richteAnwendungEin() {
 #ifdef TAXELWERT_SCHRIFT_EINGEBETTET
     ladeSchriften();
 #endif
@@ -47,3 +49,5 @@ void RichteAnwendungEin() {
         symbol.addFile(QStringLiteral(":/symbol/%1.png").arg(groesse), QSize(groesse, groesse));
     QApplication::setWindowIcon(symbol);
 }
+
+} // namespace taxelwert::ui

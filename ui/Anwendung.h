@@ -2,7 +2,11 @@
 // and the start-up benchmark, so the benchmark measures exactly the program's start.
 #pragma once
 
-// Before the QApplication exists: how Qt is to draw on this platform.
-void BereiteAnwendungVor();
+namespace taxelwert::ui {
 
-void RichteAnwendungEin();
+// Before the QApplication exists: how Qt is to draw on this platform.
+void bereiteAnwendungVor();
+
+void richteAnwendungEin();
+
+} // namespace taxelwert::ui

@@ -102,9 +102,10 @@ QWidget* fensterNamens(const QString& name) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    BereiteAnwendungVor();
+    using namespace taxelwert::ui;
+    bereiteAnwendungVor();
     QApplication app(argc, argv);
-    RichteAnwendungEin();
+    richteAnwendungEin();
     const QDir ziel(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
     if (argc > 2 && QString::fromLocal8Bit(argv[2]) == QStringLiteral("dunkel")) {
         QApplication::setPalette(dunklePalette());

@@ -5,10 +5,10 @@
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
-    BereiteAnwendungVor();
+    taxelwert::ui::bereiteAnwendungVor();
     QApplication app(argc, argv);
-    RichteAnwendungEin();
-    HauptForm fenster;
+    taxelwert::ui::richteAnwendungEin();
+    taxelwert::ui::HauptForm fenster;
     fenster.show();
     return QApplication::exec();
 }

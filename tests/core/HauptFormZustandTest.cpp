@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <limits>
+#include <span>
 #include <sstream>
 #include <string>
 
@@ -15,8 +16,8 @@ namespace {
 
 const std::string Arabisch = "\xD9\xAB"; // U+066B ARABIC DECIMAL SEPARATOR
 
-const std::string M1(MeldungLänge), M2(MeldungGewicht), M3(MeldungFischart),
-    M4(MeldungFischartZeile2), M5(MeldungKeineBerechnung);
+const std::string M1(texte::MeldungLaenge), M2(texte::MeldungGewicht), M3(texte::MeldungFischart),
+    M4(texte::MeldungFischartZeile2), M5(texte::MeldungKeineBerechnung);
 
 TEST(Meldungen, ExactTexts) {
     EXPECT_EQ(M1, "Bitte erst Länge eingeben.");
@@ -49,6 +50,24 @@ std::string Abbild(const HauptFormZustand& z) {
     return out.str();
 }
 
+struct ZeileFall {
+    const char* art;
+    const char* eingabe;
+    const char* kfaktor; // replaces the K display's text unless nullptr
+    const char* eingabeDanach;
+    std::optional<std::string> meldung;
+    const char* ergebnis;
+};
+
+// Rows 2 and 3: one input, the K display, the "?" and the result field.
+struct ZeileGlieder {
+    int zeile;
+    Textfeld HauptFormZustand::*eingabe;
+    Textfeld HauptFormZustand::*kfaktor;
+    bool HauptFormZustand::*fragezeichen;
+    Textfeld HauptFormZustand::*ergebnis;
+};
+
 class Zustand : public ::testing::TestWithParam<std::string> {
   protected:
     void SetUp() override {
@@ -63,6 +82,27 @@ class Zustand : public ::testing::TestWithParam<std::string> {
 
     static std::optional<std::string> Text(const std::optional<Meldung>& m) {
         return m ? std::optional<std::string>(m->text) : std::nullopt;
+    }
+
+    // Each case on a fresh state, with its species chosen and its texts typed in.
+    void PruefeZeile(const ZeileGlieder& g, std::span<const ZeileFall> faelle) const {
+        for (const ZeileFall& f : faelle) {
+            SCOPED_TRACE(std::string(f.art ? f.art : "-") + " " + f.eingabe);
+            HauptFormZustand y([this] { return trenner; });
+            y.Load();
+            if (f.art) {
+                y.WaehleFischart(f.art);
+            }
+            if (f.kfaktor) {
+                (y.*g.kfaktor).text = L(f.kfaktor);
+            }
+            (y.*g.eingabe).text = f.eingabe;
+            EXPECT_EQ(Text(y.RechneZeile(g.zeile)), f.meldung);
+            EXPECT_EQ((y.*g.eingabe).text, L(f.eingabeDanach));
+            EXPECT_EQ(y.*g.fragezeichen, f.meldung.has_value());
+            EXPECT_EQ((y.*g.ergebnis).sichtbar, !f.meldung);
+            EXPECT_EQ((y.*g.ergebnis).text, f.meldung ? "" : L(f.ergebnis));
+        }
     }
 
     std::string trenner;
@@ -95,41 +135,6 @@ TEST_P(Zustand, AfterLoad) {
     }
     EXPECT_TRUE(z.Fragezeichen01 && z.Fragezeichen02 && z.Fragezeichen03);
     EXPECT_EQ(&z.Activate(), &z.Länge01);
-}
-
-TEST_P(Zustand, ControlsByName) {
-    const std::pair<std::string_view, Textfeld*> felder[] = {
-        {"Länge01", &z.Länge01},
-        {"Gewicht01", &z.Gewicht01},
-        {"Kfaktor01", &z.Kfaktor01},
-        {"Länge02", &z.Länge02},
-        {"Gewicht02", &z.Gewicht02},
-        {"Kfaktor02", &z.Kfaktor02},
-        {"Länge03", &z.Länge03},
-        {"Gewicht03", &z.Gewicht03},
-        {"Kfaktor03", &z.Kfaktor03},
-        {"txtNormalWert", &z.txtNormalWert},
-        {"txtPlus15", &z.txtPlus15},
-        {"txtMinus15", &z.txtMinus15},
-        {"Laenge01", nullptr},
-        {"länge01", nullptr},
-        {"Kfaktor", nullptr},
-        {"Fragezeichen01", nullptr},
-        {"", nullptr},
-    };
-    for (const auto& [name, feld] : felder) {
-        EXPECT_EQ(z.FeldNamens(name), feld) << name;
-    }
-    const std::pair<std::string_view, bool*> fragezeichen[] = {
-        {"Fragezeichen01", &z.Fragezeichen01},
-        {"Fragezeichen02", &z.Fragezeichen02},
-        {"Fragezeichen03", &z.Fragezeichen03},
-        {"Fragezeichen04", nullptr},
-        {"Länge01", nullptr},
-    };
-    for (const auto& [name, flag] : fragezeichen) {
-        EXPECT_EQ(z.FragezeichenNamens(name), flag) << name;
-    }
 }
 
 TEST_P(Zustand, ChoosingASpecies) {
@@ -316,15 +321,6 @@ TEST_P(Zustand, Row1ConditionFactor) {
     }
 }
 
-struct ZeileFall {
-    const char* art;
-    const char* eingabe;
-    const char* kfaktor; // replaces the K display's text unless nullptr
-    const char* eingabeDanach;
-    std::optional<std::string> meldung;
-    const char* ergebnis;
-};
-
 TEST_P(Zustand, Row2Weight) {
     const ZeileFall faelle[] = {
         {"Karpfen", "50", nullptr, "50", {}, "2750"},
@@ -355,23 +351,9 @@ TEST_P(Zustand, Row2Weight) {
         {"Karpfen", "5.5e102", nullptr, "5,5E+102", M5, nullptr},
         {"Karpfen", "-6e102", nullptr, "-6E+102", M5, nullptr},
     };
-    for (const ZeileFall& f : faelle) {
-        SCOPED_TRACE(std::string(f.art ? f.art : "-") + " " + f.eingabe);
-        HauptFormZustand y([this] { return trenner; });
-        y.Load();
-        if (f.art) {
-            y.WaehleFischart(f.art);
-        }
-        if (f.kfaktor) {
-            y.Kfaktor02.text = L(f.kfaktor);
-        }
-        y.Länge02.text = f.eingabe;
-        EXPECT_EQ(Text(y.RechneZeile(2)), f.meldung);
-        EXPECT_EQ(y.Länge02.text, L(f.eingabeDanach));
-        EXPECT_EQ(y.Fragezeichen02, f.meldung.has_value());
-        EXPECT_EQ(y.Gewicht02.sichtbar, !f.meldung);
-        EXPECT_EQ(y.Gewicht02.text, f.meldung ? "" : L(f.ergebnis));
-    }
+    PruefeZeile({2, &HauptFormZustand::Länge02, &HauptFormZustand::Kfaktor02,
+                 &HauptFormZustand::Fragezeichen02, &HauptFormZustand::Gewicht02},
+                faelle);
 }
 
 TEST_P(Zustand, Row3Length) {
@@ -402,23 +384,9 @@ TEST_P(Zustand, Row3Length) {
         {"Dorsch", "-1e-320", nullptr, "-9,99988867182683E-321", M5, nullptr},
         {"Hecht", "1e307", nullptr, "1E+307", M5, nullptr},
     };
-    for (const ZeileFall& f : faelle) {
-        SCOPED_TRACE(std::string(f.art ? f.art : "-") + " " + f.eingabe);
-        HauptFormZustand y([this] { return trenner; });
-        y.Load();
-        if (f.art) {
-            y.WaehleFischart(f.art);
-        }
-        if (f.kfaktor) {
-            y.Kfaktor03.text = L(f.kfaktor);
-        }
-        y.Gewicht03.text = f.eingabe;
-        EXPECT_EQ(Text(y.RechneZeile(3)), f.meldung);
-        EXPECT_EQ(y.Gewicht03.text, L(f.eingabeDanach));
-        EXPECT_EQ(y.Fragezeichen03, f.meldung.has_value());
-        EXPECT_EQ(y.Länge03.sichtbar, !f.meldung);
-        EXPECT_EQ(y.Länge03.text, f.meldung ? "" : L(f.ergebnis));
-    }
+    PruefeZeile({3, &HauptFormZustand::Gewicht03, &HauptFormZustand::Kfaktor03,
+                 &HauptFormZustand::Fragezeichen03, &HauptFormZustand::Länge03},
+                faelle);
 }
 
 TEST_P(Zustand, Row3KeepsRadicandAndRoot) {
