@@ -8,11 +8,11 @@
 #include "Zahlentext.h"
 
 #include <array>
+#include <bit>
 #include <cinttypes>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <initializer_list>
 #include <optional>
 #include <random>
@@ -31,14 +31,6 @@ constexpr std::array<std::string_view, 24> Bausteine = {
     "0", "1", "2", "5",  "7",  "9", "00",     "123",    ".", ",", "\u066B", "e",
     "E", "+", "-", "&H", "&O", " ", "\u00A0", "\u202F", "f", "x", "\u200B", "99999999999999999999"};
 
-// Emscripten's libc++ has no std::bit_cast yet.
-template <typename Nach, typename Von> Nach Bits(Von von) {
-    static_assert(sizeof(Nach) == sizeof(Von));
-    Nach nach;
-    std::memcpy(&nach, &von, sizeof nach);
-    return nach;
-}
-
 class Zufall {
   public:
     explicit Zufall(std::uint64_t saat) : mt_(saat) {}
@@ -46,9 +38,9 @@ class Zufall {
     int bis(int n) { return static_cast<int>(mt_() % static_cast<std::uint64_t>(n)); }
     std::string_view trenner() { return Trenner[static_cast<std::size_t>(bis(3))]; }
     double endlich() {
-        double d = Bits<double>(mt_());
+        double d = std::bit_cast<double>(mt_());
         while (d != d || d - d != 0) { // NaN or infinite
-            d = Bits<double>(mt_());
+            d = std::bit_cast<double>(mt_());
         }
         return d;
     }
@@ -75,7 +67,7 @@ class Zufall {
 
 std::string Hex(double d) {
     char puffer[20];
-    std::snprintf(puffer, sizeof puffer, "%016" PRIx64, Bits<std::uint64_t>(d));
+    std::snprintf(puffer, sizeof puffer, "%016" PRIx64, std::bit_cast<std::uint64_t>(d));
     return puffer;
 }
 

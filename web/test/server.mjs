@@ -2,6 +2,7 @@
 // browser insists on (.wasm as application/wasm, or streaming compilation fails), the headers a
 // real host should send, and gzip when the browser asks for it, so sizes are measured as served.
 // Usage: node server.mjs <site folder> [port] [host]; port 0 picks a free one.
+import crypto from 'node:crypto';
 import http from 'node:http';
 import fs from 'node:fs/promises';
 import path from 'node:path';
@@ -34,7 +35,14 @@ export function starte(ordner, port = 0, host = '127.0.0.1') {
       antwort.writeHead(404, { 'Content-Type': 'text/plain' }).end('404');
       return;
     }
+    // A validator, as every static server sends one: the service worker revalidates each file.
+    const etag = `"${crypto.createHash('sha256').update(inhalt).digest('hex').slice(0, 20)}"`;
+    if (anfrage.headers['if-none-match'] === etag) {
+      antwort.writeHead(304, { ETag: etag }).end();
+      return;
+    }
     const kopf = {
+      ETag: etag,
       'Content-Type': Typen[path.extname(datei)] ?? 'application/octet-stream',
       'Content-Security-Policy': Sicherheitskopf,
       'X-Content-Type-Options': 'nosniff',
