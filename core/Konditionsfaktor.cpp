@@ -6,14 +6,6 @@
 
 namespace taxelwert {
 
-double Kubik(double l) {
-    return std::pow(l, 3.0);
-}
-
-double Kubikwurzel(double x) {
-    return std::cbrt(x);
-}
-
 double KAus(double gewicht, double laenge) {
     const double kubik = Kubik(laenge);
     if (!std::isfinite(kubik)) {

@@ -4,14 +4,12 @@
 // hold no state and leave every rounding for the display to their callers.
 #pragma once
 
+#include "Kubik.h"
+
 namespace taxelwert {
 
 // Half the width of every species' band, in percent of its reference K.
 inline constexpr double BandProzent = 15;
-
-// l³ and the real cube root: every cube and every root of the program is taken here.
-double Kubik(double l);
-double Kubikwurzel(double x);
 
 // 100 · W ÷ L³. NaN where L³ lies beyond the range of double, as the quotient would then be no
 // rounding of the true K; infinite where 100 · W does, or L³ is 0.

@@ -149,6 +149,21 @@ void Rechnung(Erwartung& e, std::initializer_list<long double> zwischen, bool au
     e.genau = lage == 0;
 }
 
+// Whether w is the double nearest to the cube root of x, judged by the root in long double: no
+// neighbour of w may lie nearer to it, beyond the long double's own few units of error.
+bool NaechsteWurzel(double w, double x) {
+    const long double wurzel = std::cbrt(static_cast<long double>(x));
+    const long double spiel = std::fabs(wurzel) * 4 * std::numeric_limits<long double>::epsilon();
+    const long double abstand = std::fabs(w - wurzel);
+    constexpr double Unendlich = std::numeric_limits<double>::infinity();
+    for (double nachbar : {std::nextafter(w, -Unendlich), std::nextafter(w, Unendlich)}) {
+        if (std::fabs(nachbar - wurzel) + spiel < abstand) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // Fields that are inputs: always shown.
 constexpr std::array<std::size_t, 4> Eingabefelder = {L1, G1, L2, G3};
 // Shown from the first species on.
@@ -580,9 +595,10 @@ class Pruefstand {
                 Fehler(operation + " wrote " + Sichtbar(ergebnis.text) + " into " + ergebnisName +
                        ", but the value is " + Genau(static_cast<double>(erwartet.referenz)));
             }
-            if (z == 2 && zustand_.Wurzel != std::cbrt(zustand_.Radikand)) {
+            if (z == 2 && !NaechsteWurzel(zustand_.Wurzel, zustand_.Radikand)) {
                 Fehler(operation + " kept Wurzel " + Genau(zustand_.Wurzel) +
-                       ", not the cube root of Radikand " + Genau(zustand_.Radikand));
+                       ", not the double nearest to the cube root of Radikand " +
+                       Genau(zustand_.Radikand));
             }
             // Below the normal range a double keeps only a few digits: each of the two roundings
             // of weight * 100 / K may be off by half a step of the smallest subnormal, the first

@@ -333,6 +333,21 @@ TEST_P(Zustand, Row2Weight) {
         {"Karpfen", "-3", nullptr, "-3", {}, "-1"},
         {"Karpfen", "1e-200", nullptr, "1E-200", {}, "0"},
         {"Karpfen", "1e102", nullptr, "1E+102", {}, "2,2E+304"},
+        // On either side of the last length whose cube is finite (∛DBL_MAX is about
+        // 5.643803094122362E+102).
+        {"Aal",
+         "5.64380309412236e102",
+         nullptr,
+         "5,64380309412236E+102",
+         {},
+         "3,77515558321086E+305"},
+        {"Aal",
+         "-5.64380309412236e102",
+         nullptr,
+         "-5,64380309412236E+102",
+         {},
+         "-3,77515558321086E+305"},
+        {"Aal", "5.64380309412237e102", nullptr, "5,64380309412237E+102", M5, nullptr},
         // The K display is only tested for 0; another number there changes nothing.
         {"Karpfen", "50", "9,9", "50", {}, "2750"},
         {"Karpfen", "50", "-1", "50", {}, "2750"},
@@ -362,7 +377,8 @@ TEST_P(Zustand, Row3Length) {
         {"Dorsch", "10", nullptr, "10", {}, "10"},
         {"Hecht", "1000", nullptr, "1000", {}, "50"},
         {"Hecht", "800", nullptr, "800", {}, "46"},
-        // cbrt itself falls short here (27000 gives 29.999999999999996); the 15-digit root is 30.
+        // An exact root of 30; a maths library's cbrt may give 29.999999999999996 here, which the
+        // 15 digits of the display round to 30 as well.
         {"Dorsch", "270", nullptr, "270", {}, "30"},
         {"Hecht", "27", nullptr, "27", {}, "15"},
         {"Karpfen", "594", nullptr, "594", {}, "30"},
@@ -399,7 +415,7 @@ TEST_P(Zustand, Row3KeepsRadicandAndRoot) {
     z.Gewicht03.text = "800";
     ASSERT_EQ(z.RechneZeile(3), std::nullopt);
     EXPECT_EQ(z.Radikand, 80000 / 0.8);
-    EXPECT_EQ(z.Wurzel, std::cbrt(80000 / 0.8));
+    EXPECT_EQ(z.Wurzel, 0x1.7353bd4393a75p+5); // the double nearest to ∛100000
     // The smallest weight: the radicand is a subnormal with only a few digits, not 0 or garbage.
     z.WaehleFischart("Aal");
     z.Gewicht03.text = "4.94065645841247e-324";
