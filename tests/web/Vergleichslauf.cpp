@@ -128,9 +128,7 @@ std::string Zustand(const HauptFormZustand& s) {
     for (bool b : {s.Fragezeichen01, s.Fragezeichen02, s.Fragezeichen03}) {
         t += b ? '?' : '.';
     }
-    // Not Wurzel: cbrt's last bit is the C library's, and differs between glibc and
-    // Emscripten's musl; the length shown from it does not.
-    Dazu(t, {Hex(s.NormalWert), Hex(s.Plus15), Hex(s.Minus15), Hex(s.Radikand)});
+    Dazu(t, {Hex(s.NormalWert), Hex(s.Plus15), Hex(s.Minus15), Hex(s.Radikand), Hex(s.Wurzel)});
     if (s.Lage01) {
         Dazu(t, {Hex(s.Lage01->prozent), s.Lage01->satz});
     }
@@ -138,8 +136,8 @@ std::string Zustand(const HauptFormZustand& s) {
 }
 
 // Rows as an angler fills them in (lengths below 1000 cm, weights below 1000 kg), with the
-// occasional empty, zero or unreadable field that brings a message. Until pow and cbrt are the
-// core's own, their last bit is the C library's, and a cube of 15 digits and more can show it.
+// occasional empty, zero or unreadable field that brings a message, and now and then any text at
+// all: numbers up to the ends of the double range, where every last bit of a cube shows.
 void Zeilen(Zufall& z, long anzahl) {
     std::string trenner;
     HauptFormZustand zustand([&trenner] { return trenner; });
@@ -151,7 +149,7 @@ void Zeilen(Zufall& z, long anzahl) {
         case 1:
             return std::string("0");
         case 2:
-            return std::string("x");
+            return z.bausteintext();
         default:
             return z.messwert(trenner, grenze);
         }
