@@ -57,7 +57,7 @@ case "$art" in
     ;;
 --figures)
     cmake --build --preset web -j "$jobs" --target taxelwert_seite
-    (cd web/test && CHROME_PATH=/usr/bin/chromium node kennzahlen.mjs "$PWD/../../build/web/site")
+    (cd web/test && CHROME_PATH=/usr/bin/chromium node kennzahlen.mjs "$PWD/../../build/web/site" "$PWD/../../docs/web.png")
     ;;
 *)
     echo "usage: tools/web.sh [--serve [port] | --test | --figures]" >&2

@@ -1,7 +1,8 @@
 // Figures of the page, measured, not asserted: what the first visit transfers (gzip, as the
 // test server sends it), Lighthouse's mobile scores, and the time to the first computed result
 // under Lighthouse's mobile throttling. Prints Markdown for the README.
-// Usage: node kennzahlen.mjs <site folder>
+// With a second argument, also writes the README's screenshot of the page at phone width there.
+// Usage: node kennzahlen.mjs <site folder> [screenshot.png]
 import path from 'node:path';
 import lighthouse from 'lighthouse';
 import * as chromeLauncher from 'chrome-launcher';
@@ -120,6 +121,25 @@ async function leuchtturm() {
   }
 }
 
+// Karpfen, row 1 with its K and the marker's sentence, row 2 with its weight, at 360 CSS px.
+async function bildschirmfoto(datei) {
+  const browser = await starteBrowser();
+  const seite = await browser.newPage();
+  await seite.setViewport({ width: 360, height: 640, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
+  await seite.goto(adresse, { waitUntil: 'load' });
+  await seite.waitForSelector('html[data-bereit]');
+  await seite.select('#Kfaktor', 'Karpfen');
+  await seite.type('#Länge01', '50');
+  await seite.type('#Gewicht01', '2838');
+  await seite.click('#Go01');
+  await seite.type('#Länge02', '50');
+  await seite.click('#Go02');
+  await seite.evaluate(() => document.activeElement.blur());
+  await seite.screenshot({ path: datei, fullPage: true });
+  await browser.close();
+}
+
+if (process.argv[3]) await bildschirmfoto(path.resolve(process.argv[3]));
 const groessen = await uebertragung();
 let summe = 0;
 const zeilen = [];
