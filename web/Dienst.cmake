@@ -1,7 +1,8 @@
 # Writes the service worker from its template: the list of the site's files (sorted, so the
 # output is the same on every machine) and a version that is the hash of all of them.
 file(GLOB dateien RELATIVE ${SITE} ${SITE}/*)
-list(REMOVE_ITEM dateien sw.js)
+# index.html is cached as './', the address the page is opened with.
+list(REMOVE_ITEM dateien sw.js index.html)
 list(SORT dateien)
 set(alles "")
 set(liste "")

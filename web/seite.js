@@ -45,6 +45,9 @@ function bereich(e) {
   return e.oben >= Zeilenoben[0] && e.oben < 5000 ? 'zeilen' : 'fuss';
 }
 
+// The colour scale spans the band, whatever the width of the page.
+const Gestreckt = new Set(['Picture2']);
+
 const felder = new Map(); // name → <input>
 const fragezeichen = new Map(); // name → element
 let liste;
@@ -104,11 +107,18 @@ function baue(e) {
       el.addEventListener('click', () => handle(e, el));
       break;
     case 'Bild':
-      el = document.createElement('img');
-      el.src = e.text;
-      el.alt = e.zugaenglicherName;
-      el.width = Math.round(e.breite / 15);
-      el.height = Math.round(e.hoehe / 15);
+      if (Gestreckt.has(e.name)) {
+        // Stretched to the band's width: as a background, so the browser does not judge it as
+        // a photo shown at the wrong size.
+        el = document.createElement('div');
+        el.setAttribute('role', 'img');
+        el.setAttribute('aria-label', e.zugaenglicherName);
+        el.style.backgroundImage = `url("${e.text}")`;
+      } else {
+        el = document.createElement('img');
+        el.src = e.text;
+        el.alt = e.zugaenglicherName;
+      }
       break;
     case 'Marke':
       el = document.createElement('div');
@@ -183,6 +193,7 @@ function baueHauptForm() {
 
 function baueTextfenster(id, fenster) {
   const dialog = document.getElementById(id);
+  dialog.tabIndex = -1;
   dialog.setAttribute('aria-label', fenster.titel);
   let ueberschrift = true;
   for (const e of fenster.elemente) {
@@ -205,8 +216,13 @@ function baueTextfenster(id, fenster) {
   dialog.addEventListener('close', setzeCaret);
 }
 
+// The window opens at its top, with the focus on the window itself rather than on its button
+// at the end, so that reading starts at the heading.
 function zeigeTextfenster(id) {
-  document.getElementById(id).showModal();
+  const dialog = document.getElementById(id);
+  dialog.showModal();
+  dialog.focus();
+  dialog.scrollTop = 0;
 }
 
 function zeigeMeldung(text, knopf) {

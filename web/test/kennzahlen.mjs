@@ -23,37 +23,21 @@ const Netz = {
 };
 const Rechenbremse = 4;
 
-// Every response of a first visit in a fresh profile, the service worker's included, until it
-// has cached the site.
+// Every answer of the server on a first visit in a fresh profile (the page's requests, the
+// manifest's and the service worker's), until the service worker has cached the site.
 async function uebertragung() {
   const browser = await starteBrowser();
   const kontext = await browser.createBrowserContext();
   const seite = await kontext.newPage();
-  const groessen = new Map();
-  const verfolge = (cdp, wer) => {
-    const urls = new Map();
-    cdp.on('Network.responseReceived', (e) => urls.set(e.requestId, e.response.url));
-    cdp.on('Network.loadingFinished', (e) => {
-      const url = `${wer} ${urls.get(e.requestId) ?? e.requestId}`;
-      groessen.set(url, (groessen.get(url) ?? 0) + e.encodedDataLength);
-    });
-  };
-  kontext.on('targetcreated', async (ziel) => {
-    if (ziel.type() !== 'service_worker') return;
-    const cdp = await ziel.createCDPSession();
-    verfolge(cdp, 'sw');
-    await cdp.send('Network.enable');
-    await cdp.send('Runtime.runIfWaitingForDebugger');
-  });
-  const cdp = await seite.createCDPSession();
-  verfolge(cdp, 'page');
-  await cdp.send('Network.enable');
+  await seite.setViewport({ width: 360, height: 740, isMobile: true, hasTouch: true });
+  server.gesendet.length = 0;
   await seite.goto(adresse, { waitUntil: 'networkidle0' });
   await seite.evaluate(() => navigator.serviceWorker.ready);
   await seite.waitForFunction(async () => (await caches.keys()).length === 1);
-  await new Promise((r) => setTimeout(r, 500));
+  await new Promise((r) => setTimeout(r, 1000));
+  const antworten = [...server.gesendet];
   await browser.close();
-  return groessen;
+  return antworten;
 }
 
 async function ersteRechnung() {
@@ -140,12 +124,12 @@ async function bildschirmfoto(datei) {
 }
 
 if (process.argv[3]) await bildschirmfoto(path.resolve(process.argv[3]));
-const groessen = await uebertragung();
+const antworten = await uebertragung();
 let summe = 0;
 const zeilen = [];
-for (const [url, bytes] of [...groessen].sort()) {
+for (const { pfad, status, bytes } of antworten) {
   summe += bytes;
-  zeilen.push(`| ${url.replace(adresse, '')} | ${(bytes / 1024).toFixed(1)} KB |`);
+  zeilen.push(`| ${pfad} | ${status} | ${(bytes / 1024).toFixed(1)} KB |`);
 }
 const zeit = await ersteRechnung();
 const lh = await leuchtturm();
@@ -153,7 +137,7 @@ server.closeAllConnections();
 server.close();
 
 console.log(`First visit, everything transferred (gzip, headers included): ${(summe / 1024).toFixed(1)} KB (budget 100 KB)\n`);
-console.log('| Request | Transferred |\n|---|---|');
+console.log('| Request (in order) | Status | Transferred |\n|---|---|---|');
 console.log(zeilen.join('\n'));
 console.log(`\nLighthouse ${lh.punkte ? '' : ''}(mobile): performance ${lh.punkte.performance}, accessibility ${lh.punkte.accessibility}, best practices ${lh.punkte['best-practices']}; FCP ${lh.fcp}, LCP ${lh.lcp}, TBT ${lh.tbt}`);
 if (lh.verfehlt.length) console.log(`Audits below full score: ${lh.verfehlt.join(', ')}`);

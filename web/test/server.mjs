@@ -21,10 +21,21 @@ const Typen = {
 export const Sicherheitskopf =
   "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; base-uri 'none'; form-action 'none'; frame-ancestors 'none'";
 
-// ordner may be a function, so a test can put a new version of the site in place.
+// ordner may be a function, so a test can put a new version of the site in place. The server's
+// list "gesendet" holds every answer: path, status and bytes sent, headers included.
 export function starte(ordner, port = 0, host = '127.0.0.1') {
   const wurzel = typeof ordner === 'function' ? ordner : () => ordner;
+  const gesendet = [];
+  const bytesBisher = new WeakMap();
   const server = http.createServer(async (anfrage, antwort) => {
+    // A kept-alive connection carries several answers: each one's share is what the socket
+    // wrote since the one before.
+    const socket = anfrage.socket;
+    antwort.on('finish', () => {
+      const bisher = bytesBisher.get(socket) ?? 0;
+      bytesBisher.set(socket, socket.bytesWritten);
+      gesendet.push({ pfad: anfrage.url, status: antwort.statusCode, bytes: socket.bytesWritten - bisher });
+    });
     const pfad = decodeURIComponent(new URL(anfrage.url, 'http://x').pathname);
     const name = pfad.endsWith('/') ? `${pfad}index.html` : pfad;
     const datei = path.join(wurzel(), path.normalize(name).replace(/^(\.\.[/\\])+/, ''));
@@ -59,6 +70,7 @@ export function starte(ordner, port = 0, host = '127.0.0.1') {
     kopf['Content-Length'] = inhalt.length;
     antwort.writeHead(200, kopf).end(anfrage.method === 'HEAD' ? undefined : inhalt);
   });
+  server.gesendet = gesendet;
   return new Promise((fertig) => {
     server.listen(port, host, () => fertig(server));
   });
