@@ -188,6 +188,8 @@ function baueHauptForm() {
   satz.id = 'Lage01Satz';
   satz.setAttribute('aria-live', 'polite');
   teile.skala.after(satz);
+  // As on the desktop, the sentence also describes the K itself, for a screen reader on it.
+  felder.get('Kfaktor01').setAttribute('aria-describedby', satz.id);
   document.title = tabelle.hauptForm.titel;
 }
 

@@ -365,8 +365,11 @@ describe('the species and the band', () => {
         assert.equal(ist.form, fall.form);
         assert.ok(Math.abs(ist.anteil - fall.anteil) < 1e-9, `${ist.anteil} ≠ ${fall.anteil}`);
         assert.equal(ist.satz, fall.satz);
-        // The sentence is shown as text on the page, not in a tooltip.
+        // The sentence is shown as text on the page, not in a tooltip, and describes the K.
         assert.equal(await sichtbar(seite, 'Lage01Satz'), true);
+        const k = await seite.$('#Kfaktor01');
+        const knoten = await seite.accessibility.snapshot({ root: k });
+        assert.equal(knoten.description, fall.satz);
         await seite.click('#Reset01');
         assert.deepEqual(await lage(seite), { sichtbar: false, form: fall.form, anteil: ist.anteil, satz: '' });
       } finally {
