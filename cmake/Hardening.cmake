@@ -2,7 +2,8 @@
 # position-independent executables, full RELRO with immediate binding, the strong stack protector
 # and, in optimised builds, fortified libc calls. Elsewhere the target carries nothing.
 add_library(taxelwert_hardening INTERFACE)
-if(WIN32 OR APPLE OR NOT CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+# WebAssembly has neither ELF relocations nor a stack the protector could guard.
+if(WIN32 OR APPLE OR EMSCRIPTEN OR NOT CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
     set(TAXELWERT_FORTIFY OFF)
     return()
 endif()

@@ -7,6 +7,7 @@
 
 #include "Texte.h"
 #include "Zahlentext.h"
+#include "Zeichenwandlung.h"
 
 #include <algorithm>
 #include <array>
@@ -33,11 +34,11 @@ double Abstand(double k, double referenz) {
         return abstand;
     }
     std::array<char, 400> puffer{};
-    const auto geschrieben = std::to_chars(puffer.data(), puffer.data() + puffer.size(), abstand,
-                                           std::chars_format::fixed, stellen);
+    const auto geschrieben = zeichen::to_chars(puffer.data(), puffer.data() + puffer.size(),
+                                               abstand, std::chars_format::fixed, stellen);
     double gerundet = abstand;
     if (geschrieben.ec == std::errc{}) {
-        std::from_chars(puffer.data(), geschrieben.ptr, gerundet);
+        zeichen::from_chars(puffer.data(), geschrieben.ptr, gerundet);
     }
     return gerundet;
 }

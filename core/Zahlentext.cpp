@@ -1,7 +1,8 @@
 // Number texts: the lenient leading-number read of user input, the strict read of the program's
 // own texts, and writing a number with 15 significant digits. All decimal conversions go through
-// std::to_chars / std::from_chars, so the process locale never plays a part.
+// to_chars / from_chars (Zeichenwandlung.h), so the process locale never plays a part.
 #include "Zahlentext.h"
+#include "Zeichenwandlung.h"
 
 #include <algorithm>
 #include <array>
@@ -170,7 +171,7 @@ double NaechsteZahl(bool negativ, std::string_view ganz, std::string_view bruch,
     p = std::to_chars(p, puffer.data() + puffer.size(), stelle).ptr;
 
     double wert = 0;
-    const auto [ende, fehler] = std::from_chars(puffer.data(), p, wert);
+    const auto [ende, fehler] = zeichen::from_chars(puffer.data(), p, wert);
     if (fehler == std::errc::result_out_of_range) {
         wert = stelle > 0 ? Groesste : 0.0;
     }
@@ -228,7 +229,7 @@ double GanzeZahl(std::string_view s, int basis) {
     }
     double wert = 0;
     const auto [ende2, fehler] =
-        std::from_chars(hex.data(), hex.data() + laenge, wert, std::chars_format::hex);
+        zeichen::from_chars(hex.data(), hex.data() + laenge, wert, std::chars_format::hex);
     if (fehler == std::errc::result_out_of_range) {
         return Groesste;
     }
@@ -296,8 +297,8 @@ std::string ZahlAlsText(double zahl, std::string_view dezimaltrenner) {
         return "0"; // also for -0
     }
     std::array<char, 32> puffer{};
-    const auto [ende, fehler] = std::to_chars(puffer.data(), puffer.data() + puffer.size(), zahl,
-                                              std::chars_format::general, 15);
+    const auto [ende, fehler] = zeichen::to_chars(puffer.data(), puffer.data() + puffer.size(),
+                                                  zahl, std::chars_format::general, 15);
     const std::string_view trenner = Trenner(dezimaltrenner);
     std::string text;
     text.reserve(24 + trenner.size());
@@ -355,10 +356,10 @@ double AufFuenfzehnStellen(double zahl) {
         return zahl;
     }
     std::array<char, 32> puffer{};
-    const auto geschrieben = std::to_chars(puffer.data(), puffer.data() + puffer.size(), zahl,
-                                           std::chars_format::scientific, 14);
+    const auto geschrieben = zeichen::to_chars(puffer.data(), puffer.data() + puffer.size(), zahl,
+                                               std::chars_format::scientific, 14);
     double wert = 0;
-    const auto gelesen = std::from_chars(puffer.data(), geschrieben.ptr, wert);
+    const auto gelesen = zeichen::from_chars(puffer.data(), geschrieben.ptr, wert);
     if (gelesen.ec == std::errc::result_out_of_range) {
         // Only possible at the top: DBL_MAX itself rounds to a text above DBL_MAX.
         return std::copysign(Groesste, zahl);

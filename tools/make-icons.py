@@ -9,6 +9,7 @@ written without any image library, so the outputs are byte-for-byte reproducible
   assets/icons/hicolor/scalable/apps/taxelwert.svg the same drawing as vector graphics
   assets/taxelwert.ico                             Windows program icon: 32x32 and 16x16 in
                                                    16 colours, 32x32 monochrome
+  assets/web/taxelwert-<N>.png                     the browser page's icons, 192 and 512
 
 The outputs are committed; run this again only after changing the drawing:
   python3 tools/make-icons.py
@@ -24,6 +25,8 @@ from gifdatei import gif_bytes
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 ASSETS = ROOT / "assets"
 PNG_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
+# What a browser needs to install the page as an app.
+WEB_SIZES = (192, 512)
 
 # Each shape carries its colour in full colour, in the 16-colour Windows palette and in
 # monochrome. The small icon formats get whole colours per pixel instead of blends, which
@@ -250,6 +253,8 @@ def main():
               png_bytes(render_rgba(size, samples)))
     write(ASSETS / "icons/hicolor/scalable/apps/taxelwert.svg", svg_text().encode())
     write(ASSETS / "taxelwert.ico", ico_bytes())
+    for size in WEB_SIZES:
+        write(ASSETS / f"web/taxelwert-{size}.png", png_bytes(render_rgba(size, 4)))
 
 
 if __name__ == "__main__":

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs every test: the release suite, the Debian package
-# (tools/package-check.sh), the same suite under AddressSanitizer + UndefinedBehaviorSanitizer, a
-# short run of each fuzz target, the Windows program's tests under Wine (the first run builds the
-# static Qt for Windows, see tools/windows.sh), and the release built twice from two clones, which
-# must give the same bytes (tools/release-check.sh).
+# (tools/package-check.sh), the browser page's tests (the core in WebAssembly under node, native
+# against WebAssembly, the page in headless Chromium; see tools/web.sh), the same suite under
+# AddressSanitizer + UndefinedBehaviorSanitizer, a short run of each fuzz target, the Windows
+# program's tests under Wine (the first run builds the static Qt for Windows, see
+# tools/windows.sh), and the release built twice from two clones, which must give the same bytes
+# (tools/release-check.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh
@@ -12,6 +14,7 @@ export CMAKE_BUILD_PARALLEL_LEVEL=$jobs
 
 CTEST_PARALLEL_LEVEL=$jobs cmake --workflow --preset default
 tools/package-check.sh build/default
+tools/web.sh --test
 CTEST_PARALLEL_LEVEL=$jobs cmake --workflow --preset asan
 tools/fuzz.sh 60
 tools/windows.sh --test

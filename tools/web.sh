@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# The browser page. Without options: builds it into build/web/site (the core in WebAssembly with
+# Emscripten, the page's files, the service worker with the site's file list and version).
+#   --serve [port]  builds it and serves build/web/site on 127.0.0.1 (default port 8080)
+#   --test          builds everything of the preset and runs the web tests: the core suite under
+#                   node, the differential run native against WebAssembly, the page tests in
+#                   headless Chromium (with axe-core)
+#   --figures       builds it and measures: transfer size, Lighthouse, time to the first result
+set -euo pipefail
+cd "$(dirname "$0")/.."
+art=${1:-}
+
+# Emscripten's link step needs Debian's node modules (acorn); the preset sets NODE_PATH.
+command -v npm >/dev/null || {
+    sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo="sudo"
+    $sudo apt-get install -y --no-install-recommends npm
+}
+# The locked test tools, and the closure compiler that shrinks the page's glue code.
+if [ ! -f web/test/node_modules/.package-lock.json ] ||
+    [ web/test/package-lock.json -nt web/test/node_modules/.package-lock.json ]; then
+    (cd web/test && PUPPETEER_SKIP_DOWNLOAD=1 npm ci)
+fi
+
+cmake --preset web >/dev/null
+jobs=$(nproc)
+case "$art" in
+"")
+    cmake --build --preset web -j "$jobs" --target taxelwert_seite
+    echo "build/web/site"
+    ;;
+--serve)
+    cmake --build --preset web -j "$jobs" --target taxelwert_seite
+    exec node web/test/server.mjs build/web/site "${2:-8080}" 127.0.0.1
+    ;;
+--test)
+    cmake --build --preset web -j "$jobs"
+    ctest --preset web
+    # The same seeded inputs through the native core and the WebAssembly one: every line (number
+    # conversions, sentences, rows) must be the same byte for byte.
+    cmake --preset default >/dev/null
+    cmake --build --preset default -j "$jobs" --target taxelwert_vergleichslauf
+    vergleich=$(mktemp -d)
+    trap 'rm -rf "$vergleich"' EXIT
+    for saat in 17 4711; do
+        build/default/tests/web/taxelwert_vergleichslauf "$saat" >"$vergleich/nativ.txt"
+        node build/web/tests/web/taxelwert_vergleichslauf.js "$saat" >"$vergleich/wasm.txt"
+        if ! cmp -s "$vergleich/nativ.txt" "$vergleich/wasm.txt"; then
+            echo "Native and WebAssembly differ (seed $saat):" >&2
+            diff "$vergleich/nativ.txt" "$vergleich/wasm.txt" | head -20 >&2
+            exit 1
+        fi
+        echo "seed $saat: $(wc -l <"$vergleich/nativ.txt") lines identical," \
+            "sha256 $(sha256sum <"$vergleich/nativ.txt" | cut -c1-16)"
+    done
+    (cd web/test && TAXELWERT_SITE="$PWD/../../build/web/site" npm test)
+    ;;
+--figures)
+    cmake --build --preset web -j "$jobs" --target taxelwert_seite
+    (cd web/test && CHROME_PATH=/usr/bin/chromium node kennzahlen.mjs "$PWD/../../build/web/site" "$PWD/../../docs/web.png")
+    ;;
+*)
+    echo "usage: tools/web.sh [--serve [port] | --test | --figures]" >&2
+    exit 2
+    ;;
+esac

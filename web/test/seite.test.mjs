@@ -1,0 +1,740 @@
+// The page in headless Chromium, as a user and a screen reader meet it: the rows, the messages,
+// a species change, the marker with its sentence, Info and terms, the browser languages, a phone
+// 360 px wide, offline use, installation, privacy and axe-core's accessibility rules.
+// The site comes from TAXELWERT_SITE, by default build/web/site.
+import { after, before, describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { AxePuppeteer } from '@axe-core/puppeteer';
+
+import { starteBrowser } from './browser.mjs';
+import { starte } from './server.mjs';
+
+const hier = path.dirname(fileURLToPath(import.meta.url));
+const Site = path.resolve(process.env.TAXELWERT_SITE ?? path.join(hier, '../../build/web/site'));
+
+let server;
+let adresse;
+const browser = {};
+
+before(async () => {
+  assert.ok(fs.existsSync(path.join(Site, 'index.html')), `no site in ${Site}`);
+  server = await starte(Site);
+  adresse = `http://127.0.0.1:${server.address().port}/`;
+});
+
+after(async () => {
+  await Promise.all(Object.values(browser).map((b) => b.close()));
+  server.closeAllConnections();
+  server.close();
+});
+
+async function browserFuer(sprache) {
+  browser[sprache] ??= await starteBrowser({ sprache });
+  return browser[sprache];
+}
+
+// A fresh page (its own browser context: no service worker, no cache from another test),
+// loaded and ready, at phone size unless told otherwise.
+async function oeffne({ sprache = 'de-DE', breite = 360, dunkel = false, url = adresse } = {}) {
+  const b = await browserFuer(sprache);
+  const kontext = await b.createBrowserContext();
+  const seite = await kontext.newPage();
+  const fehler = [];
+  seite.on('pageerror', (e) => fehler.push(e.message));
+  seite.on('console', (m) => {
+    if (m.type() === 'error') fehler.push(m.text());
+  });
+  await seite.setViewport({ width: breite, height: 740, isMobile: breite < 600, hasTouch: breite < 600 });
+  await seite.emulateMediaFeatures([
+    { name: 'prefers-color-scheme', value: dunkel ? 'dark' : 'light' },
+  ]);
+  await seite.goto(url, { waitUntil: 'load' });
+  await seite.waitForSelector('html[data-bereit]');
+  seite.fehler = fehler;
+  seite.schliesse = () => kontext.close();
+  return seite;
+}
+
+async function tippe(seite, feld, text) {
+  await seite.click(`#${feld}`, { clickCount: 3 });
+  await seite.keyboard.press('Backspace');
+  if (text) await seite.keyboard.type(text);
+}
+
+async function wert(seite, feld) {
+  return seite.$eval(`#${feld}`, (el) => el.value);
+}
+
+async function sichtbar(seite, id) {
+  return seite.$eval(`#${id}`, (el) => el.checkVisibility());
+}
+
+async function fokus(seite) {
+  return seite.evaluate(() => document.activeElement?.id ?? '');
+}
+
+async function meldung(seite) {
+  return seite.evaluate(() => {
+    const d = document.getElementById('Meldung');
+    return {
+      offen: d.open && d.matches(':modal'),
+      titel: document.getElementById('MeldungTitel').textContent,
+      text: document.getElementById('MeldungText').textContent,
+      knoepfe: [...d.querySelectorAll('button')].map((k) => k.textContent),
+      fokus: document.activeElement?.id ?? '',
+    };
+  });
+}
+
+async function lage(seite) {
+  return seite.evaluate(() => {
+    const marke = document.getElementById('Lage01');
+    return {
+      sichtbar: marke.checkVisibility(),
+      form: [...marke.classList].filter((k) => k !== 'marke').join(' '),
+      anteil: Number(marke.style.getPropertyValue('--anteil')),
+      satz: document.getElementById('Lage01Satz').textContent,
+    };
+  });
+}
+
+describe('the rows', () => {
+  // Karpfen has the reference K 2.2. Each row: what is typed, which Go, what the fields show.
+  const Faelle = [
+    {
+      name: 'row 1: K from length and weight',
+      eingaben: { Länge01: '50', Gewicht01: '2838' },
+      knopf: 'Go01',
+      erwartet: { Länge01: '50', Gewicht01: '2838', Kfaktor01: '2,27' },
+      fragezeichen: 'Fragezeichen01',
+    },
+    {
+      name: 'row 2: weight from length',
+      eingaben: { Länge02: '50' },
+      knopf: 'Go02',
+      erwartet: { Länge02: '50', Gewicht02: '2750' },
+      fragezeichen: 'Fragezeichen02',
+    },
+    {
+      name: 'row 3: length from weight',
+      eingaben: { Gewicht03: '2750' },
+      knopf: 'Go03',
+      erwartet: { Gewicht03: '2750', Länge03: '50' },
+      fragezeichen: 'Fragezeichen03',
+    },
+    {
+      name: 'a decimal comma is read in German',
+      eingaben: { Länge02: '50,5' },
+      knopf: 'Go02',
+      erwartet: { Länge02: '50,5', Gewicht02: '2833' },
+      fragezeichen: 'Fragezeichen02',
+    },
+    {
+      name: 'a decimal point is read in German too, and written back with a comma',
+      eingaben: { Länge02: ' 50.5 ' },
+      knopf: 'Go02',
+      erwartet: { Länge02: '50,5', Gewicht02: '2833' },
+      fragezeichen: 'Fragezeichen02',
+    },
+    {
+      name: 'in English the comma ends the number',
+      sprache: 'en-US',
+      eingaben: { Länge02: '50,5' },
+      knopf: 'Go02',
+      erwartet: { Länge02: '50', Gewicht02: '2750' },
+      fragezeichen: 'Fragezeichen02',
+    },
+    {
+      name: 'in English the point is the separator',
+      sprache: 'en-US',
+      eingaben: { Länge01: '50.5', Gewicht01: '2838' },
+      knopf: 'Go01',
+      erwartet: { Länge01: '50.5', Kfaktor01: '2.2' },
+      fragezeichen: 'Fragezeichen01',
+    },
+    {
+      name: 'a language with the Arabic decimal separator',
+      sprache: 'ar-EG',
+      eingaben: { Länge02: '50\u066B5' },
+      knopf: 'Go02',
+      erwartet: { Länge02: '50\u066B5', Gewicht02: '2833', txtNormalWert: '2\u066B2' },
+      fragezeichen: 'Fragezeichen02',
+    },
+  ];
+  for (const fall of Faelle) {
+    test(fall.name, async () => {
+      const seite = await oeffne({ sprache: fall.sprache });
+      try {
+        await seite.select('#Kfaktor', 'Karpfen');
+        for (const [feld, text] of Object.entries(fall.eingaben)) await tippe(seite, feld, text);
+        assert.equal(await sichtbar(seite, fall.fragezeichen), true);
+        await seite.click(`#${fall.knopf}`);
+        for (const [feld, text] of Object.entries(fall.erwartet)) {
+          assert.equal(await wert(seite, feld), text, feld);
+          assert.equal(await sichtbar(seite, feld), true, feld);
+        }
+        assert.equal(await sichtbar(seite, fall.fragezeichen), false);
+        assert.equal((await meldung(seite)).offen, false);
+        assert.deepEqual(seite.fehler, []);
+      } finally {
+        await seite.schliesse();
+      }
+    });
+  }
+
+  test('Reset empties its row only and brings its "?" back', async () => {
+    const seite = await oeffne();
+    try {
+      await seite.select('#Kfaktor', 'Karpfen');
+      await tippe(seite, 'Länge02', '50');
+      await seite.click('#Go02');
+      await tippe(seite, 'Gewicht03', '2750');
+      await seite.click('#Go03');
+      await seite.click('#Reset02');
+      assert.equal(await wert(seite, 'Länge02'), '');
+      assert.equal(await sichtbar(seite, 'Gewicht02'), false);
+      assert.equal(await sichtbar(seite, 'Fragezeichen02'), true);
+      assert.equal(await wert(seite, 'Länge03'), '50');
+      assert.equal(await wert(seite, 'Kfaktor02'), '2,2');
+    } finally {
+      await seite.schliesse();
+    }
+  });
+});
+
+describe('the messages', () => {
+  const Faelle = [
+    {
+      name: 'no species chosen',
+      art: null,
+      eingaben: { Länge01: '50', Gewicht01: '2838' },
+      knopf: 'Go01',
+      text: 'Bitte erst eine Fischart auswählen.',
+    },
+    { name: 'no length', eingaben: {}, knopf: 'Go02', text: 'Bitte erst Länge eingeben.' },
+    {
+      name: 'no weight',
+      eingaben: { Länge01: '50' },
+      knopf: 'Go01',
+      text: 'Bitte erst Gewicht eingeben.',
+    },
+    {
+      name: "row 2's K typed over with 0 (the program's own misspelling)",
+      eingaben: { Kfaktor02: '0', Länge02: '50' },
+      knopf: 'Go02',
+      text: 'Bitte erst eien Fischart auswählen.',
+    },
+    {
+      name: 'a cube beyond every number',
+      eingaben: { Länge01: '1E200', Gewicht01: '1' },
+      knopf: 'Go01',
+      text: 'Mit diesen Werten ist keine Berechnung möglich.',
+    },
+  ];
+  for (const fall of Faelle) {
+    test(fall.name, async () => {
+      const seite = await oeffne();
+      try {
+        if (fall.art !== null) await seite.select('#Kfaktor', 'Karpfen');
+        for (const [feld, text] of Object.entries(fall.eingaben)) await tippe(seite, feld, text);
+        await seite.click(`#${fall.knopf}`);
+        assert.deepEqual(await meldung(seite), {
+          offen: true,
+          titel: 'Taxelwert',
+          text: fall.text,
+          knoepfe: ['OK'],
+          fokus: 'MeldungOk',
+        });
+        // Modal: the page behind it takes no click.
+        const dahinter = await seite.evaluate(() => {
+          const r = document.getElementById('Reset01').getBoundingClientRect();
+          return document.elementFromPoint(r.x + 5, r.y + 5)?.id ?? '';
+        });
+        assert.notEqual(dahinter, 'Reset01');
+        await seite.keyboard.press('Enter');
+        assert.equal((await meldung(seite)).offen, false);
+        assert.equal(await fokus(seite), fall.knopf);
+      } finally {
+        await seite.schliesse();
+      }
+    });
+  }
+});
+
+describe('the species and the band', () => {
+  test('the list holds the 27 species in order, none chosen at first', async () => {
+    const seite = await oeffne();
+    try {
+      const arten = await seite.$$eval('#Kfaktor option', (o) => o.map((e) => e.text));
+      assert.deepEqual(arten, [
+        'Aal', 'Aland', 'Äsche', 'Bachforelle', 'Bachsaibling', 'Barbe', 'Barsch', 'Brasse',
+        'Döbel', 'Dorsch', 'Giebel', 'Hecht', 'Huchen', 'Karausche', 'Karpfen', 'Lachs',
+        'Meerforelle', 'Quappe', 'Rapfen', 'Regenbogenforelle', 'Rotauge', 'Rotfeder', 'Schleie',
+        'Seeforelle', 'Seesaibling', 'Wels', 'Zander',
+      ]);
+      assert.equal(await seite.$eval('#Kfaktor', (s) => s.selectedIndex), -1);
+      for (const feld of ['txtNormalWert', 'txtPlus15', 'txtMinus15', 'Kfaktor02', 'Kfaktor03']) {
+        assert.equal(await sichtbar(seite, feld), false, feld);
+      }
+    } finally {
+      await seite.schliesse();
+    }
+  });
+
+  test('a species change shows its band and moves the marker with its sentence', async () => {
+    const seite = await oeffne();
+    try {
+      await seite.select('#Kfaktor', 'Karpfen');
+      await tippe(seite, 'Länge01', '50');
+      await tippe(seite, 'Gewicht01', '2838');
+      await seite.click('#Go01');
+      const karpfen = await lage(seite);
+      await seite.select('#Kfaktor', 'Hecht');
+      const werte = {};
+      for (const feld of ['txtNormalWert', 'txtPlus15', 'txtMinus15', 'Kfaktor02', 'Kfaktor03']) {
+        werte[feld] = await wert(seite, feld);
+      }
+      assert.deepEqual(werte, {
+        txtNormalWert: '0,8',
+        txtPlus15: '0,92',
+        txtMinus15: '0,68',
+        Kfaktor02: '0,8',
+        Kfaktor03: '0,8',
+      });
+      assert.equal(karpfen.form, 'spitze');
+      assert.deepEqual(await lage(seite), {
+        sichtbar: true,
+        form: 'links',
+        anteil: 0,
+        satz: '2,27 liegt 184 % über dem Mittelwert für Hecht (0,8), außerhalb von ±15 %.',
+      });
+    } finally {
+      await seite.schliesse();
+    }
+  });
+
+  // Row 1's K for a carp (2,2) at 50 cm: where the marker stands and what the sentence says.
+  const Lagen = [
+    {
+      gewicht: '2838',
+      form: 'spitze',
+      anteil: (1 - (0.07 / 2.2) * 100 / 15) / 2,
+      satz: '2,27 liegt 3 % über dem Mittelwert für Karpfen (2,2), innerhalb von ±15 %.',
+    },
+    {
+      gewicht: '2750',
+      form: 'spitze',
+      anteil: 0.5,
+      satz: '2,2 liegt genau auf dem Mittelwert für Karpfen (2,2), innerhalb von ±15 %.',
+    },
+    {
+      gewicht: '3162,5', // 2,53: the upper edge belongs to the band
+      form: 'spitze',
+      anteil: 0,
+      satz: '2,53 liegt 15 % über dem Mittelwert für Karpfen (2,2), innerhalb von ±15 %.',
+    },
+    {
+      gewicht: '4000',
+      form: 'links',
+      anteil: 0,
+      satz: '3,2 liegt 45 % über dem Mittelwert für Karpfen (2,2), außerhalb von ±15 %.',
+    },
+    {
+      gewicht: '1000',
+      form: 'rechts',
+      anteil: 1,
+      satz: '0,8 liegt 64 % unter dem Mittelwert für Karpfen (2,2), außerhalb von ±15 %.',
+    },
+  ];
+  for (const fall of Lagen) {
+    test(`marker and sentence for ${fall.gewicht} g`, async () => {
+      const seite = await oeffne();
+      try {
+        await seite.select('#Kfaktor', 'Karpfen');
+        assert.equal((await lage(seite)).sichtbar, false);
+        await tippe(seite, 'Länge01', '50');
+        await tippe(seite, 'Gewicht01', fall.gewicht);
+        await seite.click('#Go01');
+        const ist = await lage(seite);
+        assert.equal(ist.sichtbar, true);
+        assert.equal(ist.form, fall.form);
+        assert.ok(Math.abs(ist.anteil - fall.anteil) < 1e-9, `${ist.anteil} ≠ ${fall.anteil}`);
+        assert.equal(ist.satz, fall.satz);
+        // The sentence is shown as text on the page, not in a tooltip, and describes the K.
+        assert.equal(await sichtbar(seite, 'Lage01Satz'), true);
+        const k = await seite.$('#Kfaktor01');
+        const knoten = await seite.accessibility.snapshot({ root: k });
+        assert.equal(knoten.description, fall.satz);
+        await seite.click('#Reset01');
+        assert.deepEqual(await lage(seite), { sichtbar: false, form: fall.form, anteil: ist.anteil, satz: '' });
+      } finally {
+        await seite.schliesse();
+      }
+    });
+  }
+});
+
+describe('Info, terms and the caret', () => {
+  test('after loading the caret is in the length of row 1', async () => {
+    const seite = await oeffne();
+    try {
+      assert.equal(await fokus(seite), 'Länge01');
+    } finally {
+      await seite.schliesse();
+    }
+  });
+
+  const Fenster = [
+    {
+      knopf: 'Info',
+      dialog: 'frmInfo',
+      ueberschrift: 'Info:',
+      beginn: 'Der Taxelwert-Kalkulator kann aus der Länge eines Fisches sein Gewicht',
+      absaetze: 4,
+    },
+    {
+      knopf: 'Bedingungen',
+      dialog: 'frmBedingungen',
+      ueberschrift: 'Nutzungsbedingungen, Haftung:',
+      beginn: 'Wenn Sie mit diesen Bedingungen nicht einverstanden sind',
+      absaetze: 7,
+    },
+  ];
+  for (const fall of Fenster) {
+    for (const schliessen of ['button', 'Escape']) {
+      test(`${fall.knopf}, closed with ${schliessen}`, async () => {
+        const seite = await oeffne();
+        try {
+          await seite.click(`#${fall.knopf}`);
+          const inhalt = await seite.$eval(`#${fall.dialog}`, (d) => ({
+            offen: d.open && d.matches(':modal'),
+            ueberschrift: d.querySelector('h2').textContent,
+            absaetze: [...d.querySelectorAll('p')].map((p) => p.textContent),
+            knopf: [...d.querySelectorAll('button')].map((k) => k.textContent),
+          }));
+          assert.equal(inhalt.offen, true);
+          assert.equal(inhalt.ueberschrift, fall.ueberschrift);
+          // The paragraphs after the heading, the version line last.
+          assert.equal(inhalt.absaetze.length, fall.absaetze);
+          assert.ok(inhalt.absaetze[0].startsWith(fall.beginn), inhalt.absaetze[0]);
+          assert.equal(inhalt.absaetze.at(-1), 'Taxelwert-Kalkulator, Version 1.00');
+          assert.deepEqual(inhalt.knopf, ['Fenster schließen']);
+          await seite.click('#Länge02'); // the caret elsewhere before, to see it come back
+          if (schliessen === 'button') {
+            await seite.click(`#${fall.dialog} button`);
+          } else {
+            await seite.keyboard.press('Escape');
+          }
+          assert.equal(await seite.$eval(`#${fall.dialog}`, (d) => d.open), false);
+          // The dialog's close event comes a task after the closing.
+          await seite.waitForFunction(() => document.activeElement?.id === 'Länge01', {
+            timeout: 2000,
+          });
+        } finally {
+          await seite.schliesse();
+        }
+      });
+    }
+  }
+
+  test('the terms name the provider; the page shows web address and version line', async () => {
+    const seite = await oeffne();
+    try {
+      const texte = await seite.evaluate(() => ({
+        bedingungen: document.getElementById('frmBedingungen').textContent,
+        adresse: document.getElementById('Interbet').textContent,
+        version: document.getElementById('Label1').textContent,
+        titel: document.title,
+        emblem: document.getElementById('Picture1').alt,
+      }));
+      assert.match(texte.bedingungen, /Max Mustermann, Musterstraße 1, 12345 Musterstadt/);
+      assert.equal(texte.adresse, 'Im Internet zu finden unter www.taxelwert.example');
+      assert.equal(texte.version, 'Taxelwert-Kalkulator, Version 1.00');
+      assert.equal(texte.titel, 'Taxelwert - Kalkulator');
+      assert.equal(texte.emblem, 'Emblem: Fisch im Kreis');
+    } finally {
+      await seite.schliesse();
+    }
+  });
+});
+
+describe('accessible names as in the desktop program', () => {
+  // With a species chosen; the "?" of rows 1 and 2 are there until the rows are computed, their
+  // results and the marker after.
+  const Vorher = {
+    'Gesucht: K-Faktor, Zeile 1': 'Fragezeichen01',
+    'Gesucht: Gewicht, Zeile 2': 'Fragezeichen02',
+  };
+  const Namen = {
+    'Länge in cm, Zeile 1': 'Länge01',
+    'Gewicht in g, Zeile 1': 'Gewicht01',
+    'K-Faktor, Ergebnis der Zeile 1': 'Kfaktor01',
+    'Go, Zeile 1 berechnen': 'Go01',
+    'Reset, Zeile 1 leeren': 'Reset01',
+    'Länge in cm, Zeile 2': 'Länge02',
+    'Gewicht in g, Ergebnis der Zeile 2': 'Gewicht02',
+    'K-Faktor der Fischart, Zeile 2': 'Kfaktor02',
+    'Go, Zeile 2 berechnen': 'Go02',
+    'Reset, Zeile 2 leeren': 'Reset02',
+    'Gesucht: Länge, Zeile 3': 'Fragezeichen03',
+    'Gewicht in g, Zeile 3': 'Gewicht03',
+    'K-Faktor der Fischart, Zeile 3': 'Kfaktor03',
+    'Go, Zeile 3 berechnen': 'Go03',
+    'Reset, Zeile 3 leeren': 'Reset03',
+    Fischart: 'Kfaktor',
+    'K-Faktor der Fischart': 'txtNormalWert',
+    'K-Faktor plus 15 Prozent': 'txtPlus15',
+    'K-Faktor minus 15 Prozent': 'txtMinus15',
+    'Emblem: Fisch im Kreis': 'Picture1',
+    'Farbskala: gelb bei plus 15 Prozent, grün beim Mittelwert, rot bei minus 15 Prozent':
+      'Picture2',
+    'Lage des K-Faktors der Zeile 1 auf der Farbskala': 'Lage01',
+    Info: 'Info',
+    'Nutzungsbedingungen, Haftung': 'Bedingungen',
+  };
+  async function findeAlle(seite, namen) {
+    for (const [name, id] of Object.entries(namen)) {
+      const el = await seite.$(`::-p-aria(${name.replace(/[()]/g, '\\$&')})`);
+      assert.ok(el, name);
+      assert.equal(await el.evaluate((e) => e.id), id, name);
+    }
+  }
+  test('every control is found by its name', async () => {
+    const seite = await oeffne();
+    try {
+      await seite.select('#Kfaktor', 'Karpfen');
+      await findeAlle(seite, Vorher);
+      await tippe(seite, 'Länge01', '50');
+      await tippe(seite, 'Gewicht01', '2838');
+      await seite.click('#Go01');
+      await tippe(seite, 'Länge02', '50');
+      await seite.click('#Go02');
+      await findeAlle(seite, Namen);
+    } finally {
+      await seite.schliesse();
+    }
+  });
+});
+
+describe('a phone 360 CSS px wide', () => {
+  for (const dunkel of [false, true]) {
+    test(`no sideways scrolling, 44 px targets, 16 px text (${dunkel ? 'dark' : 'light'})`, async () => {
+      const seite = await oeffne({ dunkel });
+      try {
+        await seite.select('#Kfaktor', 'Karpfen');
+        await tippe(seite, 'Länge01', '50');
+        await tippe(seite, 'Gewicht01', '2838');
+        await seite.click('#Go01');
+        await tippe(seite, 'Länge02', '123,456');
+        await seite.click('#Go02');
+        const pruefe = () =>
+          seite.evaluate(() => {
+            const zuKlein = [];
+            for (const el of document.querySelectorAll('input, button, select')) {
+              if (!el.checkVisibility()) continue;
+              const r = el.getBoundingClientRect();
+              const schrift = parseFloat(getComputedStyle(el).fontSize);
+              if (r.width < 44 || r.height < 44 || (el.tagName !== 'BUTTON' && schrift < 16)) {
+                zuKlein.push(`${el.id} ${r.width}x${r.height} ${schrift}px`);
+              }
+              if (r.right > document.documentElement.clientWidth) zuKlein.push(`${el.id} outside`);
+            }
+            return {
+              breite: document.documentElement.scrollWidth,
+              fenster: document.documentElement.clientWidth,
+              zuKlein,
+            };
+          });
+        const ohne = await pruefe();
+        assert.equal(ohne.fenster, 360);
+        assert.ok(ohne.breite <= 360, `scroll width ${ohne.breite}`);
+        assert.deepEqual(ohne.zuKlein, []);
+        await seite.click('#Bedingungen');
+        const mit = await pruefe();
+        assert.ok(mit.breite <= 360, `scroll width ${mit.breite} with the terms open`);
+        assert.deepEqual(mit.zuKlein, []);
+      } finally {
+        await seite.schliesse();
+      }
+    });
+  }
+});
+
+describe('axe-core', () => {
+  const Zustaende = {
+    'after a computation': async () => {},
+    'with a message': async (seite) => {
+      await seite.click('#Reset02');
+      await seite.click('#Go02');
+    },
+    'with Info': async (seite) => seite.click('#Info'),
+    'with the terms': async (seite) => seite.click('#Bedingungen'),
+  };
+  for (const dunkel of [false, true]) {
+    for (const [name, vorbereiten] of Object.entries(Zustaende)) {
+      test(`no violation ${name} (${dunkel ? 'dark' : 'light'})`, async () => {
+        const seite = await oeffne({ dunkel });
+        try {
+          await seite.select('#Kfaktor', 'Karpfen');
+          await tippe(seite, 'Länge01', '50');
+          await tippe(seite, 'Gewicht01', '2838');
+          await seite.click('#Go01');
+          await tippe(seite, 'Länge02', '50');
+          await seite.click('#Go02');
+          await vorbereiten(seite);
+          const ergebnis = await new AxePuppeteer(seite).analyze();
+          const verstoesse = ergebnis.violations.map(
+            (v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`,
+          );
+          assert.deepEqual(verstoesse, []);
+        } finally {
+          await seite.schliesse();
+        }
+      });
+    }
+  }
+});
+
+describe('private, offline and installable', () => {
+  test('no request leaves the origin; no cookie, no storage but the cache', async () => {
+    const b = await browserFuer('de-DE');
+    const kontext = await b.createBrowserContext();
+    const anfragen = [];
+    kontext.on('targetcreated', async (ziel) => {
+      const w = await ziel.worker();
+      if (w) w.client.on('Network.requestWillBeSent', (e) => anfragen.push(e.request.url));
+    });
+    const seite = await kontext.newPage();
+    seite.on('request', (a) => anfragen.push(a.url()));
+    try {
+      await seite.goto(adresse, { waitUntil: 'networkidle0' });
+      await seite.waitForSelector('html[data-bereit]');
+      await seite.select('#Kfaktor', 'Karpfen');
+      await tippe(seite, 'Länge02', '50');
+      await seite.click('#Go02');
+      await seite.click('#Info');
+      await seite.keyboard.press('Escape');
+      const speicher = await seite.evaluate(async () => ({
+        cookie: document.cookie,
+        local: localStorage.length,
+        session: sessionStorage.length,
+        datenbanken: (await indexedDB.databases()).length,
+        csp: document.querySelector('meta[http-equiv="Content-Security-Policy"]').content,
+      }));
+      assert.deepEqual(await seite.cookies(), []);
+      assert.equal(speicher.cookie, '');
+      assert.equal(speicher.local, 0);
+      assert.equal(speicher.session, 0);
+      assert.equal(speicher.datenbanken, 0);
+      assert.match(speicher.csp, /^default-src 'self'; script-src 'self' 'wasm-unsafe-eval';/);
+      const fremd = anfragen.filter((url) => new URL(url).origin !== new URL(adresse).origin);
+      assert.deepEqual(fremd, []);
+      assert.ok(anfragen.some((url) => url.endsWith('.wasm')), 'the page was seen loading');
+    } finally {
+      await kontext.close();
+    }
+  });
+
+  test('installable: the browser reports no installability error', async () => {
+    // Not in a private context like the other tests: there nothing can be installed.
+    const profil = fs.mkdtempSync(path.join(os.tmpdir(), 'taxelwert-profil-'));
+    const b = await starteBrowser({ weitere: [`--user-data-dir=${profil}`] });
+    const seite = await b.newPage();
+    seite.schliesse = async () => {
+      await b.close();
+      fs.rmSync(profil, { recursive: true, force: true });
+    };
+    try {
+      await seite.goto(adresse, { waitUntil: 'load' });
+      await seite.waitForSelector('html[data-bereit]');
+      await seite.evaluate(() => navigator.serviceWorker.ready);
+      const cdp = await seite.createCDPSession();
+      const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
+      assert.deepEqual(installabilityErrors, []);
+      const manifest = await cdp.send('Page.getAppManifest');
+      const daten = JSON.parse(manifest.data);
+      assert.deepEqual(
+        daten.icons.map((i) => i.sizes),
+        ['192x192', '512x512'],
+      );
+      assert.equal(daten.lang, 'de');
+    } finally {
+      await seite.schliesse();
+    }
+  });
+
+  test('after the first visit it opens and computes with the server gone', async () => {
+    const eigener = await starte(Site);
+    const url = `http://127.0.0.1:${eigener.address().port}/`;
+    const seite = await oeffne({ url });
+    try {
+      await seite.evaluate(() => navigator.serviceWorker.ready);
+      await seite.waitForFunction(() => navigator.serviceWorker.controller !== null);
+      eigener.closeAllConnections();
+      await new Promise((fertig) => eigener.close(fertig));
+      await seite.setOfflineMode(true);
+      await seite.reload({ waitUntil: 'load' });
+      await seite.waitForSelector('html[data-bereit]');
+      await seite.select('#Kfaktor', 'Karpfen');
+      await tippe(seite, 'Länge02', '50');
+      await seite.click('#Go02');
+      assert.equal(await wert(seite, 'Gewicht02'), '2750');
+      await tippe(seite, 'Länge01', '50');
+      await tippe(seite, 'Gewicht01', '2838');
+      await seite.click('#Go01');
+      assert.equal(await wert(seite, 'Kfaktor01'), '2,27');
+      assert.equal(
+        (await lage(seite)).satz,
+        '2,27 liegt 3 % über dem Mittelwert für Karpfen (2,2), innerhalb von ±15 %.',
+      );
+    } finally {
+      await seite.schliesse();
+    }
+  });
+
+  test('a new version replaces the cache of the old one', async () => {
+    const neu = fs.mkdtempSync(path.join(os.tmpdir(), 'taxelwert-site-'));
+    fs.cpSync(Site, neu, { recursive: true });
+    fs.appendFileSync(path.join(neu, 'stil.css'), '\n/* neue Version */\n');
+    execFileSync('cmake', [
+      `-DSITE=${neu}`,
+      `-DVORLAGE=${path.join(hier, '../sw.js.in')}`,
+      '-P',
+      path.join(hier, '../Dienst.cmake'),
+    ]);
+    let ordner = Site;
+    const eigener = await starte(() => ordner);
+    const url = `http://127.0.0.1:${eigener.address().port}/`;
+    const seite = await oeffne({ url });
+    try {
+      await seite.evaluate(() => navigator.serviceWorker.ready);
+      await seite.waitForFunction(() => navigator.serviceWorker.controller !== null);
+      const alt = await seite.evaluate(() => caches.keys());
+      assert.equal(alt.length, 1);
+      ordner = neu;
+      await seite.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update());
+      await seite.waitForFunction(
+        async (alterName) => {
+          const namen = await caches.keys();
+          return namen.length === 1 && namen[0] !== alterName;
+        },
+        { polling: 100, timeout: 10000 },
+        alt[0],
+      );
+      await seite.reload({ waitUntil: 'load' });
+      await seite.waitForSelector('html[data-bereit]');
+      const stil = await seite.evaluate(async () => (await fetch('stil.css')).text());
+      assert.match(stil, /neue Version/);
+    } finally {
+      await seite.schliesse();
+      eigener.closeAllConnections();
+      eigener.close();
+      fs.rmSync(neu, { recursive: true, force: true });
+    }
+  });
+});

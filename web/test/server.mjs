@@ -1,0 +1,84 @@
+// A static server for the site folder, for trials and for the page tests: the MIME types a
+// browser insists on (.wasm as application/wasm, or streaming compilation fails), the headers a
+// real host should send, and gzip when the browser asks for it, so sizes are measured as served.
+// Usage: node server.mjs <site folder> [port] [host]; port 0 picks a free one.
+import crypto from 'node:crypto';
+import http from 'node:http';
+import fs from 'node:fs/promises';
+import path from 'node:path';
+import zlib from 'node:zlib';
+
+const Typen = {
+  '.html': 'text/html; charset=utf-8',
+  '.css': 'text/css; charset=utf-8',
+  '.js': 'text/javascript; charset=utf-8',
+  '.wasm': 'application/wasm',
+  '.webmanifest': 'application/manifest+json',
+  '.png': 'image/png',
+  '.gif': 'image/gif',
+};
+
+export const Sicherheitskopf =
+  "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; base-uri 'none'; form-action 'none'; frame-ancestors 'none'";
+
+// ordner may be a function, so a test can put a new version of the site in place. The server's
+// list "gesendet" holds every answer: path, status and bytes sent, headers included.
+export function starte(ordner, port = 0, host = '127.0.0.1') {
+  const wurzel = typeof ordner === 'function' ? ordner : () => ordner;
+  const gesendet = [];
+  const bytesBisher = new WeakMap();
+  const server = http.createServer(async (anfrage, antwort) => {
+    // A kept-alive connection carries several answers: each one's share is what the socket
+    // wrote since the one before.
+    const socket = anfrage.socket;
+    antwort.on('finish', () => {
+      const bisher = bytesBisher.get(socket) ?? 0;
+      bytesBisher.set(socket, socket.bytesWritten);
+      gesendet.push({ pfad: anfrage.url, status: antwort.statusCode, bytes: socket.bytesWritten - bisher });
+    });
+    const pfad = decodeURIComponent(new URL(anfrage.url, 'http://x').pathname);
+    const name = pfad.endsWith('/') ? `${pfad}index.html` : pfad;
+    const datei = path.join(wurzel(), path.normalize(name).replace(/^(\.\.[/\\])+/, ''));
+    let inhalt;
+    try {
+      inhalt = await fs.readFile(datei);
+    } catch {
+      antwort.writeHead(404, { 'Content-Type': 'text/plain' }).end('404');
+      return;
+    }
+    // A validator, as every static server sends one: the service worker revalidates each file.
+    const etag = `"${crypto.createHash('sha256').update(inhalt).digest('hex').slice(0, 20)}"`;
+    if (anfrage.headers['if-none-match'] === etag) {
+      antwort.writeHead(304, { ETag: etag }).end();
+      return;
+    }
+    const kopf = {
+      ETag: etag,
+      'Content-Type': Typen[path.extname(datei)] ?? 'application/octet-stream',
+      'Content-Security-Policy': Sicherheitskopf,
+      'X-Content-Type-Options': 'nosniff',
+      'Referrer-Policy': 'no-referrer',
+      // The page and the service worker must be asked for again; everything else changes only
+      // with the service worker's version.
+      'Cache-Control': /\.(html|js|webmanifest)$/.test(datei) ? 'no-cache' : 'public, max-age=3600',
+    };
+    if (/\bgzip\b/.test(anfrage.headers['accept-encoding'] ?? '')) {
+      inhalt = zlib.gzipSync(inhalt, { level: 9 });
+      kopf['Content-Encoding'] = 'gzip';
+      kopf.Vary = 'Accept-Encoding';
+    }
+    kopf['Content-Length'] = inhalt.length;
+    antwort.writeHead(200, kopf).end(anfrage.method === 'HEAD' ? undefined : inhalt);
+  });
+  server.gesendet = gesendet;
+  return new Promise((fertig) => {
+    server.listen(port, host, () => fertig(server));
+  });
+}
+
+if (import.meta.url === `file://${process.argv[1]}`) {
+  const ordner = path.resolve(process.argv[2] ?? '.');
+  const server = await starte(ordner, Number(process.argv[3] ?? 8080), process.argv[4] ?? '127.0.0.1');
+  const { address, port } = server.address();
+  console.log(`http://${address}:${port}/  (${ordner})`);
+}
