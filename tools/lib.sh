@@ -26,3 +26,13 @@ wine_umgebung() {
 wine_des_builds() {
     wine_umgebung "$(cd "$1" && pwd)/wine"
 }
+
+# The browser page's locked npm tools (the page tests and the closure compiler that shrinks the
+# page's glue code), installed from web/test/package-lock.json when they are missing or older.
+web_werkzeuge() {
+    command -v npm >/dev/null || $sudo apt-get install -y --no-install-recommends npm
+    if [ ! -f web/test/node_modules/.package-lock.json ] ||
+        [ web/test/package-lock.json -nt web/test/node_modules/.package-lock.json ]; then
+        (cd web/test && PUPPETEER_SKIP_DOWNLOAD=1 npm ci)
+    fi
+}

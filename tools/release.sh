@@ -8,6 +8,7 @@
 # locale are set aside. tools/release-check.sh proves it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source tools/lib.sh
 tools/install-deps.sh
 
 version=$(sed -n 's/^project(Taxelwert VERSION \([^ ]*\) .*/\1/p' CMakeLists.txt)
@@ -18,6 +19,7 @@ artefakte=(
     "release-windows  windows/Taxelwert.exe"
     "release-windows  windows/Taxelwert-${version}-win64.zip"
     "release-windows  windows/Taxelwert-${version}-setup.exe"
+    "release-web      web/Taxelwert-${version}-web.zip"
 )
 
 if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
@@ -33,6 +35,8 @@ export TZ=UTC LC_ALL=C.UTF-8 LANGUAGE=
 export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 TAXELWERT_QT_WINDOWS=$(tools/cross-qt.sh)
 export TAXELWERT_QT_WINDOWS
+# The page's glue is shrunk by npm's closure compiler, which must be there before it builds.
+web_werkzeuge
 
 rm -rf build/release
 gebaut=" "

@@ -11,16 +11,8 @@ cd "$(dirname "$0")/.."
 art=${1:-}
 
 # Emscripten's link step needs Debian's node modules (acorn); the preset sets NODE_PATH.
-command -v npm >/dev/null || {
-    sudo=""
-    [ "$(id -u)" -eq 0 ] || sudo="sudo"
-    $sudo apt-get install -y --no-install-recommends npm
-}
-# The locked test tools, and the closure compiler that shrinks the page's glue code.
-if [ ! -f web/test/node_modules/.package-lock.json ] ||
-    [ web/test/package-lock.json -nt web/test/node_modules/.package-lock.json ]; then
-    (cd web/test && PUPPETEER_SKIP_DOWNLOAD=1 npm ci)
-fi
+source tools/lib.sh
+web_werkzeuge
 
 cmake --preset web >/dev/null
 jobs=$(nproc)
