@@ -1,7 +1,8 @@
 ; German setup of Taxelwert for 64-bit Windows. It installs for all users into Program Files,
 ; adds the Start-menu shortcut "Taxelwert" and an entry under Programs and Features, and runs
-; silently with /S. makensis gets PROGRAMM (Taxelwert.exe), SYMBOL (the icon), VERSION and
-; AUSGABE (the setup's file name) on its command line.
+; silently with /S. makensis gets PROGRAMM (Taxelwert.exe), SYMBOL (the icon), VERSION,
+; HERAUSGEBER (the publisher, as in the program's version block) and AUSGABE (the setup's file
+; name) on its command line.
 Unicode true
 Target amd64-unicode
 ManifestDPIAware true
@@ -12,7 +13,6 @@ SetCompressor /SOLID lzma
 !include FileFunc.nsh
 
 !define ABMELDEN "Software\Microsoft\Windows\CurrentVersion\Uninstall\Taxelwert"
-!define HERAUSGEBER "taxelwert.example"
 
 Name "Taxelwert ${VERSION}"
 OutFile "${AUSGABE}"
