@@ -137,21 +137,21 @@ std::optional<Meldung> HauptFormZustand::RechneZeile1() {
     Normalisiere(Länge01);
     Normalisiere(Gewicht01);
     if (NormalWert == 0) {
-        return Melde(MeldungFischart);
+        return Melde(texte::MeldungFischart);
     }
     const double l = Wert(Länge01);
     if (l == 0) {
-        return Melde(MeldungLänge);
+        return Melde(texte::MeldungLaenge);
     }
     const double w = Wert(Gewicht01);
     if (w == 0) {
-        return Melde(MeldungGewicht);
+        return Melde(texte::MeldungGewicht);
     }
     const double a = w * 100;
     const double b = std::pow(l, 3.0);
     const double k = a / b;
     if (b == 0 || !AlleEndlich({a, b, k})) {
-        return Melde(MeldungKeineBerechnung);
+        return Melde(texte::MeldungKeineBerechnung);
     }
     // K as written with 15 digits, cut to two decimals towards minus infinity. The cut works on
     // the 15-digit value of K × 100 too, or an exact 1,15 would come out as 1,14. A K so large
@@ -169,21 +169,21 @@ std::optional<Meldung> HauptFormZustand::RechneZeile1() {
 std::optional<Meldung> HauptFormZustand::RechneZeile2() {
     Normalisiere(Länge02);
     if (NormalWert == 0) {
-        return Melde(MeldungFischart);
+        return Melde(texte::MeldungFischart);
     }
     const double l = Wert(Länge02);
     if (l == 0) {
-        return Melde(MeldungLänge);
+        return Melde(texte::MeldungLaenge);
     }
     // The displayed K is only a guard; the weight is computed from NormalWert.
     if (Wert(Kfaktor02) == 0) {
-        return Melde(MeldungFischartZeile2);
+        return Melde(texte::MeldungFischartZeile2);
     }
     const double p = std::pow(l, 3.0);
     const double q = NormalWert * p;
     const double r = q / 100;
     if (!AlleEndlich({p, q, r})) {
-        return Melde(MeldungKeineBerechnung);
+        return Melde(texte::MeldungKeineBerechnung);
     }
     Fragezeichen02 = false;
     Gewicht02.sichtbar = true;
@@ -194,19 +194,19 @@ std::optional<Meldung> HauptFormZustand::RechneZeile2() {
 std::optional<Meldung> HauptFormZustand::RechneZeile3() {
     Normalisiere(Gewicht03);
     if (NormalWert == 0) {
-        return Melde(MeldungFischart);
+        return Melde(texte::MeldungFischart);
     }
     const double w = Wert(Gewicht03);
     if (w == 0) {
-        return Melde(MeldungGewicht);
+        return Melde(texte::MeldungGewicht);
     }
     if (Wert(Kfaktor03) == 0) {
-        return Melde(MeldungFischart);
+        return Melde(texte::MeldungFischart);
     }
     // A negative weight has a real cube root, but no fish has a negative length.
     const double radikand = (w * 100) / NormalWert;
     if (w < 0 || !std::isfinite(radikand)) {
-        return Melde(MeldungKeineBerechnung);
+        return Melde(texte::MeldungKeineBerechnung);
     }
     Radikand = radikand;
     Wurzel = std::cbrt(Radikand);
@@ -227,36 +227,6 @@ void HauptFormZustand::BestimmeLage01() {
     if (const std::optional<double> k = TextAlsZahl(Kfaktor01.text, trenner)) {
         Lage01 = BestimmeLage(*k, NormalWert, fischart_, trenner);
     }
-}
-
-Textfeld* HauptFormZustand::FeldNamens(std::string_view name) {
-    const std::pair<std::string_view, Textfeld*> felder[] = {
-        {"Länge01", &Länge01},     {"Gewicht01", &Gewicht01},
-        {"Kfaktor01", &Kfaktor01}, {"Länge02", &Länge02},
-        {"Gewicht02", &Gewicht02}, {"Kfaktor02", &Kfaktor02},
-        {"Länge03", &Länge03},     {"Gewicht03", &Gewicht03},
-        {"Kfaktor03", &Kfaktor03}, {"txtNormalWert", &txtNormalWert},
-        {"txtPlus15", &txtPlus15}, {"txtMinus15", &txtMinus15},
-    };
-    for (const auto& [feldName, feld] : felder) {
-        if (feldName == name) {
-            return feld;
-        }
-    }
-    return nullptr;
-}
-
-bool* HauptFormZustand::FragezeichenNamens(std::string_view name) {
-    if (name == "Fragezeichen01") {
-        return &Fragezeichen01;
-    }
-    if (name == "Fragezeichen02") {
-        return &Fragezeichen02;
-    }
-    if (name == "Fragezeichen03") {
-        return &Fragezeichen03;
-    }
-    return nullptr;
 }
 
 } // namespace taxelwert

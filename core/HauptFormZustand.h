@@ -3,8 +3,8 @@
 #pragma once
 
 #include "LageImBand.h"
+#include "Texte.h"
 
-#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -23,16 +23,6 @@ struct Meldung {
     bool operator==(const Meldung&) const = default;
 };
 
-inline constexpr std::string_view MeldungLänge = "Bitte erst Länge eingeben.";
-inline constexpr std::string_view MeldungGewicht = "Bitte erst Gewicht eingeben.";
-inline constexpr std::string_view MeldungFischart = "Bitte erst eine Fischart auswählen.";
-// The misspelling is the program's own text, shown only by row 2's K test.
-inline constexpr std::string_view MeldungFischartZeile2 = "Bitte erst eien Fischart auswählen.";
-inline constexpr std::string_view MeldungKeineBerechnung =
-    "Mit diesen Werten ist keine Berechnung möglich.";
-inline constexpr std::array<std::string_view, 5> AlleMeldungen = {
-    MeldungLänge, MeldungGewicht, MeldungFischart, MeldungFischartZeile2, MeldungKeineBerechnung};
-
 class HauptFormZustand {
   public:
     // dezimaltrenner is asked at every conversion, so a locale change is seen at once.
@@ -44,11 +34,6 @@ class HauptFormZustand {
     void WaehleFischart(std::string_view name);
     void LeereZeile(int zeile);
     std::optional<Meldung> RechneZeile(int zeile);
-
-    // By control name ("Länge01", "txtPlus15", ...), so the window can bind its table of
-    // controls to the state; nullptr for a name that is no text field / no "?" label.
-    Textfeld* FeldNamens(std::string_view name);
-    bool* FragezeichenNamens(std::string_view name);
 
     Textfeld Länge01{"", true}, Gewicht01{"", true}, Kfaktor01{"", false};
     Textfeld Länge02{"", true}, Gewicht02{"", false}, Kfaktor02{"", false};

@@ -5,6 +5,7 @@
 // mean and inside the band that the window shows as 2,53 … 1,87.
 #include "LageImBand.h"
 
+#include "Texte.h"
 #include "Zahlentext.h"
 
 #include <algorithm>
@@ -83,27 +84,29 @@ LageImBand BestimmeLage(double k, double referenz, std::string_view fischart,
     const bool imBand = tausender == 0 && std::fabs(fuenfzehn) <= BandProzent;
     const double gerundet = std::round(std::fabs(fuenfzehn)); // halves away from zero
 
-    std::string satz = ZahlAlsText(k, dezimaltrenner) + " liegt ";
+    std::string satz = ZahlAlsText(k, dezimaltrenner);
+    satz += texte::LageLiegt;
     if (fuenfzehn == 0) {
-        satz += "genau auf dem Mittelwert";
+        satz += texte::LageGenau;
     } else {
         // The whole number must not contradict the verdict: 0,4 % is no "0 %" away, and 15,4 %
         // outside the band is no "15 %".
         if (gerundet == 0) {
-            satz += "weniger als 1 %";
+            satz += texte::LageWenigerAlsEins;
         } else if (!imBand && gerundet <= BandProzent) {
-            satz += "mehr als 15 %";
+            satz += texte::LageMehrAlsBand;
         } else {
-            satz += Prozenttext(gerundet, tausender, dezimaltrenner) + " %";
+            satz += Prozenttext(gerundet, tausender, dezimaltrenner);
+            satz += texte::LageProzent;
         }
-        satz += fuenfzehn > 0 ? " über" : " unter";
-        satz += " dem Mittelwert";
+        satz += fuenfzehn > 0 ? texte::LageUeber : texte::LageUnter;
+        satz += texte::LageMittelwert;
     }
-    satz += " für ";
+    satz += texte::LageFuer;
     satz += fischart;
     satz += " (" + ZahlAlsText(referenz, dezimaltrenner) + "), ";
-    satz += imBand ? "innerhalb" : "außerhalb";
-    satz += " von ±15 %.";
+    satz += imBand ? texte::LageInnerhalb : texte::LageAusserhalb;
+    satz += texte::LageVonBand;
 
     if (tausender > 0) {
         prozent = std::copysign(std::numeric_limits<double>::infinity(), prozent);

@@ -8,6 +8,7 @@
 //   5 activate
 // After every step the window's invariants are checked, and each operation is checked for what
 // it may and may not change, including where row 1's K lies on the species' band.
+#include "Fenstertabelle.h"
 #include "Fischarten.h"
 #include "HauptFormZustand.h"
 #include "LageImBand.h"
@@ -27,6 +28,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -38,16 +40,71 @@ using fuzz::Verletzt;
 
 constexpr std::array<std::string_view, 3> Trenner = {",", ".", "\xD9\xAB"};
 
-constexpr std::array<std::string_view, 12> Feldnamen = {
-    "Länge01", "Gewicht01", "Kfaktor01", "Länge02",       "Gewicht02", "Kfaktor02",
-    "Länge03", "Gewicht03", "Kfaktor03", "txtNormalWert", "txtPlus15", "txtMinus15"};
+// The text fields in the order the operation bytes number them (the corpus relies on it), and
+// the "?" labels by row.
+constexpr std::array<Textfeld HauptFormZustand::*, 12> Felder = {
+    &HauptFormZustand::Länge01,       &HauptFormZustand::Gewicht01, &HauptFormZustand::Kfaktor01,
+    &HauptFormZustand::Länge02,       &HauptFormZustand::Gewicht02, &HauptFormZustand::Kfaktor02,
+    &HauptFormZustand::Länge03,       &HauptFormZustand::Gewicht03, &HauptFormZustand::Kfaktor03,
+    &HauptFormZustand::txtNormalWert, &HauptFormZustand::txtPlus15, &HauptFormZustand::txtMinus15};
+constexpr std::array<bool HauptFormZustand::*, 3> Fragen = {&HauptFormZustand::Fragezeichen01,
+                                                            &HauptFormZustand::Fragezeichen02,
+                                                            &HauptFormZustand::Fragezeichen03};
 
-constexpr std::array<std::string_view, 3> Fragenamen = {"Fragezeichen01", "Fragezeichen02",
-                                                        "Fragezeichen03"};
+// The control the window binds to a member, from the window's own table.
+template <typename T> constexpr const Steuerelement* GebundenAn(T HauptFormZustand::*glied) {
+    for (const Steuerelement& e : HauptFormElemente) {
+        if constexpr (std::is_same_v<T, Textfeld>) {
+            if (e.feld == glied) {
+                return &e;
+            }
+        } else {
+            if (e.fragezeichen == glied) {
+                return &e;
+            }
+        }
+    }
+    return nullptr;
+}
 
-// Indices into Feldnamen.
-constexpr std::size_t L1 = 0, G1 = 1, K1 = 2, L2 = 3, G2 = 4, K2 = 5, L3 = 6, G3 = 7, K3 = 8;
-constexpr std::size_t NW = 9, P15 = 10, M15 = 11;
+template <typename T, std::size_t N>
+constexpr std::array<std::string_view, N>
+Namen(const std::array<T HauptFormZustand::*, N>& glieder) {
+    std::array<std::string_view, N> namen{};
+    for (std::size_t i = 0; i < N; ++i) {
+        namen[i] = GebundenAn(glieder[i])->name;
+    }
+    return namen;
+}
+
+// A member the table binds to no control does not compile here; so does one bound twice or a
+// table control the fuzzer would never type into.
+constexpr std::array<std::string_view, 12> Feldnamen = Namen(Felder);
+constexpr std::array<std::string_view, 3> Fragenamen = Namen(Fragen);
+static_assert(std::count_if(HauptFormElemente.begin(), HauptFormElemente.end(),
+                            [](const Steuerelement& e) { return e.feld != nullptr; }) ==
+              std::ssize(Felder));
+static_assert(std::count_if(HauptFormElemente.begin(), HauptFormElemente.end(),
+                            [](const Steuerelement& e) { return e.fragezeichen != nullptr; }) ==
+              std::ssize(Fragen));
+
+constexpr std::size_t FeldIndex(Textfeld HauptFormZustand::*glied) {
+    return static_cast<std::size_t>(std::find(Felder.begin(), Felder.end(), glied) -
+                                    Felder.begin());
+}
+
+constexpr std::size_t L1 = FeldIndex(&HauptFormZustand::Länge01),
+                      G1 = FeldIndex(&HauptFormZustand::Gewicht01),
+                      K1 = FeldIndex(&HauptFormZustand::Kfaktor01),
+                      L2 = FeldIndex(&HauptFormZustand::Länge02),
+                      G2 = FeldIndex(&HauptFormZustand::Gewicht02),
+                      K2 = FeldIndex(&HauptFormZustand::Kfaktor02),
+                      L3 = FeldIndex(&HauptFormZustand::Länge03),
+                      G3 = FeldIndex(&HauptFormZustand::Gewicht03),
+                      K3 = FeldIndex(&HauptFormZustand::Kfaktor03);
+constexpr std::size_t NW = FeldIndex(&HauptFormZustand::txtNormalWert),
+                      P15 = FeldIndex(&HauptFormZustand::txtPlus15),
+                      M15 = FeldIndex(&HauptFormZustand::txtMinus15);
 
 struct Zeile {
     std::vector<std::size_t> eingaben; // cleaned up by Go
@@ -136,33 +193,11 @@ class Pruefstand {
   public:
     explicit Pruefstand(std::string_view trenner)
         : trenner_(trenner), zustand_([this] { return std::string(trenner_); }) {
-        for (std::size_t i = 0; i < Feldnamen.size(); ++i) {
-            felder_[i] = zustand_.FeldNamens(Feldnamen[i]);
-            if (felder_[i] == nullptr) {
-                Verletzt("FeldNamens does not know " + Sichtbar(Feldnamen[i]));
-            }
+        for (std::size_t i = 0; i < Felder.size(); ++i) {
+            felder_[i] = &(zustand_.*Felder[i]);
         }
-        for (std::size_t i = 0; i < Fragenamen.size(); ++i) {
-            fragen_[i] = zustand_.FragezeichenNamens(Fragenamen[i]);
-            if (fragen_[i] == nullptr) {
-                Verletzt("FragezeichenNamens does not know " + Sichtbar(Fragenamen[i]));
-            }
-        }
-        const std::array<Textfeld*, 12> erwartet = {
-            &zustand_.Länge01,       &zustand_.Gewicht01, &zustand_.Kfaktor01,
-            &zustand_.Länge02,       &zustand_.Gewicht02, &zustand_.Kfaktor02,
-            &zustand_.Länge03,       &zustand_.Gewicht03, &zustand_.Kfaktor03,
-            &zustand_.txtNormalWert, &zustand_.txtPlus15, &zustand_.txtMinus15};
-        if (felder_ != erwartet) {
-            Verletzt("FeldNamens maps a name to another member");
-        }
-        if (fragen_[0] != &zustand_.Fragezeichen01 || fragen_[1] != &zustand_.Fragezeichen02 ||
-            fragen_[2] != &zustand_.Fragezeichen03) {
-            Verletzt("FragezeichenNamens maps a name to another member");
-        }
-        if (zustand_.FeldNamens("Fragezeichen01") != nullptr ||
-            zustand_.FeldNamens("Kfaktor") != nullptr || zustand_.FeldNamens("") != nullptr) {
-            Verletzt("FeldNamens finds a text field that does not exist");
+        for (std::size_t i = 0; i < Fragen.size(); ++i) {
+            fragen_[i] = &(zustand_.*Fragen[i]);
         }
         zustand_.Load();
         if (zustand_.KfaktorAuswahl || !*fragen_[0] || !*fragen_[1] || !*fragen_[2]) {
@@ -499,13 +534,13 @@ class Pruefstand {
         const Erwartung erwartet = Erwarte(z);
         if (meldung) {
             protokoll_ += " -> " + Sichtbar(meldung->text) + ";";
-            if (std::find(AlleMeldungen.begin(), AlleMeldungen.end(), meldung->text) ==
-                AlleMeldungen.end()) {
+            if (std::find(texte::AlleMeldungen.begin(), texte::AlleMeldungen.end(),
+                          meldung->text) == texte::AlleMeldungen.end()) {
                 Fehler(operation + " answered " + Sichtbar(meldung->text));
             }
             const bool richtig =
                 erwartet.meldung.empty()
-                    ? erwartet.keineBerechnung && meldung->text == MeldungKeineBerechnung
+                    ? erwartet.keineBerechnung && meldung->text == texte::MeldungKeineBerechnung
                     : meldung->text == erwartet.meldung;
             if (!richtig) {
                 Fehler(operation + " answered " + Sichtbar(meldung->text) + ", expected " +
@@ -521,9 +556,9 @@ class Pruefstand {
             }
         } else {
             if (!erwartet.meldung.empty() || !erwartet.erfolg) {
-                Fehler(
-                    operation + " answered without a message, expected " +
-                    Sichtbar(erwartet.meldung.empty() ? MeldungKeineBerechnung : erwartet.meldung));
+                Fehler(operation + " answered without a message, expected " +
+                       Sichtbar(erwartet.meldung.empty() ? texte::MeldungKeineBerechnung
+                                                         : erwartet.meldung));
             }
             if (*fragen_[z] || !ergebnis.sichtbar) {
                 Fehler(operation + " succeeded but the row is not answered");
@@ -576,7 +611,7 @@ class Pruefstand {
     Erwartung Erwarte(std::size_t z) const {
         Erwartung e;
         if (!gewaehlt_) {
-            e.meldung = MeldungFischart;
+            e.meldung = texte::MeldungFischart;
             return e;
         }
         const long double k = zustand_.NormalWert;
@@ -584,9 +619,9 @@ class Pruefstand {
         case 0: {
             const long double l = Wert(L1), w = Wert(G1);
             if (l == 0) {
-                e.meldung = MeldungLänge;
+                e.meldung = texte::MeldungLaenge;
             } else if (w == 0) {
-                e.meldung = MeldungGewicht;
+                e.meldung = texte::MeldungGewicht;
             } else {
                 const long double a = w * 100, b = l * l * l;
                 e.referenz = a / b;
@@ -603,9 +638,9 @@ class Pruefstand {
         case 1: {
             const long double l = Wert(L2);
             if (l == 0) {
-                e.meldung = MeldungLänge;
+                e.meldung = texte::MeldungLaenge;
             } else if (Wert(K2) == 0) {
-                e.meldung = MeldungFischartZeile2;
+                e.meldung = texte::MeldungFischartZeile2;
             } else {
                 const long double p = l * l * l;
                 e.referenz = k * p / 100;
@@ -617,9 +652,9 @@ class Pruefstand {
         default: {
             const long double w = Wert(G3);
             if (w == 0) {
-                e.meldung = MeldungGewicht;
+                e.meldung = texte::MeldungGewicht;
             } else if (Wert(K3) == 0) {
-                e.meldung = MeldungFischart;
+                e.meldung = texte::MeldungFischart;
             } else if (w < 0) {
                 e.keineBerechnung = true;
             } else {

@@ -40,6 +40,8 @@ static void ladeQtUebersetzung() {
         delete uebersetzung;
 }
 
+namespace taxelwert::ui {
+
 void BereiteAnwendungVor() {
 #ifdef Q_OS_WIN
     // Windows' own text rendering widens glyphs to whole pixels, and the fixed boxes were made
@@ -72,3 +74,5 @@ void RichteAnwendungEin() {
         symbol.addFile(QStringLiteral(":/symbol/%1.png").arg(groesse), QSize(groesse, groesse));
     QApplication::setWindowIcon(symbol);
 }
+
+} // namespace taxelwert::ui

@@ -2,7 +2,11 @@
 // and the start-up benchmark, so the benchmark measures exactly the program's start.
 #pragma once
 
+namespace taxelwert::ui {
+
 // Before the QApplication exists: how Qt is to draw on this platform.
 void BereiteAnwendungVor();
 
 void RichteAnwendungEin();
+
+} // namespace taxelwert::ui

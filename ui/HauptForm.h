@@ -3,6 +3,7 @@
 // Meldung appears in a program-modal message box afterwards.
 #pragma once
 
+#include "Fenstertabelle.h"
 #include "HauptFormZustand.h"
 
 #include <QPointer>
@@ -14,7 +15,11 @@
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QPushButton;
 class QWindow;
+
+namespace taxelwert::ui {
+
 class LageMarke;
 class TextFenster;
 
@@ -24,7 +29,7 @@ class HauptForm : public QWidget {
     explicit HauptForm(QWidget* parent = nullptr);
     ~HauptForm() override;
 
-    const taxelwert::HauptFormZustand& zustand() const;
+    const HauptFormZustand& zustand() const;
 
   protected:
     void changeEvent(QEvent* ereignis) override;
@@ -33,18 +38,19 @@ class HauptForm : public QWidget {
     enum class Herkunft { Start, Hauptfenster, Textfenster, Anderes };
 
     void zeigeZustand();
-    void zeigeMeldung(const taxelwert::Meldung& meldung);
+    void zeigeMeldung(const Meldung& meldung);
+    void verbinde(QPushButton* knopf, const Steuerelement& element);
     void waehleFischart();
     void rechne(int zeile);
     void leere(int zeile);
     void zeigeInfo();
     void zeigeBedingungen();
-    void zeigeTextfenster(QPointer<TextFenster>& fenster, bool info);
+    void zeigeTextfenster(QPointer<TextFenster>& fenster, const Fenster& beschreibung);
     void beenden();
     void fokusfensterGewechselt(QWindow* fenster);
 
-    taxelwert::HauptFormZustand zustand_;
-    std::vector<std::pair<QLineEdit*, taxelwert::Textfeld*>> felder_;
+    HauptFormZustand zustand_;
+    std::vector<std::pair<QLineEdit*, Textfeld*>> felder_;
     std::vector<std::pair<QLabel*, bool*>> fragezeichen_;
     QListWidget* liste_ = nullptr;
     QLineEdit* kfaktor01_ = nullptr;
@@ -53,3 +59,5 @@ class HauptForm : public QWidget {
     QPointer<TextFenster> bedingungen_;
     Herkunft herkunft_ = Herkunft::Start;
 };
+
+} // namespace taxelwert::ui

@@ -6,6 +6,7 @@
 #include <array>
 #include <string_view>
 
+namespace taxelwert::ui {
 namespace {
 
 // Drawn pixel by pixel: at this size an anti-aliased polygon comes out blurred and lopsided.
@@ -47,7 +48,7 @@ LageMarke::LageMarke(QRect bahn, QWidget* parent) : QWidget(parent), bahn_(bahn)
     setGeometry(bahn_.x() - Breite / 2, bahn_.y(), Breite, bahn_.height());
 }
 
-void LageMarke::zeige(const std::optional<taxelwert::LageImBand>& lage) {
+void LageMarke::zeige(const std::optional<LageImBand>& lage) {
     if (!lage) {
         hide();
         if (!toolTip().isEmpty()) {
@@ -60,7 +61,7 @@ void LageMarke::zeige(const std::optional<taxelwert::LageImBand>& lage) {
     if (lage->imBand) {
         form_ = Form::Spitze;
         // +15 % at column 0, the mean at the middle, −15 % at the last column.
-        const double x = letzte / 2.0 * (1 - lage->prozent / taxelwert::BandProzent);
+        const double x = letzte / 2.0 * (1 - lage->prozent / BandProzent);
         spalte_ = static_cast<int>(std::max(0.0, std::min<double>(letzte, x)) + 0.5);
     } else {
         form_ = lage->prozent > 0 ? Form::PfeilLinks : Form::PfeilRechts;
@@ -89,3 +90,5 @@ void LageMarke::paintEvent(QPaintEvent*) {
         }
     }
 }
+
+} // namespace taxelwert::ui

@@ -10,6 +10,8 @@
 
 #include <optional>
 
+namespace taxelwert::ui {
+
 class LageMarke : public QWidget {
     Q_OBJECT
   public:
@@ -23,7 +25,7 @@ class LageMarke : public QWidget {
 
     // Hidden without a position; otherwise placed, shaped and given the sentence as its tool tip
     // and description.
-    void zeige(const std::optional<taxelwert::LageImBand>& lage);
+    void zeige(const std::optional<LageImBand>& lage);
 
     Form form() const { return form_; }
     // The scale column the marker stands under, 0 … bahn width − 1.
@@ -37,3 +39,5 @@ class LageMarke : public QWidget {
     Form form_ = Form::Spitze;
     int spalte_ = 0;
 };
+
+} // namespace taxelwert::ui

@@ -258,13 +258,13 @@ QWidget* baueSteuerelement(const Steuerelement& e, QWidget* fenster) {
     }
     case Art::Bild: {
         auto* b = new Bild(fenster);
-        b->setPixmap(QPixmap(text));
+        b->setPixmap(QPixmap(QStringLiteral(":/") + text));
         b->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         w = b;
         break;
     }
     case Art::Marke:
-        w = new LageMarke(twips(e.links, e.oben, e.breite, e.hoehe), fenster);
+        w = new LageMarke(twips(e.twips), fenster);
         break;
     }
 
@@ -273,13 +273,21 @@ QWidget* baueSteuerelement(const Steuerelement& e, QWidget* fenster) {
     w->setAccessibleDescription(qtext(e.beschreibung));
     // The marker places itself on the scale the row spans.
     if (e.art != Art::Marke)
-        w->setGeometry(twips(e.links, e.oben, e.breite, e.hoehe));
+        w->setGeometry(twips(e.twips));
     if (e.schrift != Schrift::Standard)
         w->setFont(schrift(e.schrift));
     faerbe(w, e.vorne, e.hinten);
     if (e.merkmale & AnfangsVersteckt)
         w->hide();
     return w;
+}
+
+void richteFensterEin(QWidget* w, const Fenster& fenster) {
+    w->setObjectName(qtext(fenster.name));
+    w->setWindowTitle(qtext(fenster.titel));
+    w->setFont(schrift(Schrift::Standard));
+    faerbe(w, Desktopfarbe, fenster.hinten);
+    w->resize(twips({0, 0, fenster.breite, fenster.hoehe}).size());
 }
 
 } // namespace taxelwert::ui

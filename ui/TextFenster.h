@@ -3,14 +3,17 @@
 // and destroys itself when closed.
 #pragma once
 
+#include "Fenstertabelle.h"
+
 #include <QWidget>
+
+namespace taxelwert::ui {
 
 class TextFenster : public QWidget {
     Q_OBJECT
   public:
-    enum class Inhalt { Info, Bedingungen };
-
-    explicit TextFenster(Inhalt inhalt);
+    // beschreibung: InfoFenster or BedingungenFenster.
+    explicit TextFenster(const Fenster& beschreibung);
 
   signals:
     // warAktiv: the window had the keyboard focus when it was closed.
@@ -19,3 +22,5 @@ class TextFenster : public QWidget {
   protected:
     void closeEvent(QCloseEvent* ereignis) override;
 };
+
+} // namespace taxelwert::ui

@@ -102,6 +102,7 @@ QWidget* fensterNamens(const QString& name) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    using namespace taxelwert::ui;
     BereiteAnwendungVor();
     QApplication app(argc, argv);
     RichteAnwendungEin();

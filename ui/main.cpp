@@ -5,10 +5,10 @@
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
-    BereiteAnwendungVor();
+    taxelwert::ui::BereiteAnwendungVor();
     QApplication app(argc, argv);
-    RichteAnwendungEin();
-    HauptForm fenster;
+    taxelwert::ui::RichteAnwendungEin();
+    taxelwert::ui::HauptForm fenster;
     fenster.show();
     return QApplication::exec();
 }

@@ -8,10 +8,10 @@
 int main(int argc, char* argv[]) {
     QElapsedTimer uhr;
     uhr.start();
-    BereiteAnwendungVor();
+    taxelwert::ui::BereiteAnwendungVor();
     QApplication app(argc, argv);
-    RichteAnwendungEin();
-    HauptForm fenster;
+    taxelwert::ui::RichteAnwendungEin();
+    taxelwert::ui::HauptForm fenster;
     ErstesBild stopp(uhr);
     fenster.installEventFilter(&stopp);
     fenster.show();

@@ -15,8 +15,8 @@ namespace {
 
 const std::string Arabisch = "\xD9\xAB"; // U+066B ARABIC DECIMAL SEPARATOR
 
-const std::string M1(MeldungLänge), M2(MeldungGewicht), M3(MeldungFischart),
-    M4(MeldungFischartZeile2), M5(MeldungKeineBerechnung);
+const std::string M1(texte::MeldungLaenge), M2(texte::MeldungGewicht), M3(texte::MeldungFischart),
+    M4(texte::MeldungFischartZeile2), M5(texte::MeldungKeineBerechnung);
 
 TEST(Meldungen, ExactTexts) {
     EXPECT_EQ(M1, "Bitte erst Länge eingeben.");
@@ -95,41 +95,6 @@ TEST_P(Zustand, AfterLoad) {
     }
     EXPECT_TRUE(z.Fragezeichen01 && z.Fragezeichen02 && z.Fragezeichen03);
     EXPECT_EQ(&z.Activate(), &z.Länge01);
-}
-
-TEST_P(Zustand, ControlsByName) {
-    const std::pair<std::string_view, Textfeld*> felder[] = {
-        {"Länge01", &z.Länge01},
-        {"Gewicht01", &z.Gewicht01},
-        {"Kfaktor01", &z.Kfaktor01},
-        {"Länge02", &z.Länge02},
-        {"Gewicht02", &z.Gewicht02},
-        {"Kfaktor02", &z.Kfaktor02},
-        {"Länge03", &z.Länge03},
-        {"Gewicht03", &z.Gewicht03},
-        {"Kfaktor03", &z.Kfaktor03},
-        {"txtNormalWert", &z.txtNormalWert},
-        {"txtPlus15", &z.txtPlus15},
-        {"txtMinus15", &z.txtMinus15},
-        {"Laenge01", nullptr},
-        {"länge01", nullptr},
-        {"Kfaktor", nullptr},
-        {"Fragezeichen01", nullptr},
-        {"", nullptr},
-    };
-    for (const auto& [name, feld] : felder) {
-        EXPECT_EQ(z.FeldNamens(name), feld) << name;
-    }
-    const std::pair<std::string_view, bool*> fragezeichen[] = {
-        {"Fragezeichen01", &z.Fragezeichen01},
-        {"Fragezeichen02", &z.Fragezeichen02},
-        {"Fragezeichen03", &z.Fragezeichen03},
-        {"Fragezeichen04", nullptr},
-        {"Länge01", nullptr},
-    };
-    for (const auto& [name, flag] : fragezeichen) {
-        EXPECT_EQ(z.FragezeichenNamens(name), flag) << name;
-    }
 }
 
 TEST_P(Zustand, ChoosingASpecies) {

@@ -51,7 +51,7 @@ class CopyrightTest : public QObject {
     }
 
     void bedingungenWieImFenster() {
-        TextFenster fenster(TextFenster::Inhalt::Bedingungen);
+        taxelwert::ui::TextFenster fenster(taxelwert::BedingungenFenster);
         const auto text = [&](const char* name) {
             auto* label = fenster.findChild<QLabel*>(QLatin1String(name));
             return label ? label->text() : QStringLiteral("(no %1)").arg(QLatin1String(name));

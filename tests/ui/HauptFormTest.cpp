@@ -15,6 +15,7 @@
 
 using taxelwert::HauptFormZustand;
 using taxelwert::Textfeld;
+using taxelwert::ui::LageMarke;
 
 Q_DECLARE_METATYPE(Textfeld HauptFormZustand::*)
 

@@ -18,6 +18,8 @@
 #include <algorithm>
 #include <cmath>
 
+using taxelwert::ui::HauptForm;
+
 // A click as the window system delivers it, so that a modal box can block it.
 inline void klickeAuf(QWidget* w, QPoint punkt, Qt::KeyboardModifiers tasten = {}) {
     QWidget* fenster = w->window();

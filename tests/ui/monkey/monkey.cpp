@@ -41,6 +41,7 @@ namespace {
 
 using taxelwert::HauptFormZustand;
 using taxelwert::Textfeld;
+using taxelwert::ui::HauptForm;
 
 struct Feld {
     const char* name;
@@ -296,7 +297,7 @@ bool Affe::eventFilter(QObject* objekt, QEvent* ereignis) {
     if (box->windowTitle() != "Taxelwert")
         fehler("Meldungsfenster mit Titel '" + box->windowTitle() + "'");
     bool bekannt = false;
-    for (std::string_view m : taxelwert::AlleMeldungen)
+    for (std::string_view m : taxelwert::texte::AlleMeldungen)
         bekannt = bekannt || box->text() == QString::fromUtf8(m.data(), qsizetype(m.size()));
     if (!bekannt)
         fehler("unbekannte Meldung '" + box->text() + "'");

@@ -1,0 +1,158 @@
+// Every German text of the program in one place, as constants a host compiler, the desktop
+// windows and the browser page can all read without linking anything: captions, what a screen
+// reader says, the paragraphs of the text windows, the messages and the pieces of the sentence
+// that says where row 1's K lies on the band.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace taxelwert::texte {
+
+// The window titles; the message box carries the application title.
+inline constexpr std::string_view TitelHauptForm = "Taxelwert - Kalkulator";
+inline constexpr std::string_view TitelInfo = "Info";
+inline constexpr std::string_view TitelBedingungen = "Nutzungsbedingungen, Haftung";
+inline constexpr std::string_view Meldungstitel = "Taxelwert";
+
+// The messages of the rows.
+inline constexpr std::string_view MeldungLaenge = "Bitte erst Länge eingeben.";
+inline constexpr std::string_view MeldungGewicht = "Bitte erst Gewicht eingeben.";
+inline constexpr std::string_view MeldungFischart = "Bitte erst eine Fischart auswählen.";
+// The misspelling is the program's own text, shown only by row 2's K test.
+inline constexpr std::string_view MeldungFischartZeile2 = "Bitte erst eien Fischart auswählen.";
+inline constexpr std::string_view MeldungKeineBerechnung =
+    "Mit diesen Werten ist keine Berechnung möglich.";
+inline constexpr std::array<std::string_view, 5> AlleMeldungen = {
+    MeldungLaenge, MeldungGewicht, MeldungFischart, MeldungFischartZeile2, MeldungKeineBerechnung};
+
+// The one-line notice of every window.
+inline constexpr std::string_view Versionshinweis = "Taxelwert-Kalkulator, Version 1.00";
+inline constexpr std::string_view VersionshinweisBeschreibung = "Versionshinweis";
+inline constexpr std::string_view UeberschriftBeschreibung = "Überschrift";
+
+// The main window. A label needs no name of its own (a screen reader reads its text) but a
+// description of the role it plays; the other controls need a name.
+inline constexpr std::string_view Rechnertitel = "Taxelwert - Kalkulator V1.1";
+inline constexpr std::string_view RechnertitelBeschreibung = "Titel";
+inline constexpr std::string_view EmblemName = "Emblem: Fisch im Kreis";
+inline constexpr std::string_view Fischartauswahl = "Bitte Fischart auswählen:";
+inline constexpr std::string_view FischartauswahlBeschreibung = "Beschriftung der Fischartenliste";
+inline constexpr std::string_view FischartenlisteName = "Fischart";
+inline constexpr std::string_view PlusBandName = "K-Faktor plus 15 Prozent";
+inline constexpr std::string_view NormalWertName = "K-Faktor der Fischart";
+inline constexpr std::string_view MinusBandName = "K-Faktor minus 15 Prozent";
+inline constexpr std::string_view Internet = "Im Internet zu finden unter www.taxelwert.example";
+inline constexpr std::string_view InternetBeschreibung = "Webadresse";
+inline constexpr std::string_view FarbskalaName =
+    "Farbskala: gelb bei plus 15 Prozent, grün beim Mittelwert, rot bei minus 15 Prozent";
+inline constexpr std::string_view LageName = "Lage des K-Faktors der Zeile 1 auf der Farbskala";
+inline constexpr std::string_view SpalteLaenge = "Länge in cm:";
+inline constexpr std::string_view SpalteGewicht = "Gewicht in g:";
+inline constexpr std::string_view SpalteKfaktor = "K-Faktor:";
+inline constexpr std::string_view SpalteBeschreibung = "Spaltenüberschrift";
+inline constexpr std::string_view Fragezeichen = "?";
+inline constexpr std::string_view GoKnopf = "Go";
+inline constexpr std::string_view ResetKnopf = "Reset";
+inline constexpr std::string_view InfoKnopf = "Info";
+inline constexpr std::string_view BedingungenKnopf = "Nutzungsbedingungen, Haftung";
+inline constexpr std::string_view BeendenKnopf = "Beenden";
+
+// The names of the three rows' controls, row 1 first.
+inline constexpr std::array<std::string_view, 3> LaengeName = {
+    "Länge in cm, Zeile 1", "Länge in cm, Zeile 2", "Länge in cm, Ergebnis der Zeile 3"};
+inline constexpr std::array<std::string_view, 3> GewichtName = {
+    "Gewicht in g, Zeile 1", "Gewicht in g, Ergebnis der Zeile 2", "Gewicht in g, Zeile 3"};
+inline constexpr std::array<std::string_view, 3> KfaktorName = {"K-Faktor, Ergebnis der Zeile 1",
+                                                                "K-Faktor der Fischart, Zeile 2",
+                                                                "K-Faktor der Fischart, Zeile 3"};
+inline constexpr std::array<std::string_view, 3> FragezeichenName = {
+    "Gesucht: K-Faktor, Zeile 1", "Gesucht: Gewicht, Zeile 2", "Gesucht: Länge, Zeile 3"};
+inline constexpr std::array<std::string_view, 3> GoName = {
+    "Go, Zeile 1 berechnen", "Go, Zeile 2 berechnen", "Go, Zeile 3 berechnen"};
+inline constexpr std::array<std::string_view, 3> ResetName = {
+    "Reset, Zeile 1 leeren", "Reset, Zeile 2 leeren", "Reset, Zeile 3 leeren"};
+
+// Both text windows.
+inline constexpr std::string_view FensterSchliessen = "Fenster schließen";
+
+// The Info window.
+inline constexpr std::string_view InfoUeberschrift = "Info:";
+inline constexpr std::string_view InfoWasErRechnet =
+    "Der Taxelwert-Kalkulator kann aus der Länge eines Fisches sein Gewicht oder aus seinem "
+    "Gewicht seine Länge berechnen. Dafür stützt er sich auf die bekannten "
+    "Konditionsfaktoren der einzelnen Fischarten und geht deshalb stets davon aus, dass der "
+    "betreffende Fisch normal gewachsen ist.";
+inline constexpr std::string_view InfoWasErRechnetBeschreibung = "Was der Kalkulator berechnet";
+inline constexpr std::string_view InfoWasErAussagt =
+    "Sind Länge und Gewicht eines Fisches bekannt, lässt sich sein Konditionsfaktor "
+    "bestimmen, der einen Hinweis auf seine Vitalität, also auf seinen Ernährungs- und "
+    "Gesundheitszustand, gibt. Bestimmt wird er vor allem von zwei Faktoren: dem "
+    "Nahrungsangebot und der Konkurrenz. Niedrige Werte deuten im Allgemeinen auf "
+    "schlechtere Lebensbedingungen hin, verursacht zum Beispiel durch ungünstige "
+    "Wassertemperaturen, durch chronischen Sauerstoffmangel oder durch Vergiftungen des "
+    "Gewässers. Der Taxelwert errechnet sich aus: K-Faktor = 100 x Gewicht in g : "
+    "(Länge in cm)³";
+inline constexpr std::string_view InfoWasErAussagtBeschreibung = "Was der Konditionsfaktor aussagt";
+inline constexpr std::string_view InfoHerkunft =
+    "Der Konditionsfaktor ist von Fischart zu Fischart verschieden. Die Werte, mit denen das "
+    "Programm rechnet, sind Mittelwerte für durchschnittlich ernährte Fische; Abweichungen "
+    "von etwa 15 % nach oben oder nach unten sind durchaus möglich. Die Mittelwerte wurden "
+    "einschlägigen Veröffentlichungen entnommen.";
+inline constexpr std::string_view InfoHerkunftBeschreibung = "Woher die Werte stammen";
+
+// The terms window.
+inline constexpr std::string_view BedingungenUeberschrift = "Nutzungsbedingungen, Haftung:";
+inline constexpr std::string_view Einverstaendnis =
+    "Wenn Sie mit diesen Bedingungen nicht einverstanden sind, dann dürfen Sie die "
+    "Anwendung/das Programm Taxelwert-Kalkulator nicht benutzen.";
+inline constexpr std::string_view EinverstaendnisBeschreibung = "Einverständnis";
+inline constexpr std::string_view FreieNutzung =
+    "Das Programm ist kostenlos. Es darf frei benutzt, kopiert und weitergegeben werden, "
+    "solange es vollständig unverändert bleibt und stets kostenlos weitergegeben wird.";
+inline constexpr std::string_view FreieNutzungBeschreibung = "Freie Nutzung";
+inline constexpr std::string_view AndereNutzung =
+    "Jede andere Nutzung oder Verwertung über die engen gesetzlichen Grenzen, besonders die des "
+    "Urheberrechts, hinaus bedarf der schriftlichen Zustimmung des Autors (Max Mustermann, "
+    "Musterstraße 1, 12345 Musterstadt); sonst ist sie unzulässig und unter Umständen strafbar.";
+inline constexpr std::string_view AndereNutzungBeschreibung = "Andere Nutzung";
+inline constexpr std::string_view Haftung =
+    "Für Schäden, die aus der Nutzung des Programms oder seiner Dateien entstehen "
+    "(Datenverlust und Ähnliches), wird keine Haftung übernommen, insbesondere nicht für "
+    "Folgeschäden an Hard- und Software. Ebenso wird keine Gewähr dafür übernommen, dass "
+    "sich das Programm auf jedem Rechner fehlerfrei installieren lässt oder mit anderen "
+    "Programmen und Dateien, die auf dem Rechner vorhanden sind, störungsfrei "
+    "zusammenarbeitet.";
+inline constexpr std::string_view HaftungBeschreibung = "Haftung";
+inline constexpr std::string_view Empfehlung =
+    "Der Taxelwert-Kalkulator wird Ihnen zur Verfügung gestellt mit freundlicher Empfehlung von:";
+inline constexpr std::string_view EmpfehlungBeschreibung = "Empfehlung";
+inline constexpr std::string_view Anbieter = "Max Mustermann, Musterstraße 1, 12345 Musterstadt";
+inline constexpr std::string_view AnbieterBeschreibung = "Anbieter";
+
+// The sentence that says where row 1's K lies on the band, in pieces around its numbers and
+// the species: "2,27 liegt 3 % über dem Mittelwert für Karpfen (2,2), innerhalb von ±15 %."
+inline constexpr std::string_view LageLiegt = " liegt ";
+inline constexpr std::string_view LageGenau = "genau auf dem Mittelwert";
+inline constexpr std::string_view LageWenigerAlsEins = "weniger als 1 %";
+inline constexpr std::string_view LageMehrAlsBand = "mehr als 15 %";
+inline constexpr std::string_view LageProzent = " %";
+inline constexpr std::string_view LageUeber = " über";
+inline constexpr std::string_view LageUnter = " unter";
+inline constexpr std::string_view LageMittelwert = " dem Mittelwert";
+inline constexpr std::string_view LageFuer = " für ";
+inline constexpr std::string_view LageInnerhalb = "innerhalb";
+inline constexpr std::string_view LageAusserhalb = "außerhalb";
+inline constexpr std::string_view LageVonBand = " von ±15 %.";
+
+// The terms window's labels in reading order, without the button and the version notice: what
+// the setup shows as the licence to agree to.
+inline constexpr std::array<std::string_view, 7> Bedingungen = {BedingungenUeberschrift,
+                                                                Einverstaendnis,
+                                                                FreieNutzung,
+                                                                AndereNutzung,
+                                                                Haftung,
+                                                                Empfehlung,
+                                                                Anbieter};
+
+} // namespace taxelwert::texte
