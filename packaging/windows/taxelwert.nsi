@@ -158,7 +158,7 @@ FunctionEnd
 !macro Bleibt DATEI
     StrCpy $0 "${DATEI}"
     DetailPrint "Nicht entfernt: $0"
-    MessageBox MB_OK|MB_ICONSTOP "Die Datei $\"$0$\" lässt sich nicht entfernen.$\r$\n$\r$\n\
+    MessageBox MB_OK|MB_ICONSTOP "Die Datei „$0“ lässt sich nicht entfernen.$\r$\n$\r$\n\
         Taxelwert bleibt vollständig installiert. Schließen Sie, was die Datei benutzt, und \
         deinstallieren Sie Taxelwert dann noch einmal." /SD IDOK
     SetErrorLevel 2
