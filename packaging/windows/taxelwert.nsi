@@ -190,10 +190,19 @@ Section "Uninstall"
             !insertmacro Bleibt "$INSTDIR\${DEINSTALLIEREN}"
         ${EndIf}
     ${Else}
-        Delete "$INSTDIR\${DEINSTALLIEREN}"
-        ${If} ${FileExists} "$INSTDIR\${DEINSTALLIEREN}"
-            !insertmacro Bleibt "$INSTDIR\${DEINSTALLIEREN}"
-        ${EndIf}
+        ; Started without _?=, NSIS runs a copy and ends the first process: it may take a moment.
+        StrCpy $4 0
+        ${Do}
+            Delete "$INSTDIR\${DEINSTALLIEREN}"
+            ${IfNot} ${FileExists} "$INSTDIR\${DEINSTALLIEREN}"
+                ${ExitDo}
+            ${EndIf}
+            IntOp $4 $4 + 1
+            ${If} $4 > 50
+                !insertmacro Bleibt "$INSTDIR\${DEINSTALLIEREN}"
+            ${EndIf}
+            Sleep 100
+        ${Loop}
         RMDir "$INSTDIR"
     ${EndIf}
     Delete "$SMPROGRAMS\Taxelwert.lnk"

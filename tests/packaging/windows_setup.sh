@@ -10,7 +10,8 @@
 #  5. then it removes all of it and ends with 0: the entry's command returns the uninstaller's
 #     own exit code;
 #  6. a setup into a folder with blanks and an umlaut, and a second one without /D, give one
-#     copy in that folder and one entry, which the uninstaller removes.
+#     copy in that folder and one entry, which the uninstaller removes;
+#  7. the uninstaller started from its folder as a double click does removes all as well.
 # Usage: windows_setup.sh Taxelwert-setup.exe Taxelwert.exe windows_helfer.exe WORKDIR
 # (needs DISPLAY, xdotool)
 set -euo pipefail
@@ -195,6 +196,17 @@ echo "windows_setup: the second setup went into '$eigener' as the first"
 [ "$(code /eintrag QuietUninstallString)" = 0 ] || fail "the uninstaller failed in '$eigener'"
 wineserver -w
 entfernt "$eigener"
+
+# 7. The uninstaller started from its folder without _?=, as a double click does: NSIS runs a
+# copy of it from the temporary folder and returns at once; the copy removes everything.
+[ "$(code /zeile "\"$(winepath -w "$setup")\" /S")" = 0 ] || fail "the setup failed"
+wineserver -w
+installiert 'C:\Program Files\Taxelwert'
+[ "$(code /zeile '"C:\Program Files\Taxelwert\Deinstallieren.exe" /S')" = 0 ] ||
+    fail "the uninstaller started from its folder failed"
+wineserver -w
+entfernt 'C:\Program Files\Taxelwert'
+echo "windows_setup: uninstalled by the uninstaller started from its folder"
 
 nachher=$(cd "$WINEPREFIX" && find . -path ./drive_c/windows -prune -o -print | sort)
 neu=$(comm -13 <(echo "$vorher") <(echo "$nachher") | grep -v -e '^./[a-z]*\.reg$' \
