@@ -6,6 +6,8 @@
 //   windows_helfer.exe /sperren FILE           holds FILE open without letting anyone delete it,
 //                                              as a virus scanner or an open viewer may, until
 //                                              it is ended
+//   windows_helfer.exe /schliessen TITLE       closes the top-level window TITLE as its close
+//                                              button does
 // The first two wait for the process and end with its exit code, so the test sees what a caller
 // of that command sees; 125 and 126 stand for a fault of the helper itself.
 #include <windows.h>
@@ -63,6 +65,16 @@ int sperre(const wchar_t* datei) {
     return 0;
 }
 
+int schliesse(const wchar_t* titel) {
+    HWND fenster = FindWindowW(nullptr, titel);
+    if (!fenster) {
+        std::fprintf(stderr, "windows_helfer: no such window\n");
+        return 126;
+    }
+    PostMessageW(fenster, WM_SYSCOMMAND, SC_CLOSE, 0);
+    return 0;
+}
+
 } // namespace
 
 int main() {
@@ -70,12 +82,14 @@ int main() {
     wchar_t** argumente = CommandLineToArgvW(GetCommandLineW(), &anzahl);
     if (!argumente || anzahl != 3) {
         std::fprintf(stderr, "usage: windows_helfer.exe /zeile LINE | /eintrag VALUE | "
-                             "/sperren FILE\n");
+                             "/sperren FILE | /schliessen TITLE\n");
         return 125;
     }
     const std::wstring art = argumente[1];
     if (art == L"/sperren")
         return sperre(argumente[2]);
+    if (art == L"/schliessen")
+        return schliesse(argumente[2]);
     const std::wstring zeile = art == L"/eintrag" ? ausDemEintrag(argumente[2]) : argumente[2];
     if (zeile.empty() || (art != L"/eintrag" && art != L"/zeile")) {
         std::fprintf(stderr, "windows_helfer: no command line\n");

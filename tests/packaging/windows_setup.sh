@@ -114,9 +114,7 @@ sleep 1
 xdotool mousemove --window "$haupt" 116 384 click 1
 info=$(fenster '^Info$')
 sleep 1
-xdotool mousemove --window "$haupt" 300 30 click 1
-sleep 0.5
-xdotool key alt+F4
+wine "$helfer" /schliessen 'Taxelwert - Kalkulator' || fail "cannot close the main window"
 for _ in $(seq 100); do
     xdotool search --onlyvisible --name '^Taxelwert - Kalkulator$' >/dev/null 2>&1 || break
     sleep 0.1

@@ -1,5 +1,6 @@
 // Reading the three windows without the eyes of their developer: what a screen reader hears,
 // and every text readable under a light and a dark desktop colour scheme.
+#include "Anwendung.h"
 #include "Hilfen.h"
 
 #include <QPalette>
@@ -156,7 +157,11 @@ class BarrierefreiheitTest : public QObject {
     }
 
   private slots:
-    void initTestCase() { standard = QApplication::palette(); }
+    // Set up as the program is, with the style it draws with.
+    void initTestCase() {
+        taxelwert::ui::RichteAnwendungEin();
+        standard = QApplication::palette();
+    }
 
     void cleanup() {
         form.reset();
