@@ -47,12 +47,13 @@ wert() {
     rm -f "$datei"
 }
 
-# Runs a command line, or with /eintrag the command of a value of the entry, as Windows does,
-# and prints its exit code.
-code() {
-    local c=0
+# Runs a command line (/zeile LINE), or the command in a value of the entry (/eintrag VALUE), as
+# Windows does, and fails unless it ends with exit code $1; $2 says what ran.
+erwarte() {
+    local soll=$1 was=$2 c=0
+    shift 2
     wine "$helfer" "$@" || c=$?
-    echo "$c"
+    [ "$c" = "$soll" ] || fail "$was ended with exit code $c, not $soll"
 }
 
 # The installation in folder $1 (a Windows path), whole: program, uninstaller, shortcut, entry.
@@ -89,7 +90,7 @@ entfernt() {
 vorher=$(cd "$WINEPREFIX" && find . -path ./drive_c/windows -prune -o -print | sort)
 
 # 1. A silent setup with the default folder.
-[ "$(code /zeile "\"$(winepath -w "$setup")\" /S")" = 0 ] || fail "the setup failed"
+erwarte 0 "the setup" /zeile "\"$(winepath -w "$setup")\" /S"
 wineserver -w
 installiert 'C:\Program Files\Taxelwert'
 [ "$(wert DisplayVersion)" = "1.00" ] || fail "DisplayVersion is '$(wert DisplayVersion)'"
@@ -124,8 +125,7 @@ xdotool search --onlyvisible --name '^Taxelwert - Kalkulator$' >/dev/null 2>&1 &
 kill -0 $programm 2>/dev/null || fail "the program ended with its main window"
 echo "windows_setup: Taxelwert runs with only its Info window open"
 
-[ "$(code /eintrag QuietUninstallString)" = 2 ] ||
-    fail "the uninstaller did not end with 2 while Taxelwert runs"
+erwarte 2 "the uninstaller while Taxelwert runs" /eintrag QuietUninstallString
 installiert 'C:\Program Files\Taxelwert'
 echo "windows_setup: the uninstaller ended with 2 and removed nothing while Taxelwert runs"
 
@@ -133,8 +133,7 @@ echo "windows_setup: the uninstaller ended with 2 and removed nothing while Taxe
 wine reg add "$schluessel" /v DisplayVersion /d 0.99 /f >/dev/null 2>&1
 zeit=$(stat -c %Y "$standard/Taxelwert.exe")
 sleep 1
-[ "$(code /zeile "\"$(winepath -w "$setup")\" /S")" = 2 ] ||
-    fail "the setup did not end with 2 while Taxelwert runs"
+erwarte 2 "the setup while Taxelwert runs" /zeile "\"$(winepath -w "$setup")\" /S"
 [ "$(wert DisplayVersion)" = "0.99" ] || fail "the stopped setup changed the entry"
 [ "$(stat -c %Y "$standard/Taxelwert.exe")" = "$zeit" ] || fail "the stopped setup wrote files"
 echo "windows_setup: the setup ended with 2 and changed nothing while Taxelwert runs"
@@ -147,7 +146,7 @@ for _ in $(seq 200); do
 done
 kill -0 $programm 2>/dev/null && fail "the program still runs after its last window closed"
 trap - EXIT
-[ "$(code /zeile "\"$(winepath -w "$setup")\" /S")" = 0 ] || fail "the update failed"
+erwarte 0 "the update" /zeile "\"$(winepath -w "$setup")\" /S"
 wineserver -w
 installiert 'C:\Program Files\Taxelwert'
 [ "$(wert DisplayVersion)" = "1.00" ] || fail "the update left DisplayVersion '$(wert DisplayVersion)'"
@@ -162,8 +161,7 @@ for _ in $(seq 300); do
     sleep 0.1
 done
 grep -q gesperrt "$4/sperre.txt" || fail "the helper could not hold Taxelwert.exe open"
-[ "$(code /eintrag QuietUninstallString)" = 2 ] ||
-    fail "the uninstaller did not end with 2 with Taxelwert.exe held open"
+erwarte 2 "the uninstaller with Taxelwert.exe held open" /eintrag QuietUninstallString
 installiert 'C:\Program Files\Taxelwert'
 kill $sperre
 wait $sperre 2>/dev/null || true
@@ -171,7 +169,7 @@ trap - EXIT
 echo "windows_setup: the uninstaller ended with 2 and removed nothing with Taxelwert.exe held open"
 
 # 5. The silent removal that Programs and Features runs.
-[ "$(code /eintrag QuietUninstallString)" = 0 ] || fail "the uninstaller failed"
+erwarte 0 "the uninstaller" /eintrag QuietUninstallString
 wineserver -w
 entfernt 'C:\Program Files\Taxelwert'
 echo "windows_setup: uninstalled with exit code 0"
@@ -179,11 +177,10 @@ echo "windows_setup: uninstalled with exit code 0"
 # 6. A folder of the user's choice, and an update that goes there without being told.
 eigener='C:\Meine Programme\Fisch Rechner ä'
 mkdir -p "$WINEPREFIX/drive_c/Meine Programme"
-[ "$(code /zeile "\"$(winepath -w "$setup")\" /S /D=$eigener")" = 0 ] ||
-    fail "the setup into '$eigener' failed"
+erwarte 0 "the setup into '$eigener'" /zeile "\"$(winepath -w "$setup")\" /S /D=$eigener"
 wineserver -w
 installiert "$eigener"
-[ "$(code /zeile "\"$(winepath -w "$setup")\" /S")" = 0 ] || fail "the second setup failed"
+erwarte 0 "the second setup" /zeile "\"$(winepath -w "$setup")\" /S"
 wineserver -w
 installiert "$eigener"
 [ ! -e "$standard" ] || fail "the second setup installed into Program Files as well"
@@ -191,17 +188,17 @@ eintraege=$(wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Unins
     tr -d '\r' | grep -c '^ *DisplayName *REG_SZ *Taxelwert$' || true)
 [ "$eintraege" = 1 ] || fail "$eintraege uninstall entries named Taxelwert"
 echo "windows_setup: the second setup went into '$eigener' as the first"
-[ "$(code /eintrag QuietUninstallString)" = 0 ] || fail "the uninstaller failed in '$eigener'"
+erwarte 0 "the uninstaller in '$eigener'" /eintrag QuietUninstallString
 wineserver -w
 entfernt "$eigener"
 
 # 7. The uninstaller started from its folder without _?=, as a double click does: NSIS runs a
 # copy of it from the temporary folder and returns at once; the copy removes everything.
-[ "$(code /zeile "\"$(winepath -w "$setup")\" /S")" = 0 ] || fail "the setup failed"
+erwarte 0 "the setup" /zeile "\"$(winepath -w "$setup")\" /S"
 wineserver -w
 installiert 'C:\Program Files\Taxelwert'
-[ "$(code /zeile '"C:\Program Files\Taxelwert\Deinstallieren.exe" /S')" = 0 ] ||
-    fail "the uninstaller started from its folder failed"
+erwarte 0 "the uninstaller started from its folder" \
+    /zeile '"C:\Program Files\Taxelwert\Deinstallieren.exe" /S'
 wineserver -w
 entfernt 'C:\Program Files\Taxelwert'
 echo "windows_setup: uninstalled by the uninstaller started from its folder"
