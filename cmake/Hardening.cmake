@@ -1,6 +1,7 @@
-# Hardening of everything we build for ELF platforms: position-independent executables, full
-# RELRO with immediate binding, the strong stack protector and, in optimised builds, fortified
-# libc calls. The flags ride on taxelwert_warnings, which every target of ours links.
+# Hardening of everything we build for ELF platforms, carried by taxelwert_hardening:
+# position-independent executables, full RELRO with immediate binding, the strong stack protector
+# and, in optimised builds, fortified libc calls. Elsewhere the target carries nothing.
+add_library(taxelwert_hardening INTERFACE)
 if(WIN32 OR APPLE OR NOT CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
     set(TAXELWERT_FORTIFY OFF)
     return()
@@ -14,7 +15,6 @@ if(NOT CMAKE_CXX_LINK_PIE_SUPPORTED)
 endif()
 set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 
-add_library(taxelwert_hardening INTERFACE)
 target_compile_options(taxelwert_hardening INTERFACE -fstack-protector-strong)
 target_link_options(taxelwert_hardening INTERFACE LINKER:-z,relro,-z,now LINKER:--as-needed)
 
@@ -30,5 +30,3 @@ else()
     target_compile_definitions(taxelwert_hardening
         INTERFACE $<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:_FORTIFY_SOURCE=2>)
 endif()
-
-target_link_libraries(taxelwert_warnings INTERFACE taxelwert_hardening)

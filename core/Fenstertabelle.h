@@ -2,7 +2,8 @@
 // in the classic &H00BBGGRR& notation, its texts and what it is bound to in HauptFormZustand.
 // A front end only turns rows into its own controls, so the desktop windows and the browser page
 // are laid out, named and bound alike. The bindings are member pointers: a misspelt member does
-// not compile, and the checks below this table stop a build that leaves a text box unbound.
+// not compile, and the checks at the end stop a build that leaves a text box unbound or binds a
+// member twice.
 #pragma once
 
 #include "HauptFormZustand.h"
@@ -143,13 +144,24 @@ inline constexpr std::array<Steuerelement, 9> BedingungenElemente = {{
 }};
 // clang-format on
 
-inline constexpr Fenster HauptFormFenster = {"frmHauptForm", texte::TitelHauptForm, 10500, 6465,
-                                             Weiss,          HauptFormElemente};
-inline constexpr Fenster InfoFenster = {"frmInfo", texte::TitelInfo,       7065,
-                                        5565,      Beschriftungstextfarbe, InfoElemente};
-inline constexpr Fenster BedingungenFenster = {
-    "frmBedingungen",       texte::TitelBedingungen, 7065, 6675,
-    Beschriftungstextfarbe, BedingungenElemente};
+inline constexpr Fenster HauptFormFenster = {.name = "frmHauptForm",
+                                             .titel = texte::TitelHauptForm,
+                                             .breite = 10500,
+                                             .hoehe = 6465,
+                                             .hinten = Weiss,
+                                             .elemente = HauptFormElemente};
+inline constexpr Fenster InfoFenster = {.name = "frmInfo",
+                                        .titel = texte::TitelInfo,
+                                        .breite = 7065,
+                                        .hoehe = 5565,
+                                        .hinten = Beschriftungstextfarbe,
+                                        .elemente = InfoElemente};
+inline constexpr Fenster BedingungenFenster = {.name = "frmBedingungen",
+                                               .titel = texte::TitelBedingungen,
+                                               .breite = 7065,
+                                               .hoehe = 6675,
+                                               .hinten = Beschriftungstextfarbe,
+                                               .elemente = BedingungenElemente};
 
 // The main window's order of the Tab key. The pictures stand in it too, so that a keyboard user
 // hears what they show.
@@ -207,7 +219,8 @@ static_assert(fenstertabelle::BindungenStimmen(HauptFormElemente));
 static_assert(fenstertabelle::BindungenStimmen(InfoElemente));
 static_assert(fenstertabelle::BindungenStimmen(BedingungenElemente));
 static_assert(std::all_of(Tabfolge.begin(), Tabfolge.end(), [](std::string_view name) {
-    return fenstertabelle::Finde(HauptFormElemente, name) != nullptr;
+    return std::any_of(HauptFormElemente.begin(), HauptFormElemente.end(),
+                       [name](const Steuerelement& e) { return e.name == name; });
 }));
 
 } // namespace taxelwert

@@ -4,10 +4,11 @@
 #include "HauptFormZustand.h"
 
 #include "Fischarten.h"
+#include "Konditionsfaktor.h"
+#include "Texte.h"
 #include "Zahlentext.h"
 
 #include <cmath>
-#include <initializer_list>
 #include <utility>
 
 namespace taxelwert {
@@ -15,15 +16,6 @@ namespace {
 
 Meldung Melde(std::string_view text) {
     return Meldung{std::string(text)};
-}
-
-bool AlleEndlich(std::initializer_list<double> werte) {
-    for (double w : werte) {
-        if (!std::isfinite(w)) {
-            return false;
-        }
-    }
-    return true;
 }
 
 } // namespace
@@ -73,8 +65,8 @@ void HauptFormZustand::WaehleFischart(std::string_view name) {
     NormalWert = *referenz;
     txtNormalWert.sichtbar = txtPlus15.sichtbar = txtMinus15.sichtbar = true;
     txtNormalWert.text = AlsText(NormalWert);
-    Plus15 = NormalWert * 1.15;
-    Minus15 = NormalWert * 0.85;
+    Plus15 = BandOben(NormalWert);
+    Minus15 = BandUnten(NormalWert);
     txtPlus15.text = AlsText(Plus15);
     txtMinus15.text = AlsText(Minus15);
     Kfaktor02.sichtbar = Kfaktor03.sichtbar = true;
@@ -147,10 +139,8 @@ std::optional<Meldung> HauptFormZustand::RechneZeile1() {
     if (w == 0) {
         return Melde(texte::MeldungGewicht);
     }
-    const double a = w * 100;
-    const double b = std::pow(l, 3.0);
-    const double k = a / b;
-    if (b == 0 || !AlleEndlich({a, b, k})) {
+    const double k = KAus(w, l);
+    if (!std::isfinite(k)) {
         return Melde(texte::MeldungKeineBerechnung);
     }
     // K as written with 15 digits, cut to two decimals towards minus infinity. The cut works on
@@ -179,10 +169,8 @@ std::optional<Meldung> HauptFormZustand::RechneZeile2() {
     if (Wert(Kfaktor02) == 0) {
         return Melde(texte::MeldungFischartZeile2);
     }
-    const double p = std::pow(l, 3.0);
-    const double q = NormalWert * p;
-    const double r = q / 100;
-    if (!AlleEndlich({p, q, r})) {
+    const double r = GewichtAus(NormalWert, l);
+    if (!std::isfinite(r)) {
         return Melde(texte::MeldungKeineBerechnung);
     }
     Fragezeichen02 = false;
@@ -204,12 +192,12 @@ std::optional<Meldung> HauptFormZustand::RechneZeile3() {
         return Melde(texte::MeldungFischart);
     }
     // A negative weight has a real cube root, but no fish has a negative length.
-    const double radikand = (w * 100) / NormalWert;
+    const double radikand = LaengeHoch3(w, NormalWert);
     if (w < 0 || !std::isfinite(radikand)) {
         return Melde(texte::MeldungKeineBerechnung);
     }
     Radikand = radikand;
-    Wurzel = std::cbrt(Radikand);
+    Wurzel = Kubikwurzel(Radikand);
     Fragezeichen03 = false;
     Länge03.sichtbar = true;
     Länge03.text = AlsText(Ganzteil(AufFuenfzehnStellen(Wurzel)));

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "LageImBand.h"
-#include "Texte.h"
 
 #include <functional>
 #include <optional>

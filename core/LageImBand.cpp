@@ -73,15 +73,15 @@ LageImBand BestimmeLage(double k, double referenz, std::string_view fischart,
     // A K near the top of the double range is more than DBL_MAX percent away from a reference
     // below 1: the deviation is then worked out in thousands of percent, and so on.
     double abstand = Abstand(k, referenz);
-    double prozent = abstand / referenz * 100;
+    double prozent = AbweichungProzent(abstand, referenz);
     int tausender = 0;
     while (std::isinf(prozent)) {
         abstand /= 1000;
-        prozent = abstand / referenz * 100;
+        prozent = AbweichungProzent(abstand, referenz);
         ++tausender;
     }
     const double fuenfzehn = AufFuenfzehnStellen(prozent);
-    const bool imBand = tausender == 0 && std::fabs(fuenfzehn) <= BandProzent;
+    const bool imBand = tausender == 0 && ImBand(fuenfzehn);
     const double gerundet = std::round(std::fabs(fuenfzehn)); // halves away from zero
 
     std::string satz = ZahlAlsText(k, dezimaltrenner);

@@ -1,19 +1,18 @@
-// Where a fish's K lies on its species' ±15 % band: the signed deviation from the reference K in
-// percent, whether it lies inside the band, and a German sentence that says so.
+// Where a fish's K lies on its species' band of ±BandProzent: the signed deviation from the
+// reference K in percent, whether it lies inside the band, and a German sentence that says so.
 #pragma once
+
+#include "Konditionsfaktor.h"
 
 #include <string>
 #include <string_view>
 
 namespace taxelwert {
 
-// Half the width of every species' band, in percent of its reference K.
-inline constexpr double BandProzent = 15;
-
 struct LageImBand {
     // (K − reference) ÷ reference × 100; ±infinity where that is beyond the range of double.
     double prozent;
-    // Within ±15 %, both edges included.
+    // Within the band, both edges included.
     bool imBand;
     // "2,27 liegt 3 % über dem Mittelwert für Karpfen (2,2), innerhalb von ±15 %."
     std::string satz;

@@ -1,13 +1,64 @@
 // Every German text of the program in one place, as constants a host compiler, the desktop
 // windows and the browser page can all read without linking anything: captions, what a screen
 // reader says, the paragraphs of the text windows, the messages and the pieces of the sentence
-// that says where row 1's K lies on the band.
+// that says where row 1's K lies on the band. A text that names the band's width is put together
+// at compile time from BandProzent, so the window, the sentence and the Info text cannot part.
 #pragma once
 
+#include "Konditionsfaktor.h"
+
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 namespace taxelwert::texte {
+namespace baustein {
+
+// A piece of a composed text: a string literal, or the band's width as digits.
+template <std::size_t N> struct Stueck {
+    char zeichen[N]{}; // with the closing NUL of a literal
+    constexpr Stueck() = default;
+    constexpr Stueck(const char (&text)[N]) { std::copy_n(text, N, zeichen); }
+    constexpr std::size_t Laenge() const { return N - 1; }
+};
+
+template <Stueck... Teile>
+inline constexpr auto Zeichen = [] {
+    std::array<char, (Teile.Laenge() + ...)> zeichen{};
+    auto ziel = zeichen.begin();
+    ((ziel = std::copy_n(Teile.zeichen, Teile.Laenge(), ziel)), ...);
+    return zeichen;
+}();
+
+template <Stueck... Teile>
+inline constexpr std::string_view Text{Zeichen<Teile...>.data(), Zeichen<Teile...>.size()};
+
+// Every text speaks of the band as a whole number of percent.
+inline constexpr int BandGanz = static_cast<int>(BandProzent);
+static_assert(BandGanz == BandProzent && BandGanz > 0);
+
+constexpr std::size_t Stellen(int zahl) {
+    std::size_t stellen = 1;
+    for (; zahl >= 10; zahl /= 10) {
+        ++stellen;
+    }
+    return stellen;
+}
+
+inline constexpr auto Band = [] {
+    Stueck<Stellen(BandGanz) + 1> band;
+    int zahl = BandGanz;
+    for (std::size_t i = band.Laenge(); i-- > 0; zahl /= 10) {
+        band.zeichen[i] = static_cast<char>('0' + zahl % 10);
+    }
+    return band;
+}();
+
+inline constexpr Stueck Webadresse = "www.taxelwert.example";
+inline constexpr Stueck Anbieter = "Max Mustermann, Musterstraße 1, 12345 Musterstadt";
+
+} // namespace baustein
 
 // The window titles; the message box carries the application title.
 inline constexpr std::string_view TitelHauptForm = "Taxelwert - Kalkulator";
@@ -39,13 +90,18 @@ inline constexpr std::string_view EmblemName = "Emblem: Fisch im Kreis";
 inline constexpr std::string_view Fischartauswahl = "Bitte Fischart auswählen:";
 inline constexpr std::string_view FischartauswahlBeschreibung = "Beschriftung der Fischartenliste";
 inline constexpr std::string_view FischartenlisteName = "Fischart";
-inline constexpr std::string_view PlusBandName = "K-Faktor plus 15 Prozent";
+inline constexpr std::string_view PlusBandName =
+    baustein::Text<"K-Faktor plus ", baustein::Band, " Prozent">;
 inline constexpr std::string_view NormalWertName = "K-Faktor der Fischart";
-inline constexpr std::string_view MinusBandName = "K-Faktor minus 15 Prozent";
-inline constexpr std::string_view Internet = "Im Internet zu finden unter www.taxelwert.example";
+inline constexpr std::string_view MinusBandName =
+    baustein::Text<"K-Faktor minus ", baustein::Band, " Prozent">;
+inline constexpr std::string_view Webadresse = baustein::Text<baustein::Webadresse>;
+inline constexpr std::string_view Internet =
+    baustein::Text<"Im Internet zu finden unter ", baustein::Webadresse>;
 inline constexpr std::string_view InternetBeschreibung = "Webadresse";
 inline constexpr std::string_view FarbskalaName =
-    "Farbskala: gelb bei plus 15 Prozent, grün beim Mittelwert, rot bei minus 15 Prozent";
+    baustein::Text<"Farbskala: gelb bei plus ", baustein::Band,
+                   " Prozent, grün beim Mittelwert, rot bei minus ", baustein::Band, " Prozent">;
 inline constexpr std::string_view LageName = "Lage des K-Faktors der Zeile 1 auf der Farbskala";
 inline constexpr std::string_view SpalteLaenge = "Länge in cm:";
 inline constexpr std::string_view SpalteGewicht = "Gewicht in g:";
@@ -95,10 +151,12 @@ inline constexpr std::string_view InfoWasErAussagt =
     "(Länge in cm)³";
 inline constexpr std::string_view InfoWasErAussagtBeschreibung = "Was der Konditionsfaktor aussagt";
 inline constexpr std::string_view InfoHerkunft =
-    "Der Konditionsfaktor ist von Fischart zu Fischart verschieden. Die Werte, mit denen das "
-    "Programm rechnet, sind Mittelwerte für durchschnittlich ernährte Fische; Abweichungen "
-    "von etwa 15 % nach oben oder nach unten sind durchaus möglich. Die Mittelwerte wurden "
-    "einschlägigen Veröffentlichungen entnommen.";
+    baustein::Text<"Der Konditionsfaktor ist von Fischart zu Fischart verschieden. Die Werte, mit "
+                   "denen das Programm rechnet, sind Mittelwerte für durchschnittlich ernährte "
+                   "Fische; Abweichungen von etwa ",
+                   baustein::Band,
+                   " % nach oben oder nach unten sind durchaus möglich. Die Mittelwerte wurden "
+                   "einschlägigen Veröffentlichungen entnommen.">;
 inline constexpr std::string_view InfoHerkunftBeschreibung = "Woher die Werte stammen";
 
 // The terms window.
@@ -112,9 +170,10 @@ inline constexpr std::string_view FreieNutzung =
     "solange es vollständig unverändert bleibt und stets kostenlos weitergegeben wird.";
 inline constexpr std::string_view FreieNutzungBeschreibung = "Freie Nutzung";
 inline constexpr std::string_view AndereNutzung =
-    "Jede andere Nutzung oder Verwertung über die engen gesetzlichen Grenzen, besonders die des "
-    "Urheberrechts, hinaus bedarf der schriftlichen Zustimmung des Autors (Max Mustermann, "
-    "Musterstraße 1, 12345 Musterstadt); sonst ist sie unzulässig und unter Umständen strafbar.";
+    baustein::Text<"Jede andere Nutzung oder Verwertung über die engen gesetzlichen Grenzen, "
+                   "besonders die des Urheberrechts, hinaus bedarf der schriftlichen Zustimmung "
+                   "des Autors (",
+                   baustein::Anbieter, "); sonst ist sie unzulässig und unter Umständen strafbar.">;
 inline constexpr std::string_view AndereNutzungBeschreibung = "Andere Nutzung";
 inline constexpr std::string_view Haftung =
     "Für Schäden, die aus der Nutzung des Programms oder seiner Dateien entstehen "
@@ -127,7 +186,7 @@ inline constexpr std::string_view HaftungBeschreibung = "Haftung";
 inline constexpr std::string_view Empfehlung =
     "Der Taxelwert-Kalkulator wird Ihnen zur Verfügung gestellt mit freundlicher Empfehlung von:";
 inline constexpr std::string_view EmpfehlungBeschreibung = "Empfehlung";
-inline constexpr std::string_view Anbieter = "Max Mustermann, Musterstraße 1, 12345 Musterstadt";
+inline constexpr std::string_view Anbieter = baustein::Text<baustein::Anbieter>;
 inline constexpr std::string_view AnbieterBeschreibung = "Anbieter";
 
 // The sentence that says where row 1's K lies on the band, in pieces around its numbers and
@@ -135,7 +194,8 @@ inline constexpr std::string_view AnbieterBeschreibung = "Anbieter";
 inline constexpr std::string_view LageLiegt = " liegt ";
 inline constexpr std::string_view LageGenau = "genau auf dem Mittelwert";
 inline constexpr std::string_view LageWenigerAlsEins = "weniger als 1 %";
-inline constexpr std::string_view LageMehrAlsBand = "mehr als 15 %";
+inline constexpr std::string_view LageMehrAlsBand =
+    baustein::Text<"mehr als ", baustein::Band, " %">;
 inline constexpr std::string_view LageProzent = " %";
 inline constexpr std::string_view LageUeber = " über";
 inline constexpr std::string_view LageUnter = " unter";
@@ -143,7 +203,7 @@ inline constexpr std::string_view LageMittelwert = " dem Mittelwert";
 inline constexpr std::string_view LageFuer = " für ";
 inline constexpr std::string_view LageInnerhalb = "innerhalb";
 inline constexpr std::string_view LageAusserhalb = "außerhalb";
-inline constexpr std::string_view LageVonBand = " von ±15 %.";
+inline constexpr std::string_view LageVonBand = baustein::Text<" von ±", baustein::Band, " %.">;
 
 // The terms window's labels in reading order, without the button and the version notice: what
 // the setup shows as the licence to agree to.

@@ -87,13 +87,28 @@ std::string_view ZiffernAb(std::string_view s, std::size_t& i) {
     return s.substr(anfang, i - anfang);
 }
 
-// Exponent digits, saturating far beyond any exponent a double can use.
-std::int64_t ExponentAus(std::string_view ziffern) {
+// An exponent "E", optional sign and digits at s[i], saturating far beyond any exponent a double
+// can use; i moves past it. Without digits there is no exponent, and i stays.
+std::optional<std::int64_t> ExponentAb(std::string_view s, std::size_t& i) {
+    if (i >= s.size() || (s[i] != 'E' && s[i] != 'e')) {
+        return std::nullopt;
+    }
+    std::size_t j = i + 1;
+    bool negativ = false;
+    if (j < s.size() && (s[j] == '+' || s[j] == '-')) {
+        negativ = s[j] == '-';
+        ++j;
+    }
+    const std::string_view ziffern = ZiffernAb(s, j);
+    if (ziffern.empty()) {
+        return std::nullopt;
+    }
     std::int64_t wert = 0;
     for (char c : ziffern) {
         wert = std::min<std::int64_t>(wert * 10 + (c - '0'), 1'000'000'000'000);
     }
-    return wert;
+    i = j;
+    return negativ ? -wert : wert;
 }
 
 double MitVorzeichen(bool negativ, double betrag) {
@@ -268,23 +283,8 @@ double FuehrendeZahl(std::string_view text, std::string_view dezimaltrenner) {
     if (ganz.empty() && bruch.empty()) {
         return 0.0;
     }
-    std::int64_t exponent = 0;
-    if (i < s.size() && (s[i] == 'E' || s[i] == 'e')) {
-        std::size_t j = i + 1;
-        bool exponentNegativ = false;
-        if (j < s.size() && (s[j] == '+' || s[j] == '-')) {
-            exponentNegativ = s[j] == '-';
-            ++j;
-        }
-        const std::string_view ziffern = ZiffernAb(s, j);
-        if (!ziffern.empty()) {
-            exponent = ExponentAus(ziffern);
-            if (exponentNegativ) {
-                exponent = -exponent;
-            }
-        }
-    }
-    return NaechsteZahl(negativ, ganz, bruch, exponent);
+    // Whatever follows the number, a broken exponent included, is ignored.
+    return NaechsteZahl(negativ, ganz, bruch, ExponentAb(s, i).value_or(0));
 }
 
 std::string ZahlAlsText(double zahl, std::string_view dezimaltrenner) {
@@ -332,23 +332,8 @@ std::optional<double> TextAlsZahl(std::string_view text, std::string_view dezima
             return std::nullopt;
         }
     }
-    std::int64_t exponent = 0;
-    if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
-        ++i;
-        bool exponentNegativ = false;
-        if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-            exponentNegativ = text[i] == '-';
-            ++i;
-        }
-        const std::string_view ziffern = ZiffernAb(text, i);
-        if (ziffern.empty()) {
-            return std::nullopt;
-        }
-        exponent = ExponentAus(ziffern);
-        if (exponentNegativ) {
-            exponent = -exponent;
-        }
-    }
+    // A broken exponent leaves i on its "E", and the text is no number.
+    const std::int64_t exponent = ExponentAb(text, i).value_or(0);
     if (i != text.size()) {
         return std::nullopt;
     }

@@ -2,6 +2,7 @@
 // involved, then abort so libFuzzer keeps the input.
 #pragma once
 
+#include <array>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -9,6 +10,10 @@
 #include <string_view>
 
 namespace taxelwert::fuzz {
+
+// The decimal separators the targets switch between: two one-byte ones and the two-byte U+066B,
+// so that no separator's length is taken for granted.
+inline constexpr std::array<std::string_view, 3> Trenner = {",", ".", "\xD9\xAB"};
 
 // Bytes outside printable ASCII as \xNN, so a report shows exactly what was read.
 inline std::string Sichtbar(std::string_view text) {

@@ -13,6 +13,7 @@
 #include "HauptFormZustand.h"
 #include "LageImBand.h"
 #include "Pruefen.h"
+#include "Texte.h"
 #include "Zahlentext.h"
 
 #include <algorithm>
@@ -34,11 +35,7 @@
 namespace {
 
 using namespace taxelwert;
-using fuzz::Genau;
-using fuzz::Sichtbar;
-using fuzz::Verletzt;
-
-constexpr std::array<std::string_view, 3> Trenner = {",", ".", "\xD9\xAB"};
+using namespace taxelwert::fuzz;
 
 // The text fields in the order the operation bytes number them (the corpus relies on it), and
 // the "?" labels by row.
@@ -151,6 +148,21 @@ void Rechnung(Erwartung& e, std::initializer_list<long double> zwischen, bool au
     e.erfolg = lage < 2;
     e.keineBerechnung = lage > 0;
     e.genau = lage == 0;
+}
+
+// Whether w is the double nearest to the cube root of x, judged by the root in long double: no
+// neighbour of w may lie nearer to it, beyond the long double's own few units of error.
+bool NaechsteWurzel(double w, double x) {
+    const long double wurzel = std::cbrt(static_cast<long double>(x));
+    const long double spiel = std::fabs(wurzel) * 4 * std::numeric_limits<long double>::epsilon();
+    const long double abstand = std::fabs(w - wurzel);
+    constexpr double Unendlich = std::numeric_limits<double>::infinity();
+    for (double nachbar : {std::nextafter(w, -Unendlich), std::nextafter(w, Unendlich)}) {
+        if (std::fabs(nachbar - wurzel) + spiel < abstand) {
+            return false;
+        }
+    }
+    return true;
 }
 
 // Fields that are inputs: always shown.
@@ -584,9 +596,10 @@ class Pruefstand {
                 Fehler(operation + " wrote " + Sichtbar(ergebnis.text) + " into " + ergebnisName +
                        ", but the value is " + Genau(static_cast<double>(erwartet.referenz)));
             }
-            if (z == 2 && zustand_.Wurzel != std::cbrt(zustand_.Radikand)) {
+            if (z == 2 && !NaechsteWurzel(zustand_.Wurzel, zustand_.Radikand)) {
                 Fehler(operation + " kept Wurzel " + Genau(zustand_.Wurzel) +
-                       ", not the cube root of Radikand " + Genau(zustand_.Radikand));
+                       ", not the double nearest to the cube root of Radikand " +
+                       Genau(zustand_.Radikand));
             }
             // Below the normal range a double keeps only a few digits: each of the two roundings
             // of weight * 100 / K may be off by half a step of the smallest subnormal, the first

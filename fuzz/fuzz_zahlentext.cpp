@@ -11,6 +11,7 @@
 //   leading zeros, huge exponents, hexadecimal) is checked against the standard library's correctly
 //   rounded conversion.
 #include "Pruefen.h"
+#include "Utf8.h"
 #include "Zahlentext.h"
 
 #include <array>
@@ -31,11 +32,7 @@
 namespace {
 
 using namespace taxelwert;
-using fuzz::Genau;
-using fuzz::Sichtbar;
-using fuzz::Verletzt;
-
-constexpr std::array<std::string_view, 3> Trenner = {",", ".", "\xD9\xAB"};
+using namespace taxelwert::fuzz;
 
 constexpr double Groesste = std::numeric_limits<double>::max();
 
@@ -72,21 +69,6 @@ bool Passt(double ist, const Bezug& soll) {
         return std::fabs(ist) == Groesste || ist == 0;
     }
     return ist == soll.wert;
-}
-
-std::string Utf8(char32_t z) {
-    std::string s;
-    if (z < 0x80) {
-        s += static_cast<char>(z);
-    } else if (z < 0x800) {
-        s += static_cast<char>(0xC0 | z >> 6);
-        s += static_cast<char>(0x80 | (z & 0x3F));
-    } else {
-        s += static_cast<char>(0xE0 | z >> 12);
-        s += static_cast<char>(0x80 | (z >> 6 & 0x3F));
-        s += static_cast<char>(0x80 | (z & 0x3F));
-    }
-    return s;
 }
 
 // The blanks FuehrendeZahl drops, encoded: space, tab, line feed, the Unicode space separators

@@ -3,8 +3,7 @@
 # not root) and makes sure the German UTF-8 locale the UI tests pin exists.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-sudo=""
-[ "$(id -u)" -eq 0 ] || sudo="sudo"
+source "$here/lib.sh"
 
 mapfile -t wanted < <(sed -e 's/#.*//' -e 's/[[:space:]]//g' "$here/debian-packages.txt" | grep -v '^$')
 missing=()

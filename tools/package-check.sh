@@ -2,13 +2,12 @@
 # Builds the Debian package, checks it with lintian, installs it with apt-get, starts the
 # installed program, checks the desktop files, then purges the package and checks that none of
 # its files is left.
-# Usage: tools/package-check.sh [build-dir]   (default build/package, a release build without
-# tests and benchmarks; an existing build directory is reused as it is). Needs root or sudo.
+# Usage: tools/package-check.sh [build-dir]   (without one, the workflow preset `paket` builds
+# the package in build/programm; a build directory given is reused as it is). Needs root or sudo.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build=${1:-build/package}
-sudo=""
-[ "$(id -u)" -eq 0 ] || sudo="sudo"
+build=${1:-}
+source tools/lib.sh
 export DEBIAN_FRONTEND=noninteractive
 app_id=example.taxelwert.Taxelwert
 
@@ -25,13 +24,15 @@ if installed; then
     fail "taxelwert is installed already; remove it first (apt-get purge taxelwert)"
 fi
 
-if [ ! -f "$build/CMakeCache.txt" ]; then
-    cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DTAXELWERT_BUILD_TESTS=OFF \
-        -DTAXELWERT_BUILD_BENCH=OFF
+if [ -z "$build" ]; then
+    build=build/programm
+    rm -f "$build"/taxelwert_*.deb
+    CMAKE_BUILD_PARALLEL_LEVEL=$(nproc) cmake --workflow --preset paket
+else
+    rm -f "$build"/taxelwert_*.deb
+    cmake --build "$build" -j "$(nproc)"
+    (cd "$build" && cpack -G DEB)
 fi
-cmake --build "$build" -j "$(nproc)"
-rm -f "$build"/taxelwert_*.deb
-(cd "$build" && cpack -G DEB)
 debs=("$build"/taxelwert_*.deb)
 [ -f "${debs[0]}" ] || fail "cpack made no taxelwert_*.deb"
 deb=$(realpath "${debs[0]}")

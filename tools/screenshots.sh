@@ -10,6 +10,7 @@
 # build/screenshots-windows by default.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source tools/lib.sh
 windows=""
 if [ "${1:-}" = "--windows" ]; then
     windows=1
@@ -24,11 +25,10 @@ for befehl in xvfb-run xauth; do
 done
 
 if [ -n "$windows" ]; then
-    export WINEPREFIX=$PWD/build/windows/wine WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=
-    tools/wine-prefix.sh
+    wine_des_builds build/windows
     for schema in hell dunkel; do
         LC_ALL=de_DE.UTF-8 xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96" \
-            wine build/windows/ui/taxelwert_bildschirmfotos.exe "Z:$ziel" "$schema"
+            wine build/windows/tools/bildschirmfotos/taxelwert_bildschirmfotos.exe "Z:$ziel" "$schema"
         wineserver -w
     done
     ls -l "$ziel"/hauptfenster*.png "$ziel"/lage_*.png "$ziel"/info*.png "$ziel"/bedingungen*.png
@@ -42,6 +42,6 @@ cmake --build --preset default --target taxelwert_bildschirmfotos -j "$(nproc)"
 for schema in hell dunkel; do
     LC_ALL=de_DE.UTF-8 QT_QPA_PLATFORM=xcb \
         xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96" \
-        build/default/ui/taxelwert_bildschirmfotos "$ziel" "$schema"
+        build/default/tools/bildschirmfotos/taxelwert_bildschirmfotos "$ziel" "$schema"
 done
 ls -l "$ziel"/hauptfenster*.png "$ziel"/lage_*.png "$ziel"/info*.png "$ziel"/bedingungen*.png

@@ -5,6 +5,7 @@
 # virtual X display: the core and window tests, the program check, the smoke test and the setup.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source tools/lib.sh
 tools/install-deps.sh
 jobs=$(nproc)
 
@@ -16,8 +17,7 @@ ls -l build/windows/Taxelwert.exe build/windows/Taxelwert-*-win64.zip \
     build/windows/Taxelwert-*-setup.exe
 
 if [ "${1:-}" = "--test" ]; then
-    export WINEPREFIX=$PWD/build/windows/wine WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=
-    tools/wine-prefix.sh
+    wine_des_builds build/windows
     # Wine's own services and its desktop start with the first program and outlive it. Started
     # here with their output elsewhere, they hold no test's output open, which CTest would wait
     # for. The tests run one at a time: they share the prefix, and with it the regional settings

@@ -42,7 +42,7 @@ static void ladeQtUebersetzung() {
 
 namespace taxelwert::ui {
 
-void BereiteAnwendungVor() {
+void bereiteAnwendungVor() {
 #ifdef Q_OS_WIN
     // Windows' own text rendering widens glyphs to whole pixels, and the fixed boxes were made
     // for the widths the face designs; Qt's FreeType engine draws them as on Linux. A platform
@@ -52,7 +52,7 @@ void BereiteAnwendungVor() {
 #endif
 }
 
-void RichteAnwendungEin() {
+void richteAnwendungEin() {
     ladeQtUebersetzung();
 #ifdef TAXELWERT_SCHRIFT_EINGEBETTET
     ladeSchriften();

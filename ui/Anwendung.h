@@ -5,8 +5,8 @@
 namespace taxelwert::ui {
 
 // Before the QApplication exists: how Qt is to draw on this platform.
-void BereiteAnwendungVor();
+void bereiteAnwendungVor();
 
-void RichteAnwendungEin();
+void richteAnwendungEin();
 
 } // namespace taxelwert::ui

@@ -3,6 +3,7 @@
 #include "LageMarke.h"
 #include "Steuerelemente.h"
 #include "TextFenster.h"
+#include "Texte.h"
 
 #include <QApplication>
 #include <QLabel>

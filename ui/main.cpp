@@ -14,9 +14,9 @@ int main(int argc, char* argv[]) {
     // its windows (packaging/windows/taxelwert.nsi). Windows releases it when the process ends.
     CreateMutexW(nullptr, FALSE, L"Global\\example.taxelwert.Taxelwert");
 #endif
-    taxelwert::ui::BereiteAnwendungVor();
+    taxelwert::ui::bereiteAnwendungVor();
     QApplication app(argc, argv);
-    taxelwert::ui::RichteAnwendungEin();
+    taxelwert::ui::richteAnwendungEin();
     taxelwert::ui::HauptForm fenster;
     fenster.show();
     return QApplication::exec();

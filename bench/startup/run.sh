@@ -18,8 +18,7 @@ build=${BUILD_DIR:-$repo/build/startup}
 platforms=${PLATFORMS:-offscreen xcb}
 
 if [ "${TAXELWERT_STARTUP_INNER:-}" = "" ]; then
-    cmake -S "$repo" -B "$build" -DCMAKE_BUILD_TYPE=Release -DTAXELWERT_BUILD_TESTS=OFF \
-        -DTAXELWERT_BUILD_BENCH=ON -DTAXELWERT_BUILD_UI=ON >/dev/null
+    (cd "$repo" && cmake --preset startup -B "$build" >/dev/null)
     cmake --build "$build" -j "$(nproc)" --target taxelwert_startbench taxelwert_startbaseline \
         >/dev/null
 fi

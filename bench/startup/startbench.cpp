@@ -8,9 +8,9 @@
 int main(int argc, char* argv[]) {
     QElapsedTimer uhr;
     uhr.start();
-    taxelwert::ui::BereiteAnwendungVor();
+    taxelwert::ui::bereiteAnwendungVor();
     QApplication app(argc, argv);
-    taxelwert::ui::RichteAnwendungEin();
+    taxelwert::ui::richteAnwendungEin();
     taxelwert::ui::HauptForm fenster;
     ErstesBild stopp(uhr);
     fenster.installEventFilter(&stopp);

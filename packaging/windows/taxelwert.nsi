@@ -14,6 +14,8 @@ Target amd64-unicode
 ManifestDPIAware true
 RequestExecutionLevel admin
 SetCompressor /SOLID lzma
+; The files keep no time of the build, so every build of one version gives the same setup.
+SetDateSave off
 ; A file that cannot be written stops the setup rather than leave an old file behind.
 AllowSkipFiles off
 

@@ -2,11 +2,13 @@
 // two-byte separator U+066B. Expected texts are written with ',' and turned into the locale's form.
 #include "HauptFormZustand.h"
 #include "Lokal.h"
+#include "Texte.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
+#include <span>
 #include <sstream>
 #include <string>
 
@@ -49,6 +51,24 @@ std::string Abbild(const HauptFormZustand& z) {
     return out.str();
 }
 
+struct ZeileFall {
+    const char* art;
+    const char* eingabe;
+    const char* kfaktor; // replaces the K display's text unless nullptr
+    const char* eingabeDanach;
+    std::optional<std::string> meldung;
+    const char* ergebnis;
+};
+
+// Rows 2 and 3: one input, the K display, the "?" and the result field.
+struct ZeileGlieder {
+    int zeile;
+    Textfeld HauptFormZustand::*eingabe;
+    Textfeld HauptFormZustand::*kfaktor;
+    bool HauptFormZustand::*fragezeichen;
+    Textfeld HauptFormZustand::*ergebnis;
+};
+
 class Zustand : public ::testing::TestWithParam<std::string> {
   protected:
     void SetUp() override {
@@ -63,6 +83,27 @@ class Zustand : public ::testing::TestWithParam<std::string> {
 
     static std::optional<std::string> Text(const std::optional<Meldung>& m) {
         return m ? std::optional<std::string>(m->text) : std::nullopt;
+    }
+
+    // Each case on a fresh state, with its species chosen and its texts typed in.
+    void PruefeZeile(const ZeileGlieder& g, std::span<const ZeileFall> faelle) const {
+        for (const ZeileFall& f : faelle) {
+            SCOPED_TRACE(std::string(f.art ? f.art : "-") + " " + f.eingabe);
+            HauptFormZustand y([this] { return trenner; });
+            y.Load();
+            if (f.art) {
+                y.WaehleFischart(f.art);
+            }
+            if (f.kfaktor) {
+                (y.*g.kfaktor).text = L(f.kfaktor);
+            }
+            (y.*g.eingabe).text = f.eingabe;
+            EXPECT_EQ(Text(y.RechneZeile(g.zeile)), f.meldung);
+            EXPECT_EQ((y.*g.eingabe).text, L(f.eingabeDanach));
+            EXPECT_EQ(y.*g.fragezeichen, f.meldung.has_value());
+            EXPECT_EQ((y.*g.ergebnis).sichtbar, !f.meldung);
+            EXPECT_EQ((y.*g.ergebnis).text, f.meldung ? "" : L(f.ergebnis));
+        }
     }
 
     std::string trenner;
@@ -281,15 +322,6 @@ TEST_P(Zustand, Row1ConditionFactor) {
     }
 }
 
-struct ZeileFall {
-    const char* art;
-    const char* eingabe;
-    const char* kfaktor; // replaces the K display's text unless nullptr
-    const char* eingabeDanach;
-    std::optional<std::string> meldung;
-    const char* ergebnis;
-};
-
 TEST_P(Zustand, Row2Weight) {
     const ZeileFall faelle[] = {
         {"Karpfen", "50", nullptr, "50", {}, "2750"},
@@ -302,6 +334,21 @@ TEST_P(Zustand, Row2Weight) {
         {"Karpfen", "-3", nullptr, "-3", {}, "-1"},
         {"Karpfen", "1e-200", nullptr, "1E-200", {}, "0"},
         {"Karpfen", "1e102", nullptr, "1E+102", {}, "2,2E+304"},
+        // On either side of the last length whose cube is finite (∛DBL_MAX is about
+        // 5.643803094122362E+102).
+        {"Aal",
+         "5.64380309412236e102",
+         nullptr,
+         "5,64380309412236E+102",
+         {},
+         "3,77515558321086E+305"},
+        {"Aal",
+         "-5.64380309412236e102",
+         nullptr,
+         "-5,64380309412236E+102",
+         {},
+         "-3,77515558321086E+305"},
+        {"Aal", "5.64380309412237e102", nullptr, "5,64380309412237E+102", M5, nullptr},
         // The K display is only tested for 0; another number there changes nothing.
         {"Karpfen", "50", "9,9", "50", {}, "2750"},
         {"Karpfen", "50", "-1", "50", {}, "2750"},
@@ -320,23 +367,9 @@ TEST_P(Zustand, Row2Weight) {
         {"Karpfen", "5.5e102", nullptr, "5,5E+102", M5, nullptr},
         {"Karpfen", "-6e102", nullptr, "-6E+102", M5, nullptr},
     };
-    for (const ZeileFall& f : faelle) {
-        SCOPED_TRACE(std::string(f.art ? f.art : "-") + " " + f.eingabe);
-        HauptFormZustand y([this] { return trenner; });
-        y.Load();
-        if (f.art) {
-            y.WaehleFischart(f.art);
-        }
-        if (f.kfaktor) {
-            y.Kfaktor02.text = L(f.kfaktor);
-        }
-        y.Länge02.text = f.eingabe;
-        EXPECT_EQ(Text(y.RechneZeile(2)), f.meldung);
-        EXPECT_EQ(y.Länge02.text, L(f.eingabeDanach));
-        EXPECT_EQ(y.Fragezeichen02, f.meldung.has_value());
-        EXPECT_EQ(y.Gewicht02.sichtbar, !f.meldung);
-        EXPECT_EQ(y.Gewicht02.text, f.meldung ? "" : L(f.ergebnis));
-    }
+    PruefeZeile({2, &HauptFormZustand::Länge02, &HauptFormZustand::Kfaktor02,
+                 &HauptFormZustand::Fragezeichen02, &HauptFormZustand::Gewicht02},
+                faelle);
 }
 
 TEST_P(Zustand, Row3Length) {
@@ -345,7 +378,8 @@ TEST_P(Zustand, Row3Length) {
         {"Dorsch", "10", nullptr, "10", {}, "10"},
         {"Hecht", "1000", nullptr, "1000", {}, "50"},
         {"Hecht", "800", nullptr, "800", {}, "46"},
-        // cbrt itself falls short here (27000 gives 29.999999999999996); the 15-digit root is 30.
+        // An exact root of 30; a maths library's cbrt may give 29.999999999999996 here, which the
+        // 15 digits of the display round to 30 as well.
         {"Dorsch", "270", nullptr, "270", {}, "30"},
         {"Hecht", "27", nullptr, "27", {}, "15"},
         {"Karpfen", "594", nullptr, "594", {}, "30"},
@@ -367,23 +401,9 @@ TEST_P(Zustand, Row3Length) {
         {"Dorsch", "-1e-320", nullptr, "-9,99988867182683E-321", M5, nullptr},
         {"Hecht", "1e307", nullptr, "1E+307", M5, nullptr},
     };
-    for (const ZeileFall& f : faelle) {
-        SCOPED_TRACE(std::string(f.art ? f.art : "-") + " " + f.eingabe);
-        HauptFormZustand y([this] { return trenner; });
-        y.Load();
-        if (f.art) {
-            y.WaehleFischart(f.art);
-        }
-        if (f.kfaktor) {
-            y.Kfaktor03.text = L(f.kfaktor);
-        }
-        y.Gewicht03.text = f.eingabe;
-        EXPECT_EQ(Text(y.RechneZeile(3)), f.meldung);
-        EXPECT_EQ(y.Gewicht03.text, L(f.eingabeDanach));
-        EXPECT_EQ(y.Fragezeichen03, f.meldung.has_value());
-        EXPECT_EQ(y.Länge03.sichtbar, !f.meldung);
-        EXPECT_EQ(y.Länge03.text, f.meldung ? "" : L(f.ergebnis));
-    }
+    PruefeZeile({3, &HauptFormZustand::Gewicht03, &HauptFormZustand::Kfaktor03,
+                 &HauptFormZustand::Fragezeichen03, &HauptFormZustand::Länge03},
+                faelle);
 }
 
 TEST_P(Zustand, Row3KeepsRadicandAndRoot) {
@@ -396,7 +416,7 @@ TEST_P(Zustand, Row3KeepsRadicandAndRoot) {
     z.Gewicht03.text = "800";
     ASSERT_EQ(z.RechneZeile(3), std::nullopt);
     EXPECT_EQ(z.Radikand, 80000 / 0.8);
-    EXPECT_EQ(z.Wurzel, std::cbrt(80000 / 0.8));
+    EXPECT_EQ(z.Wurzel, 0x1.7353bd4393a75p+5); // the double nearest to ∛100000
     // The smallest weight: the radicand is a subnormal with only a few digits, not 0 or garbage.
     z.WaehleFischart("Aal");
     z.Gewicht03.text = "4.94065645841247e-324";

@@ -2,6 +2,7 @@
 // U+066B, so that no default separator can pass by accident.
 #include "Zahlentext.h"
 #include "Lokal.h"
+#include "Utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -347,21 +348,6 @@ TEST(FuehrendeZahl, LeadingNumberOfTypedText) {
         SCOPED_TRACE(Spur(f.text.substr(0, 40), f.trenner));
         ErwarteGleich(FuehrendeZahl(f.text, f.trenner), f.zahl);
     }
-}
-
-std::string Utf8(char32_t z) {
-    std::string s;
-    if (z < 0x80) {
-        s += static_cast<char>(z);
-    } else if (z < 0x800) {
-        s += static_cast<char>(0xC0 | z >> 6);
-        s += static_cast<char>(0x80 | (z & 0x3F));
-    } else {
-        s += static_cast<char>(0xE0 | z >> 12);
-        s += static_cast<char>(0x80 | (z >> 6 & 0x3F));
-        s += static_cast<char>(0x80 | (z & 0x3F));
-    }
-    return s;
 }
 
 // Every Unicode space separator and the invisible zero-width and bidirectional marks are blanks,

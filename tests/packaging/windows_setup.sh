@@ -18,10 +18,8 @@ set -euo pipefail
 setup=$1
 exe=$2
 helfer=$3
-here=$(cd "$(dirname "$0")/../.." && pwd)
 : "${DISPLAY:?needs an X display: run under xvfb-run}"
-export WINEPREFIX=$4/wine-setup
-export WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=
+source "$(dirname "$0")/../../tools/lib.sh"
 export LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8
 schluessel='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Taxelwert'
 
@@ -30,8 +28,8 @@ fail() {
     exit 1
 }
 
-rm -rf "$WINEPREFIX"
-"$here/tools/wine-prefix.sh"
+rm -rf "$4/wine-setup"
+wine_umgebung "$4/wine-setup"
 standard="$WINEPREFIX/drive_c/Program Files/Taxelwert"
 verknuepfung="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Taxelwert.lnk"
 

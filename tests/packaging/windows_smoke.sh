@@ -8,14 +8,13 @@ set -euo pipefail
 exe=$1
 : "${DISPLAY:?needs an X display: run under xvfb-run}"
 export LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8
-export WINEDEBUG=${WINEDEBUG:--all} WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
 
 fail() {
     echo "windows_smoke: FAIL: $*" >&2
     exit 1
 }
 
-wine "$exe" &
+"$(dirname "$0")/../../tools/wine.sh" "$exe" &
 programm=$!
 trap 'kill $programm 2>/dev/null || true' EXIT
 

@@ -159,7 +159,7 @@ class BarrierefreiheitTest : public QObject {
   private slots:
     // Set up as the program is, with the style it draws with.
     void initTestCase() {
-        taxelwert::ui::RichteAnwendungEin();
+        taxelwert::ui::richteAnwendungEin();
         standard = QApplication::palette();
     }
 

@@ -15,7 +15,7 @@ class QtTexteTest : public QObject {
 
   private slots:
     void initTestCase() {
-        taxelwert::ui::RichteAnwendungEin();
+        taxelwert::ui::richteAnwendungEin();
         // Some desktops leave the key names out of context menus; here they are always shown.
         QCoreApplication::setAttribute(Qt::AA_DontShowShortcutsInContextMenus, false);
     }

@@ -214,7 +214,7 @@ class TextFensterTest : public QObject {
 
     // The program's set-up gives all three windows the emblem icon, at every size it has.
     void symbolInAllenFenstern() {
-        taxelwert::ui::RichteAnwendungEin();
+        taxelwert::ui::richteAnwendungEin();
         QWidget* info = oeffne(QStringLiteral("Info"), QStringLiteral("frmInfo"));
         QWidget* bedingungen =
             oeffne(QStringLiteral("Bedingungen"), QStringLiteral("frmBedingungen"));

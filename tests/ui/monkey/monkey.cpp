@@ -8,6 +8,7 @@
 #include "Fischarten.h"
 #include "HauptForm.h"
 #include "HauptFormZustand.h"
+#include "Texte.h"
 #include "Zahlentext.h"
 
 #include <QApplication>

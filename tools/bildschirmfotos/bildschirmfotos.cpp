@@ -22,12 +22,20 @@
 
 namespace {
 
-QString endung;
+// Where the pictures go; under the dark scheme their names end in "-dunkel".
+struct Ziel {
+    QDir ordner;
+    QString endung;
 
-bool speichere(QWidget* fenster, const QDir& ziel, const QString& name) {
+    QString datei(const QString& name) const {
+        return ordner.filePath(name + endung + QStringLiteral(".png"));
+    }
+};
+
+bool speichere(QWidget* fenster, const Ziel& ziel, const QString& name) {
     QTest::qWait(300);
     const QPixmap bild = fenster->screen()->grabWindow(fenster->winId());
-    return bild.save(ziel.filePath(name + endung + QStringLiteral(".png")));
+    return bild.save(ziel.datei(name));
 }
 
 // Colours in the manner of a dark desktop theme; its highlight is too light for its own white
@@ -52,12 +60,12 @@ QPalette dunklePalette() {
 }
 
 // The window's area of the screen, with whatever stands over it, such as a tool tip.
-bool speichereBereich(QWidget* fenster, const QDir& ziel, const QString& name) {
+bool speichereBereich(QWidget* fenster, const Ziel& ziel, const QString& name) {
     QTest::qWait(300);
     const QRect bereich(fenster->mapToGlobal(QPoint(0, 0)), fenster->size());
     const QPixmap bild = fenster->screen()->grabWindow(0, bereich.x(), bereich.y(), bereich.width(),
                                                        bereich.height());
-    return bild.save(ziel.filePath(name + endung + QStringLiteral(".png")));
+    return bild.save(ziel.datei(name));
 }
 
 // Row 1 answered for a 50 cm carp of this weight, and the marker's tool tip opened as hovering
@@ -103,14 +111,14 @@ QWidget* fensterNamens(const QString& name) {
 
 int main(int argc, char* argv[]) {
     using namespace taxelwert::ui;
-    BereiteAnwendungVor();
+    bereiteAnwendungVor();
     QApplication app(argc, argv);
-    RichteAnwendungEin();
-    const QDir ziel(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
-    if (argc > 2 && QString::fromLocal8Bit(argv[2]) == QStringLiteral("dunkel")) {
+    richteAnwendungEin();
+    const bool dunkel = argc > 2 && QString::fromLocal8Bit(argv[2]) == QStringLiteral("dunkel");
+    const Ziel ziel{QDir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".")),
+                    dunkel ? QStringLiteral("-dunkel") : QString()};
+    if (dunkel)
         QApplication::setPalette(dunklePalette());
-        endung = QStringLiteral("-dunkel");
-    }
     HauptForm haupt;
     haupt.move(0, 0);
     haupt.show();
