@@ -62,12 +62,9 @@ class QtTexteTest : public QObject {
         menue->close();
 
         const QStringList erwartet = {
-            QStringLiteral("Rückgängig\tStrg+Z"),
-            QStringLiteral("Wiederherstellen\tStrg+Y"),
-            QStringLiteral("Ausschneiden\tStrg+X"),
-            QStringLiteral("Kopieren\tStrg+C"),
-            QStringLiteral("Einfügen\tStrg+V"),
-            QStringLiteral("Löschen"),
+            QStringLiteral("Rückgängig\tStrg+Z"),      QStringLiteral("Wiederherstellen\tStrg+Y"),
+            QStringLiteral("Ausschneiden\tStrg+X"),    QStringLiteral("Kopieren\tStrg+C"),
+            QStringLiteral("Einfügen\tStrg+V"),        QStringLiteral("Löschen"),
             QStringLiteral("Alles auswählen\tStrg+A"),
         };
         QCOMPARE(eintraege, erwartet);
