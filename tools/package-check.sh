@@ -46,7 +46,8 @@ echo "package-check: lintian accepts the package"
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "package-check: Depends: $depends"
 names=$(tr ',|' '\n\n' <<<"$depends" | awk '{print $1}')
-for wanted in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 fonts-liberation2; do
+for wanted in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 fonts-liberation2 \
+    qt6-translations-l10n; do
     grep -qxF "$wanted" <<<"$names" || fail "Depends lacks $wanted"
 done
 

@@ -3,8 +3,10 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QIcon>
+#include <QLibraryInfo>
 #include <QSize>
 #include <QString>
+#include <QTranslator>
 #include <QtGlobal>
 
 #ifdef TAXELWERT_SCHRIFT_EINGEBETTET
@@ -15,6 +17,28 @@ static void ladeSchriften() {
     QFontDatabase::addApplicationFont(QStringLiteral(":/schrift/LiberationSans-Bold.ttf"));
 }
 #endif
+
+// Where Qt's German translation lies: built into the program on Windows, which has no Qt of its
+// own; on Linux in the system's Qt, as the package qt6-translations-l10n installs it.
+static QString uebersetzungsordner() {
+#ifdef TAXELWERT_UEBERSETZUNG_EINGEBETTET
+    Q_INIT_RESOURCE(uebersetzung);
+    return QStringLiteral(":/uebersetzung");
+#else
+    return QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+#endif
+}
+
+// The program is German whatever the desktop's language, and so are the texts Qt draws for it,
+// such as the text boxes' context menu with its key names. Without the translation they stay
+// English, and the program still works.
+static void ladeQtUebersetzung() {
+    auto* uebersetzung = new QTranslator(QCoreApplication::instance());
+    if (uebersetzung->load(QStringLiteral("qtbase_de"), uebersetzungsordner()))
+        QCoreApplication::installTranslator(uebersetzung);
+    else
+        delete uebersetzung;
+}
 
 namespace taxelwert::ui {
 
@@ -29,6 +53,7 @@ void bereiteAnwendungVor() {
 }
 
 void richteAnwendungEin() {
+    ladeQtUebersetzung();
 #ifdef TAXELWERT_SCHRIFT_EINGEBETTET
     ladeSchriften();
 #endif

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace taxelwert::ui {
 
@@ -26,15 +27,17 @@ QColor alsFarbe(Farbe farbe) {
 
 namespace {
 
+// WCAG 2 relative luminance, 0 for black to 1 for white.
+double leuchtdichte(const QColor& farbe) {
+    const auto linear = [](double c) {
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(farbe.redF()) + 0.7152 * linear(farbe.greenF()) +
+           0.0722 * linear(farbe.blueF());
+}
+
 // WCAG 2 contrast ratio, 1 to 21; 4.5 is the least for text.
 double kontrast(const QColor& a, const QColor& b) {
-    const auto leuchtdichte = [](const QColor& farbe) {
-        const auto linear = [](double c) {
-            return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * linear(farbe.redF()) + 0.7152 * linear(farbe.greenF()) +
-               0.0722 * linear(farbe.blueF());
-    };
     const double la = leuchtdichte(a);
     const double lb = leuchtdichte(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
@@ -114,17 +117,74 @@ void faerbe(QWidget* w, Farbe vorne, Farbe hinten) {
         w->setAutoFillBackground(true);
 }
 
+namespace {
+
+// A chosen entry marks the state of the list, so its highlight must stand out from the list at
+// 3 : 1, kept here with a margin. Its text needs 4.5 : 1, and more as drawn: after keyboard use,
+// Fusion lays a translucent focus frame over the current entry, its text included, which takes
+// up to a third of the contrast of light text on a darker highlight and little of dark text.
+constexpr double MindestKontrastMarkierung = 3.5;
+
+bool liestSichAuf(const QColor& text, const QColor& hinten) {
+    const bool hell = leuchtdichte(text) > leuchtdichte(hinten);
+    return kontrast(text, hinten) >= (hell ? 7.0 : 5.5);
+}
+
+struct Auswahlfarben {
+    QColor hinten, vorne;
+};
+
+// The desktop's pair where it reads; otherwise its highlight moved in lightness away from the
+// list's background, keeping its hue, until it stands out and the desktop's text, black or white
+// reads on it. Moving towards black on a light list, or towards white on a dark one, ends at the
+// latest there, with white or black text.
+Auswahlfarben sichtbareAuswahl(QColor hinten, const QColor& vorne, const QColor& grund) {
+    const auto text = [&vorne](const QColor& h) -> std::optional<QColor> {
+        for (const QColor& farbe : {vorne, QColor(Qt::black), QColor(Qt::white)}) {
+            if (liestSichAuf(farbe, h))
+                return farbe;
+        }
+        return std::nullopt;
+    };
+    const bool dunkler = kontrast(grund, QColor(Qt::black)) >= kontrast(grund, QColor(Qt::white));
+    float farbton = 0, saettigung = 0, helligkeit = 0;
+    hinten.getHslF(&farbton, &saettigung, &helligkeit);
+    while (kontrast(hinten, grund) < MindestKontrastMarkierung || !text(hinten)) {
+        helligkeit =
+            dunkler ? std::max(0.0f, helligkeit - 0.01f) : std::min(1.0f, helligkeit + 0.01f);
+        hinten = QColor::fromHslF(farbton, saettigung, helligkeit);
+    }
+    return {hinten, *text(hinten)};
+}
+
+} // namespace
+
 void lesbareAuswahl(QWidget* fenster) {
     const QPalette desktop = QApplication::palette(fenster);
     QPalette p = fenster->palette();
-    for (QPalette::ColorGroup gruppe : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        const QColor hinten = desktop.color(gruppe, QPalette::Highlight);
-        QColor vorne = desktop.color(gruppe, QPalette::HighlightedText);
-        if (kontrast(vorne, hinten) < MindestKontrast)
-            vorne = lesbarAuf(hinten);
-        p.setColor(gruppe, QPalette::HighlightedText, vorne);
-    }
-    // Left alone while the desktop's own pair reads well, so it follows the desktop unaided.
+    const auto setze = [&p](QPalette::ColorGroup gruppe, const Auswahlfarben& farben) {
+        p.setColor(gruppe, QPalette::Highlight, farben.hinten);
+        p.setColor(gruppe, QPalette::HighlightedText, farben.vorne);
+    };
+    const auto desktopfarben = [&desktop](QPalette::ColorGroup gruppe) {
+        return sichtbareAuswahl(desktop.color(gruppe, QPalette::Highlight),
+                                desktop.color(gruppe, QPalette::HighlightedText),
+                                desktop.color(gruppe, QPalette::Base));
+    };
+    const Auswahlfarben aktiv = desktopfarben(QPalette::Active);
+    setze(QPalette::Active, aktiv);
+    // Some desktops, Windows among them, fade the selection of a list without the focus into
+    // the window colour; then it keeps the colours it had with the focus.
+    const QColor inaktiv = desktop.color(QPalette::Inactive, QPalette::Highlight);
+    const bool verblasst = kontrast(inaktiv, desktop.color(QPalette::Inactive, QPalette::Base)) <
+                           MindestKontrastMarkierung;
+    setze(QPalette::Inactive, verblasst ? aktiv : desktopfarben(QPalette::Inactive));
+    // A disabled control need not stand out, but its selected text stays readable.
+    const QColor hinten = desktop.color(QPalette::Disabled, QPalette::Highlight);
+    const QColor vorne = desktop.color(QPalette::Disabled, QPalette::HighlightedText);
+    p.setColor(QPalette::Disabled, QPalette::HighlightedText,
+               kontrast(vorne, hinten) < MindestKontrast ? lesbarAuf(hinten) : vorne);
+    // Left alone while the desktop's own colours read well, so they follow the desktop unaided.
     if (p != fenster->palette())
         fenster->setPalette(p);
 }

@@ -29,9 +29,10 @@ QColor alsFarbe(Farbe farbe);
 // both sides w keeps the desktop's pair.
 void faerbe(QWidget* w, Farbe vorne, Farbe hinten);
 
-// Chosen list entries and selected text in the desktop's highlight colour, with the desktop's
-// text colour for it unless that pair reads badly; then black or white. To be called again when
-// the desktop's colours change.
+// Chosen list entries and selected text in the desktop's highlight colours where they read well:
+// the highlight stands out from the list, with or without the focus, and its text from the
+// highlight. Otherwise the highlight keeps its hue at another lightness, with black or white
+// text. To be called again when the desktop's colours change.
 void lesbareAuswahl(QWidget* fenster);
 
 // "MS Sans Serif" replaced by Liberation Sans (metric-compatible with Arial), at the point size

@@ -4,7 +4,16 @@
 
 #include <QApplication>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 int main(int argc, char* argv[]) {
+#ifdef _WIN32
+    // The setup and the uninstaller ask for this name to learn whether Taxelwert runs, in any of
+    // its windows (packaging/windows/taxelwert.nsi). Windows releases it when the process ends.
+    CreateMutexW(nullptr, FALSE, L"Global\\example.taxelwert.Taxelwert");
+#endif
     taxelwert::ui::bereiteAnwendungVor();
     QApplication app(argc, argv);
     taxelwert::ui::richteAnwendungEin();

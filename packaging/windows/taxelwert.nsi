@@ -1,7 +1,14 @@
-; German setup of Taxelwert for 64-bit Windows. It installs for all users into Program Files,
-; adds the Start-menu shortcut "Taxelwert" and an entry under Programs and Features, and runs
-; silently with /S. makensis gets PROGRAMM (Taxelwert.exe), SYMBOL (the icon), VERSION and
-; AUSGABE (the setup's file name) on its command line.
+; German setup of Taxelwert for 64-bit Windows. It installs for all users into Program Files, or
+; where an earlier setup installed it, adds the Start-menu shortcut "Taxelwert" and an entry under
+; Programs and Features, and runs silently with /S. Its pages: welcome, the terms of use, the
+; folder, progress, and the finish page that can start Taxelwert. makensis gets PROGRAMM
+; (Taxelwert.exe), SYMBOL (the icon), VERSION, HERAUSGEBER (the publisher, as in the program's
+; version block), LIZENZ (the terms as the terms window shows them, UTF-16LE) and AUSGABE (the
+; setup's file name) on its command line.
+;
+; Neither the setup nor the uninstaller changes anything while Taxelwert runs, and the
+; uninstaller never reports success with a file of the program left. Exit codes: 0 done,
+; 1 cancelled by the user, 2 stopped because Taxelwert runs or a file cannot be removed.
 Unicode true
 Target amd64-unicode
 ManifestDPIAware true
@@ -9,22 +16,44 @@ RequestExecutionLevel admin
 SetCompressor /SOLID lzma
 ; The files keep no time of the build, so every build of one version gives the same setup.
 SetDateSave off
+; A file that cannot be written stops the setup rather than leave an old file behind.
+AllowSkipFiles off
 
 !include MUI2.nsh
 !include FileFunc.nsh
+!include LogicLib.nsh
 
 !define ABMELDEN "Software\Microsoft\Windows\CurrentVersion\Uninstall\Taxelwert"
-!define HERAUSGEBER "taxelwert.example"
+; Taxelwert holds a mutex of this name from its start until its last window closes (ui/main.cpp).
+; "Global\" finds it in every session, so a run of another user counts too.
+!define LAEUFT "Global\example.taxelwert.Taxelwert"
+!define DEINSTALLIEREN "Deinstallieren.exe"
 
 Name "Taxelwert ${VERSION}"
 OutFile "${AUSGABE}"
 InstallDir "$PROGRAMFILES64\Taxelwert"
+; An update goes where the installation is, so that there stays one copy and one entry.
+InstallDirRegKey HKLM "${ABMELDEN}" "InstallLocation"
 BrandingText "Taxelwert ${VERSION}"
 
 !define MUI_ICON "${SYMBOL}"
 !define MUI_UNICON "${SYMBOL}"
+!define MUI_ABORTWARNING
+!define MUI_WELCOMEPAGE_TEXT "Dieser Assistent richtet den Taxelwert-Kalkulator ${VERSION} auf \
+    diesem Computer ein: den Rechner für den Konditionsfaktor von Fischen.$\r$\n$\r$\n\
+    Taxelwert darf während der Einrichtung nicht laufen.$\r$\n$\r$\n\
+    Klicken Sie auf Weiter, um fortzufahren."
+!insertmacro MUI_PAGE_WELCOME
+!define MUI_PAGE_HEADER_TEXT "Nutzungsbedingungen, Haftung"
+!define MUI_PAGE_HEADER_SUBTEXT "Bitte lesen Sie die Bedingungen, bevor Sie Taxelwert einrichten."
+!define MUI_LICENSEPAGE_TEXT_BOTTOM "Wenn Sie mit diesen Bedingungen einverstanden sind, \
+    klicken Sie auf Annehmen. Ohne Ihr Einverständnis dürfen Sie Taxelwert nicht benutzen."
+!insertmacro MUI_PAGE_LICENSE "${LIZENZ}"
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
+!define MUI_FINISHPAGE_RUN "$INSTDIR\Taxelwert.exe"
+!define MUI_FINISHPAGE_RUN_TEXT "Taxelwert starten"
+!insertmacro MUI_PAGE_FINISH
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
 !insertmacro MUI_LANGUAGE "German"
@@ -37,20 +66,45 @@ VIAddVersionKey /LANG=${LANG_GERMAN} "ProductVersion" "${VERSION}"
 VIAddVersionKey /LANG=${LANG_GERMAN} "CompanyName" "${HERAUSGEBER}"
 VIAddVersionKey /LANG=${LANG_GERMAN} "LegalCopyright" "${HERAUSGEBER}"
 
+; Returns until Taxelwert no longer runs. Interactively the user closes it and retries, or
+; cancels; a silent run cannot ask and stops at once. Either way nothing is changed yet.
+!macro WarteBisTaxelwertEndet UN
+Function ${UN}warteBisTaxelwertEndet
+    nochmal:
+    ; Access denied means the mutex exists too, held by a run of another user.
+    System::Call 'kernel32::OpenMutexW(i 0x00100000, i 0, w "${LAEUFT}") p.r0 ?e'
+    Pop $1
+    ${If} $0 P<> 0
+        System::Call 'kernel32::CloseHandle(p r0)'
+    ${ElseIf} $1 <> 5
+        Return
+    ${EndIf}
+    ${If} ${Silent}
+        SetErrorLevel 2
+        Quit
+    ${EndIf}
+    MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "Taxelwert läuft noch.$\r$\n$\r$\nBitte \
+        schließen Sie alle Fenster von Taxelwert und klicken Sie dann auf Wiederholen." \
+        IDRETRY nochmal
+    SetErrorLevel 1
+    Quit
+FunctionEnd
+!macroend
+!insertmacro WarteBisTaxelwertEndet ""
+!insertmacro WarteBisTaxelwertEndet "un."
+
 Function .onInit
     SetShellVarContext all
     SetRegView 64
-FunctionEnd
-
-Function un.onInit
-    SetShellVarContext all
-    SetRegView 64
+    Call warteBisTaxelwertEndet
 FunctionEnd
 
 Section
+    ; Asked again: Taxelwert may have been started while the pages were shown.
+    Call warteBisTaxelwertEndet
     SetOutPath "$INSTDIR"
     File "/oname=Taxelwert.exe" "${PROGRAMM}"
-    WriteUninstaller "$INSTDIR\Deinstallieren.exe"
+    WriteUninstaller "$INSTDIR\${DEINSTALLIEREN}"
     CreateShortcut "$SMPROGRAMS\Taxelwert.lnk" "$INSTDIR\Taxelwert.exe"
 
     WriteRegStr HKLM "${ABMELDEN}" "DisplayName" "Taxelwert"
@@ -59,20 +113,100 @@ Section
     WriteRegStr HKLM "${ABMELDEN}" "URLInfoAbout" "https://www.taxelwert.example/"
     WriteRegStr HKLM "${ABMELDEN}" "DisplayIcon" "$INSTDIR\Taxelwert.exe,0"
     WriteRegStr HKLM "${ABMELDEN}" "InstallLocation" "$INSTDIR"
-    WriteRegStr HKLM "${ABMELDEN}" "UninstallString" '"$INSTDIR\Deinstallieren.exe"'
-    WriteRegStr HKLM "${ABMELDEN}" "QuietUninstallString" '"$INSTDIR\Deinstallieren.exe" /S'
+    ; The uninstaller runs in its folder (_?=, which must come last and is not quoted), so the
+    ; command's exit code is its own; copied away, as NSIS does without _?=, it would return 0 at
+    ; once. It has a copy of itself remove it when it has ended.
+    WriteRegStr HKLM "${ABMELDEN}" "UninstallString" \
+        '"$INSTDIR\${DEINSTALLIEREN}" _?=$INSTDIR'
+    WriteRegStr HKLM "${ABMELDEN}" "QuietUninstallString" \
+        '"$INSTDIR\${DEINSTALLIEREN}" /S _?=$INSTDIR'
     WriteRegDWORD HKLM "${ABMELDEN}" "NoModify" 1
     WriteRegDWORD HKLM "${ABMELDEN}" "NoRepair" 1
     ${GetSize} "$INSTDIR" "/S=0K" $0 $1 $2
     WriteRegDWORD HKLM "${ABMELDEN}" "EstimatedSize" $0
 SectionEnd
 
-; Only what the setup put there is removed: the folder itself only when it is empty, so an
-; installation into a folder of other files never takes those along.
-Section "Uninstall"
-    Delete "$SMPROGRAMS\Taxelwert.lnk"
-    Delete "$INSTDIR\Taxelwert.exe"
-    Delete "$INSTDIR\Deinstallieren.exe"
+; Started as a copy in the temporary folder with /AUFRAEUMEN=process id by an uninstaller that
+; ran in the installation folder: waits for that process to end, then removes the uninstaller and
+; the folder if it is empty. The copy itself goes when Windows next starts.
+Function un.raeumeAuf
+    ${GetParameters} $0
+    ClearErrors
+    ${GetOptions} $0 "/AUFRAEUMEN=" $1
+    ${If} ${Errors}
+        Return
+    ${EndIf}
+    IntOp $1 $1 + 0
+    System::Call 'kernel32::OpenProcess(i 0x00100000, i 0, i r1) p.r2'
+    ${If} $2 P<> 0
+        System::Call 'kernel32::WaitForSingleObject(p r2, i -1)'
+        System::Call 'kernel32::CloseHandle(p r2)'
+    ${EndIf}
+    Delete "$INSTDIR\${DEINSTALLIEREN}"
     RMDir "$INSTDIR"
+    Delete /REBOOTOK "$EXEPATH"
+    SetErrorLevel 0
+    Quit
+FunctionEnd
+
+Function un.onInit
+    SetShellVarContext all
+    SetRegView 64
+    Call un.raeumeAuf
+    Call un.warteBisTaxelwertEndet
+FunctionEnd
+
+; Stops before anything is removed, naming the file $0 that cannot go.
+!macro Bleibt DATEI
+    StrCpy $0 "${DATEI}"
+    DetailPrint "Nicht entfernt: $0"
+    MessageBox MB_OK|MB_ICONSTOP "Die Datei „$0“ lässt sich nicht entfernen.$\r$\n$\r$\n\
+        Taxelwert bleibt vollständig installiert. Schließen Sie, was die Datei benutzt, und \
+        deinstallieren Sie Taxelwert dann noch einmal." /SD IDOK
+    SetErrorLevel 2
+    Abort "Taxelwert wurde nicht deinstalliert."
+!macroend
+
+; Only what the setup put there is removed, the program first: while it cannot be removed,
+; nothing else is, so the installation stays whole and its entry can remove it later. The folder
+; itself goes only when it is empty, so an installation into a folder of other files never takes
+; those along.
+Section "Uninstall"
+    Call un.warteBisTaxelwertEndet
+    Delete "$INSTDIR\Taxelwert.exe"
+    ${If} ${FileExists} "$INSTDIR\Taxelwert.exe"
+        !insertmacro Bleibt "$INSTDIR\Taxelwert.exe"
+    ${EndIf}
+    ; An uninstaller running in place cannot remove its own file; a copy does that after its end.
+    GetFullPathName $1 "$INSTDIR\${DEINSTALLIEREN}"
+    ${If} $1 == $EXEPATH
+        System::Call 'kernel32::GetCurrentProcessId() i.r2'
+        GetTempFileName $3
+        Rename "$3" "$3.exe"
+        ClearErrors
+        CopyFiles /SILENT "$EXEPATH" "$3.exe"
+        ${IfNot} ${Errors}
+            Exec '"$3.exe" /AUFRAEUMEN=$2 _?=$INSTDIR'
+        ${EndIf}
+        ${If} ${Errors}
+            !insertmacro Bleibt "$INSTDIR\${DEINSTALLIEREN}"
+        ${EndIf}
+    ${Else}
+        ; Started without _?=, NSIS runs a copy and ends the first process: it may take a moment.
+        StrCpy $4 0
+        ${Do}
+            Delete "$INSTDIR\${DEINSTALLIEREN}"
+            ${IfNot} ${FileExists} "$INSTDIR\${DEINSTALLIEREN}"
+                ${ExitDo}
+            ${EndIf}
+            IntOp $4 $4 + 1
+            ${If} $4 > 50
+                !insertmacro Bleibt "$INSTDIR\${DEINSTALLIEREN}"
+            ${EndIf}
+            Sleep 100
+        ${Loop}
+        RMDir "$INSTDIR"
+    ${EndIf}
+    Delete "$SMPROGRAMS\Taxelwert.lnk"
     DeleteRegKey HKLM "${ABMELDEN}"
 SectionEnd

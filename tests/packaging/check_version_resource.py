@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Compiles the program's resource script with the MinGW resource compiler and reads it back.
 
-The compiled .res must hold the version block with exactly its five strings in the German
-(Germany) / Unicode string table, the Translation 0x0407 / 1200, and the program icon with its
-three images: 32x32 and 16x16 in 16 colours, 32x32 monochrome, under the name Qt looks for.
+The compiled .res must hold the version block with exactly its eight strings in the German
+(Germany) / Unicode string table, the Translation 0x0407 / 1200, the program icon with its
+three images: 32x32 and 16x16 in 16 colours, 32x32 monochrome, under the name Qt looks for, and
+the application manifest under the name Windows reads at start.
 """
 
 import argparse
@@ -12,7 +13,9 @@ import struct
 import subprocess
 import sys
 
-RT_ICON, RT_VERSION, RT_GROUP_ICON = 3, 16, 14
+from windows_manifest import check_manifest
+
+RT_ICON, RT_VERSION, RT_GROUP_ICON, RT_MANIFEST = 3, 16, 14, 24
 GERMAN_GERMANY, UNICODE = 0x0407, 1200
 
 EXPECTED_STRINGS = {
@@ -21,6 +24,10 @@ EXPECTED_STRINGS = {
     "OriginalFilename": "Taxelwert.exe",
     "FileVersion": "1.00",
     "ProductVersion": "1.00",
+    # What Task Manager and "Öffnen mit" show, and the publisher the setup names too.
+    "FileDescription": "Taxelwert-Kalkulator",
+    "CompanyName": "taxelwert.example",
+    "LegalCopyright": "taxelwert.example",
 }
 # (width, height, colour count in the directory, bits per pixel), in this order.
 EXPECTED_ICONS = [(32, 32, 16, 4), (16, 16, 16, 4), (32, 32, 2, 1)]
@@ -174,6 +181,10 @@ def main():
         check(language == GERMAN_GERMANY, f"version resource language {language:#06x}")
         check_version(payload)
     check_icons(entries)
+    manifests = [e for e in entries if e[0] == RT_MANIFEST]
+    if check(len(manifests) == 1, f"{len(manifests)} manifests, want 1"):
+        check(manifests[0][1] == 1, f"manifest named {manifests[0][1]!r}, want 1")
+        failures.extend(check_manifest(manifests[0][3]))
 
     for message in failures:
         print(f"FAIL: {message}")

@@ -2,14 +2,17 @@
 """Reads Taxelwert.exe as Windows would load it.
 
 The program must be a 64-bit GUI-subsystem program (no console window) with ASLR and DEP,
-stripped, carry its version block and resources, and import nothing but Windows' own DLLs: Qt and the C and C++ runtimes
-are linked in, so the one file runs on any Windows without an installation.
+stripped, carry its version block, its application manifest and its resources, and import
+nothing but Windows' own DLLs: Qt and the C and C++ runtimes are linked in, so the one file runs
+on any Windows without an installation.
 """
 
 import argparse
 import re
 import subprocess
 import sys
+
+from windows_manifest import check_manifest
 
 # Windows' own DLLs that a static Qt program may import. msvcrt.dll ships with every Windows; the
 # api-ms-win-* names are API sets that Windows resolves itself since Windows 8.
@@ -64,11 +67,20 @@ def main():
 
     data = open(args.program, "rb").read()
     for key, value in [("OriginalFilename", "Taxelwert.exe"), ("ProductName", "Taxelwert"),
-                       ("FileVersion", "1.00")]:
+                       ("FileVersion", "1.00"), ("FileDescription", "Taxelwert-Kalkulator"),
+                       ("CompanyName", "taxelwert.example"),
+                       ("LegalCopyright", "taxelwert.example")]:
         # A key, its terminating NUL and up to one NUL of padding, then the value.
         pattern = (re.escape(key.encode("utf-16-le")) + b"(?:\0\0){1,2}" +
                    re.escape((value + "\0").encode("utf-16-le")))
         check(re.search(pattern, data), f"version block lacks {key} = {value}")
+    # The manifest lies in the resources as it was written, one XML document.
+    manifests = re.findall(rb"<\?xml[^>]*\?>\s*(?:<!--.*?-->\s*)?<assembly\b.*?</assembly>",
+                           data, re.S)
+    if len(manifests) == 1:
+        failures.extend(check_manifest(manifests[0]))
+    else:
+        failures.append(f"{len(manifests)} application manifests, want 1")
     print(f"size: {len(data)} bytes ({len(data) / 1e6:.1f} MB)")
 
     for failure in failures:

@@ -1,12 +1,26 @@
 #!/usr/bin/env bash
-# Installs Taxelwert with its setup silently (/S) into a fresh Wine prefix, checks the installed
-# program, the Start-menu shortcut and the entry under Programs and Features, uninstalls silently
-# with the command that entry names, and checks that nothing of it is left.
-# Usage: windows_setup.sh Taxelwert-setup.exe Taxelwert.exe WORKDIR
+# Installs Taxelwert with its setup in a fresh Wine prefix and removes it again with the commands
+# its entry under Programs and Features names, checking after each step what is installed:
+#  1. silently (/S) into Program Files: the program, the Start-menu shortcut and the entry;
+#  2. while Taxelwert runs with only its Info window left open, the uninstaller and the setup
+#     both end with exit code 2 and change nothing;
+#  3. once it has ended, the setup updates the installation;
+#  4. while another program holds Taxelwert.exe open, the uninstaller ends with 2 and leaves the
+#     installation whole;
+#  5. then it removes all of it and ends with 0: the entry's command returns the uninstaller's
+#     own exit code;
+#  6. a setup into a folder with blanks and an umlaut, and a second one without /D, give one
+#     copy in that folder and one entry, which the uninstaller removes;
+#  7. the uninstaller started from its folder as a double click does removes all as well.
+# Usage: windows_setup.sh Taxelwert-setup.exe Taxelwert.exe windows_helfer.exe WORKDIR
+# (needs DISPLAY, xdotool)
 set -euo pipefail
 setup=$1
 exe=$2
+helfer=$3
+: "${DISPLAY:?needs an X display: run under xvfb-run}"
 source "$(dirname "$0")/../../tools/lib.sh"
+export LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8
 schluessel='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Taxelwert'
 
 fail() {
@@ -14,47 +28,183 @@ fail() {
     exit 1
 }
 
-rm -rf "$3/wine-setup"
-wine_umgebung "$3/wine-setup"
-ordner="$WINEPREFIX/drive_c/Program Files/Taxelwert"
+rm -rf "$4/wine-setup"
+wine_umgebung "$4/wine-setup"
+standard="$WINEPREFIX/drive_c/Program Files/Taxelwert"
 verknuepfung="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Taxelwert.lnk"
 
+# A value of the uninstall entry, read from an export: that is UTF-16 and keeps every letter,
+# where reg query would print in the console's code page.
 wert() {
-    wine reg query "$schluessel" /v "$1" 2>/dev/null | tr -d '\r' |
-        sed -n "s/^ *$1 *REG_[A-Z_]* *//p"
+    local datei="$WINEPREFIX/drive_c/eintrag.reg"
+    rm -f "$datei"
+    wine reg export "$schluessel" 'C:\eintrag.reg' /y >/dev/null 2>&1 || return 0
+    iconv -f UTF-16 -t UTF-8 "$datei" | tr -d '\r' |
+        sed -n "s/^\"$1\"=\"\\(.*\\)\"\$/\\1/p; s/^\"$1\"=dword:\\(.*\\)\$/\\1/p" |
+        sed -e 's/\\"/"/g' -e 's/\\\\/\\/g'
+    rm -f "$datei"
+}
+
+# Runs a command line (/zeile LINE), or the command in a value of the entry (/eintrag VALUE), as
+# Windows does, and fails unless it ends with exit code $1; $2 says what ran.
+erwarte() {
+    local soll=$1 was=$2 c=0
+    shift 2
+    wine "$helfer" "$@" || c=$?
+    [ "$c" = "$soll" ] || fail "$was ended with exit code $c, not $soll"
+}
+
+# The installation in folder $1 (a Windows path), whole: program, uninstaller, shortcut, entry.
+installiert() {
+    local ordner
+    ordner=$(winepath -u "$1")
+    ordner=${ordner%/}
+    cmp -s "$ordner/Taxelwert.exe" "$exe" || fail "no Taxelwert.exe, or another one, in '$1'"
+    [ -f "$ordner/Deinstallieren.exe" ] || fail "no uninstaller in '$1'"
+    [ -f "$verknuepfung" ] || fail "no Start-menu shortcut '$verknuepfung'"
+    grep -aq 'Taxelwert.exe' "$verknuepfung" || fail "the shortcut does not point to Taxelwert.exe"
+    [ "$(wert DisplayName)" = "Taxelwert" ] || fail "DisplayName is '$(wert DisplayName)'"
+    [ "$(wert Publisher)" = "taxelwert.example" ] || fail "Publisher is '$(wert Publisher)'"
+    [ "$(wert InstallLocation)" = "$1" ] || fail "InstallLocation is '$(wert InstallLocation)'"
+    [ "$(wert DisplayIcon)" = "$1\\Taxelwert.exe,0" ] || fail "DisplayIcon is '$(wert DisplayIcon)'"
+    # Run in place (_?=, last and unquoted), the uninstaller's exit code is the command's.
+    [ "$(wert UninstallString)" = "\"$1\\Deinstallieren.exe\" _?=$1" ] ||
+        fail "UninstallString is '$(wert UninstallString)'"
+    [ "$(wert QuietUninstallString)" = "\"$1\\Deinstallieren.exe\" /S _?=$1" ] ||
+        fail "QuietUninstallString is '$(wert QuietUninstallString)'"
+}
+
+# Nothing of the installation in folder $1 (a Windows path) is left.
+entfernt() {
+    local ordner
+    ordner=$(winepath -u "$1")
+    ordner=${ordner%/}
+    [ ! -e "$ordner" ] || fail "'$1' is left: $(ls -A "$ordner")"
+    [ ! -e "$verknuepfung" ] || fail "the shortcut is left"
+    wine reg query "$schluessel" >/dev/null 2>&1 && fail "the uninstall key is left"
+    return 0
 }
 
 vorher=$(cd "$WINEPREFIX" && find . -path ./drive_c/windows -prune -o -print | sort)
-wine "$setup" /S
-wineserver -w
 
-cmp -s "$ordner/Taxelwert.exe" "$exe" || fail "no Taxelwert.exe, or another one, in '$ordner'"
-[ -f "$ordner/Deinstallieren.exe" ] || fail "no uninstaller in '$ordner'"
-[ -f "$verknuepfung" ] || fail "no Start-menu shortcut '$verknuepfung'"
-grep -aq 'Taxelwert.exe' "$verknuepfung" || fail "the shortcut does not point to Taxelwert.exe"
-[ "$(wert DisplayName)" = "Taxelwert" ] || fail "DisplayName is '$(wert DisplayName)'"
+# 1. A silent setup with the default folder.
+erwarte 0 "the setup" /zeile "\"$(winepath -w "$setup")\" /S"
+wineserver -w
+installiert 'C:\Program Files\Taxelwert'
 [ "$(wert DisplayVersion)" = "1.00" ] || fail "DisplayVersion is '$(wert DisplayVersion)'"
-[ "$(wert Publisher)" = "taxelwert.example" ] || fail "Publisher is '$(wert Publisher)'"
-[ "$(wert DisplayIcon)" = 'C:\Program Files\Taxelwert\Taxelwert.exe,0' ] ||
-    fail "DisplayIcon is '$(wert DisplayIcon)'"
-abmelden=$(wert QuietUninstallString)
-[ "$abmelden" = '"C:\Program Files\Taxelwert\Deinstallieren.exe" /S' ] ||
-    fail "QuietUninstallString is '$abmelden'"
 echo "windows_setup: installed, registered as '$(wert DisplayName)' $(wert DisplayVersion)"
 
-# What Programs and Features runs for a silent removal: the quoted program and its option. The
-# uninstaller copies itself away and returns at once; the copy has finished when Wine has.
-programm=${abmelden#\"}
-programm=${programm%%\"*}
-wine "$programm" ${abmelden##*\" }
-wineserver -w
+# 2. Taxelwert started from its folder; the main window closed, its Info window left open.
+wine "$standard/Taxelwert.exe" &
+programm=$!
+trap 'kill $programm 2>/dev/null || true; wineserver -k || true' EXIT
+fenster() {
+    local w=""
+    for _ in $(seq 600); do
+        w=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) || true
+        [ -n "$w" ] && break
+        sleep 0.1
+    done
+    [ -n "$w" ] || fail "no window '$1' within 60 s"
+    echo "$w"
+}
+haupt=$(fenster '^Taxelwert - Kalkulator$')
+sleep 1
+xdotool mousemove --window "$haupt" 116 384 click 1
+info=$(fenster '^Info$')
+sleep 1
+wine "$helfer" /schliessen 'Taxelwert - Kalkulator' || fail "cannot close the main window"
+for _ in $(seq 100); do
+    xdotool search --onlyvisible --name '^Taxelwert - Kalkulator$' >/dev/null 2>&1 || break
+    sleep 0.1
+done
+xdotool search --onlyvisible --name '^Taxelwert - Kalkulator$' >/dev/null 2>&1 &&
+    fail "the main window does not close"
+kill -0 $programm 2>/dev/null || fail "the program ended with its main window"
+echo "windows_setup: Taxelwert runs with only its Info window open"
 
-[ ! -e "$ordner" ] || fail "'$ordner' is left: $(ls -A "$ordner")"
-[ ! -e "$verknuepfung" ] || fail "the shortcut is left"
-wine reg query "$schluessel" >/dev/null 2>&1 && fail "the uninstall key is left"
+erwarte 2 "the uninstaller while Taxelwert runs" /eintrag QuietUninstallString
+installiert 'C:\Program Files\Taxelwert'
+echo "windows_setup: the uninstaller ended with 2 and removed nothing while Taxelwert runs"
+
+# An older version's entry: a setup that stops must leave it as it is.
+wine reg add "$schluessel" /v DisplayVersion /d 0.99 /f >/dev/null 2>&1
+zeit=$(stat -c %Y "$standard/Taxelwert.exe")
+sleep 1
+erwarte 2 "the setup while Taxelwert runs" /zeile "\"$(winepath -w "$setup")\" /S"
+[ "$(wert DisplayVersion)" = "0.99" ] || fail "the stopped setup changed the entry"
+[ "$(stat -c %Y "$standard/Taxelwert.exe")" = "$zeit" ] || fail "the stopped setup wrote files"
+echo "windows_setup: the setup ended with 2 and changed nothing while Taxelwert runs"
+
+# 3. "Fenster schließen" closes the last window, and the program ends.
+xdotool mousemove --window "$info" 408 328 click 1
+for _ in $(seq 200); do
+    kill -0 $programm 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 $programm 2>/dev/null && fail "the program still runs after its last window closed"
+trap - EXIT
+erwarte 0 "the update" /zeile "\"$(winepath -w "$setup")\" /S"
+wineserver -w
+installiert 'C:\Program Files\Taxelwert'
+[ "$(wert DisplayVersion)" = "1.00" ] || fail "the update left DisplayVersion '$(wert DisplayVersion)'"
+echo "windows_setup: updated once Taxelwert had ended"
+
+# 4. A file held open by another program cannot be removed: nothing is.
+wine "$helfer" /sperren 'C:\Program Files\Taxelwert\Taxelwert.exe' >"$4/sperre.txt" &
+sperre=$!
+trap 'kill $sperre 2>/dev/null || true; wineserver -k || true' EXIT
+for _ in $(seq 300); do
+    grep -q gesperrt "$4/sperre.txt" 2>/dev/null && break
+    sleep 0.1
+done
+grep -q gesperrt "$4/sperre.txt" || fail "the helper could not hold Taxelwert.exe open"
+erwarte 2 "the uninstaller with Taxelwert.exe held open" /eintrag QuietUninstallString
+installiert 'C:\Program Files\Taxelwert'
+kill $sperre
+wait $sperre 2>/dev/null || true
+trap - EXIT
+echo "windows_setup: the uninstaller ended with 2 and removed nothing with Taxelwert.exe held open"
+
+# 5. The silent removal that Programs and Features runs.
+erwarte 0 "the uninstaller" /eintrag QuietUninstallString
+wineserver -w
+entfernt 'C:\Program Files\Taxelwert'
+echo "windows_setup: uninstalled with exit code 0"
+
+# 6. A folder of the user's choice, and an update that goes there without being told.
+eigener='C:\Meine Programme\Fisch Rechner ä'
+mkdir -p "$WINEPREFIX/drive_c/Meine Programme"
+erwarte 0 "the setup into '$eigener'" /zeile "\"$(winepath -w "$setup")\" /S /D=$eigener"
+wineserver -w
+installiert "$eigener"
+erwarte 0 "the second setup" /zeile "\"$(winepath -w "$setup")\" /S"
+wineserver -w
+installiert "$eigener"
+[ ! -e "$standard" ] || fail "the second setup installed into Program Files as well"
+eintraege=$(wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' /s 2>/dev/null |
+    tr -d '\r' | grep -c '^ *DisplayName *REG_SZ *Taxelwert$' || true)
+[ "$eintraege" = 1 ] || fail "$eintraege uninstall entries named Taxelwert"
+echo "windows_setup: the second setup went into '$eigener' as the first"
+erwarte 0 "the uninstaller in '$eigener'" /eintrag QuietUninstallString
+wineserver -w
+entfernt "$eigener"
+
+# 7. The uninstaller started from its folder without _?=, as a double click does: NSIS runs a
+# copy of it from the temporary folder and returns at once; the copy removes everything.
+erwarte 0 "the setup" /zeile "\"$(winepath -w "$setup")\" /S"
+wineserver -w
+installiert 'C:\Program Files\Taxelwert'
+erwarte 0 "the uninstaller started from its folder" \
+    /zeile '"C:\Program Files\Taxelwert\Deinstallieren.exe" /S'
+wineserver -w
+entfernt 'C:\Program Files\Taxelwert'
+echo "windows_setup: uninstalled by the uninstaller started from its folder"
+
 nachher=$(cd "$WINEPREFIX" && find . -path ./drive_c/windows -prune -o -print | sort)
 neu=$(comm -13 <(echo "$vorher") <(echo "$nachher") | grep -v -e '^./[a-z]*\.reg$' \
-    -e '^./drive_c/users' || true)
+    -e '^./drive_c/users' -e '^./drive_c/Meine Programme$' || true)
 [ -z "$neu" ] || fail "left behind: $neu"
 echo "windows_setup: uninstalled, nothing left"
+wineserver -w
 rm -rf "$WINEPREFIX"

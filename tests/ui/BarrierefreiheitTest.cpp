@@ -1,11 +1,14 @@
 // Reading the three windows without the eyes of their developer: what a screen reader hears,
 // and every text readable under a light and a dark desktop colour scheme.
+#include "Anwendung.h"
 #include "Hilfen.h"
 
 #include <QPalette>
 
 #include <functional>
+#include <map>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -36,6 +39,35 @@ QPalette dunklePalette() {
     setze(QPalette::ToolTipBase, 0x3F3F36);
     setze(QPalette::ToolTipText, 0xFFFFFF);
     return p;
+}
+
+// The light scheme of Windows 10 and 11 as Qt takes it from the desktop: an unfocused selection
+// in the window colour, nearly the white of the list.
+QPalette windowsPalette() {
+    QPalette p;
+    p.setColor(QPalette::Window, QColor(240, 240, 240));
+    p.setColor(QPalette::Base, Qt::white);
+    p.setColor(QPalette::Text, Qt::black);
+    p.setColor(QPalette::Active, QPalette::Highlight, QColor(0, 120, 215));
+    p.setColor(QPalette::Active, QPalette::HighlightedText, Qt::white);
+    p.setColor(QPalette::Inactive, QPalette::Highlight, QColor(240, 240, 240));
+    p.setColor(QPalette::Inactive, QPalette::HighlightedText, Qt::black);
+    return p;
+}
+
+// The colour that most pixels of the picture have: a surface without the thin lines on it.
+QRgb flaechenfarbe(const QImage& bild) {
+    std::map<QRgb, int> anzahl;
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x)
+            ++anzahl[bild.pixel(x, y)];
+    return std::max_element(anzahl.begin(), anzahl.end(),
+                            [](const auto& a, const auto& b) { return a.second < b.second; })
+        ->first;
+}
+
+QString rgb(QRgb farbe) {
+    return QStringLiteral("(%1, %2, %3)").arg(qRed(farbe)).arg(qGreen(farbe)).arg(qBlue(farbe));
 }
 
 // The contrast of one text against its own background. The window is drawn with the text and
@@ -125,7 +157,11 @@ class BarrierefreiheitTest : public QObject {
     }
 
   private slots:
-    void initTestCase() { standard = QApplication::palette(); }
+    // Set up as the program is, with the style it draws with.
+    void initTestCase() {
+        taxelwert::ui::richteAnwendungEin();
+        standard = QApplication::palette();
+    }
 
     void cleanup() {
         form.reset();
@@ -254,6 +290,61 @@ class BarrierefreiheitTest : public QObject {
 
     // Every text of the three windows against its own background, in the start state, with
     // all rows answered and a species chosen, and in both text windows.
+    // The chosen species marks the state of the list: its highlight stands out from the list at
+    // 3 : 1 and its name from the highlight at 4.5 : 1, also after the user has gone on to the
+    // length and the list has lost the focus.
+    void auswahlSichtbar_data() {
+        QTest::addColumn<QPalette>("palette");
+        QTest::addColumn<bool>("listeHatFokus");
+        const std::pair<const char*, QPalette> paletten[] = {
+            {"hell", QPalette()},
+            {"hell wie unter Windows", windowsPalette()},
+            {"dunkel", dunklePalette()},
+        };
+        for (const auto& [name, palette] : paletten) {
+            QTest::addRow("%s, Liste mit Fokus", name) << palette << true;
+            QTest::addRow("%s, Fokus im Längenfeld", name) << palette << false;
+        }
+    }
+
+    void auswahlSichtbar() {
+        QFETCH(QPalette, palette);
+        QFETCH(bool, listeHatFokus);
+        if (palette.resolveMask() != 0)
+            QApplication::setPalette(palette);
+        oeffneHauptfenster();
+        auto* liste = kind<QListWidget>(form.get(), QStringLiteral("Kfaktor"));
+        waehle(form.get(), QStringLiteral("Karpfen"));
+        if (!listeHatFokus)
+            tippe(form.get(), QStringLiteral("Länge01"), QStringLiteral("50"));
+        QCOMPARE(liste->hasFocus(), listeHatFokus);
+
+        QListWidgetItem* gewaehlt = liste->currentItem();
+        QVERIFY(gewaehlt && gewaehlt->isSelected());
+        const int zeile = liste->row(gewaehlt);
+        QListWidgetItem* nachbar = liste->item(zeile > 0 ? zeile - 1 : zeile + 1);
+        const QRect bereich = liste->visualItemRect(gewaehlt);
+        const QString text = gewaehlt->text();
+        const QString nachbartext = nachbar->text();
+        gewaehlt->setText(QString());
+        nachbar->setText(QString());
+        const QRgb markierung = flaechenfarbe(liste->viewport()->grab(bereich).toImage());
+        const QRgb grund =
+            flaechenfarbe(liste->viewport()->grab(liste->visualItemRect(nachbar)).toImage());
+        gewaehlt->setText(text);
+        nachbar->setText(nachbartext);
+
+        const double flaeche = kontrast(markierung, grund);
+        QVERIFY2(flaeche >= 3.0, qPrintable(QStringLiteral("Markierung %1 auf der Liste %2: %3")
+                                                .arg(rgb(markierung), rgb(grund))
+                                                .arg(flaeche, 0, 'f', 2)));
+        const double schrift = textkontrast(
+            liste->viewport(), bereich, [&](bool an) { gewaehlt->setText(an ? text : QString()); });
+        QVERIFY2(schrift >= 4.5, qPrintable(QStringLiteral("%1 auf der Markierung %2: %3")
+                                                .arg(text, rgb(markierung))
+                                                .arg(schrift, 0, 'f', 2)));
+    }
+
     void lesbarkeit_data() {
         QTest::addColumn<QPalette>("palette");
         QTest::addColumn<bool>("vorher"); // set before the windows are built, or while they show
