@@ -61,25 +61,24 @@ report() {
     fi
 }
 
-failed=0
+# In parallel all targets start at once and are reported in order as they are waited for;
+# otherwise each runs in turn.
+declare -A pids
 if [ "$parallel" -eq 1 ]; then
-    declare -A pids
     for t in "${targets[@]}"; do
         run "$t" &
         pids[$t]=$!
     done
-    for t in "${targets[@]}"; do
-        status=0
-        wait "${pids[$t]}" || status=$?
-        report "$t" "$status"
-        [ "$status" -eq 0 ] || failed=1
-    done
-else
-    for t in "${targets[@]}"; do
-        status=0
-        run "$t" || status=$?
-        report "$t" "$status"
-        [ "$status" -eq 0 ] || failed=1
-    done
 fi
+failed=0
+for t in "${targets[@]}"; do
+    status=0
+    if [ "$parallel" -eq 1 ]; then
+        wait "${pids[$t]}" || status=$?
+    else
+        run "$t" || status=$?
+    fi
+    report "$t" "$status"
+    [ "$status" -eq 0 ] || failed=1
+done
 exit "$failed"

@@ -1,5 +1,5 @@
-# Settings the scripts share, sourced by them rather than run: who may change the system, and the
-# Wine in which the Windows build's programs run.
+# Settings the scripts share, sourced by them rather than run: who may change the system, the
+# Wine in which the Windows build's programs run, and waiting for what a program under test does.
 # shellcheck shell=bash
 
 # System changes (apt-get, locale-gen) run as they are for root and through sudo for anyone else.
@@ -25,6 +25,30 @@ wine_umgebung() {
 # Wine share it, and it goes when the build directory goes.
 wine_des_builds() {
     wine_umgebung "$(cd "$1" && pwd)/wine"
+}
+
+# Polls a command every tenth of a second until it succeeds, for at most $1 tenths; the status and
+# output are those of its last call.
+warte_bis() {
+    local zehntel=$1 _
+    shift
+    for _ in $(seq "$zehntel"); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    "$@"
+}
+
+# For warte_bis: process $1 has ended.
+beendet() {
+    ! kill -0 "$1" 2>/dev/null
+}
+
+# For warte_bis: the id of the first visible X window whose name matches $1, or failure.
+fenster_id() {
+    local w
+    w=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) || true
+    [ -n "$w" ] && echo "$w"
 }
 
 # The browser page's locked npm tools (the page tests and the closure compiler that shrinks the

@@ -8,6 +8,8 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <cstddef>
+#include <iterator>
 #include <span>
 #include <string>
 #include <string_view>
@@ -21,74 +23,45 @@ val Text(std::string_view text) {
     return val(std::string(text));
 }
 
-const char* ArtName(Art art) {
-    switch (art) {
-    case Art::Beschriftung:
-        return "Beschriftung";
-    case Art::Textfeld:
-        return "Textfeld";
-    case Art::Liste:
-        return "Liste";
-    case Art::Knopf:
-        return "Knopf";
-    case Art::Bild:
-        return "Bild";
-    case Art::Marke:
-        return "Marke";
-    }
-    return "";
+// The page's names of the enumerators, in their order: the page reads them as strings. The size
+// checks catch an enumerator added to the core without its name here.
+constexpr const char* ArtNamen[] = {"Beschriftung", "Textfeld", "Liste", "Knopf", "Bild", "Marke"};
+static_assert(std::size(ArtNamen) == static_cast<std::size_t>(Art::Marke) + 1);
+constexpr const char* HandlungNamen[] = {"",        "Rechne",    "Leere", "Info", "Bedingungen",
+                                         "Beenden", "Schliessen"};
+static_assert(std::size(HandlungNamen) == static_cast<std::size_t>(Handlung::Schliessen) + 1);
+constexpr const char* SchriftNamen[] = {"Standard", "Schmal", "Gross", "Titel"};
+static_assert(std::size(SchriftNamen) == static_cast<std::size_t>(Schrift::Titel) + 1);
+
+template <class Enum, std::size_t N> val Name(const char* const (&namen)[N], Enum wert) {
+    return val(namen[static_cast<std::size_t>(wert)]);
 }
 
-const char* HandlungName(Handlung handlung) {
-    switch (handlung) {
-    case Handlung::Keine:
-        return "";
-    case Handlung::Rechne:
-        return "Rechne";
-    case Handlung::Leere:
-        return "Leere";
-    case Handlung::Info:
-        return "Info";
-    case Handlung::Bedingungen:
-        return "Bedingungen";
-    case Handlung::Beenden:
-        return "Beenden";
-    case Handlung::Schliessen:
-        return "Schliessen";
+// A JavaScript array of what wandle makes of each element.
+template <class Folge, class Wandlung> val Liste(const Folge& folge, Wandlung wandle) {
+    val liste = val::array();
+    for (const auto& x : folge) {
+        liste.call<void>("push", wandle(x));
     }
-    return "";
-}
-
-const char* SchriftName(Schrift schrift) {
-    switch (schrift) {
-    case Schrift::Standard:
-        return "Standard";
-    case Schrift::Schmal:
-        return "Schmal";
-    case Schrift::Gross:
-        return "Gross";
-    case Schrift::Titel:
-        return "Titel";
-    }
-    return "";
+    return liste;
 }
 
 val Element(const Steuerelement& e) {
     val o = val::object();
     o.set("name", Text(e.name));
-    o.set("art", val(ArtName(e.art)));
+    o.set("art", Name(ArtNamen, e.art));
     o.set("text", Text(e.text));
     o.set("links", e.twips.links);
     o.set("oben", e.twips.oben);
     o.set("breite", e.twips.breite);
     o.set("hoehe", e.twips.hoehe);
-    o.set("schrift", val(SchriftName(e.schrift)));
+    o.set("schrift", Name(SchriftNamen, e.schrift));
     o.set("ergebnisfarbe", e.vorne == Ergebnisfarbe);
     o.set("rechtsbuendig", (e.merkmale & Rechtsbuendig) != 0);
     o.set("zentriert", (e.merkmale & Zentriert) != 0);
     o.set("zugaenglicherName", Text(e.zugaenglicherName));
     o.set("beschreibung", Text(e.beschreibung));
-    o.set("handlung", val(HandlungName(e.handlung)));
+    o.set("handlung", Name(HandlungNamen, e.handlung));
     o.set("zeile", e.zeile);
     o.set("fragezeichen", e.fragezeichen != nullptr);
     return o;
@@ -100,11 +73,7 @@ val FensterAlsObjekt(const Fenster& fenster) {
     o.set("titel", Text(fenster.titel));
     o.set("breite", fenster.breite);
     o.set("hoehe", fenster.hoehe);
-    val elemente = val::array();
-    for (const Steuerelement& e : fenster.elemente) {
-        elemente.call<void>("push", Element(e));
-    }
-    o.set("elemente", elemente);
+    o.set("elemente", Liste(fenster.elemente, Element));
     return o;
 }
 
@@ -114,11 +83,7 @@ val Fenstertabelle() {
     o.set("hauptForm", FensterAlsObjekt(HauptFormFenster));
     o.set("info", FensterAlsObjekt(InfoFenster));
     o.set("bedingungen", FensterAlsObjekt(BedingungenFenster));
-    val tabfolge = val::array();
-    for (std::string_view name : Tabfolge) {
-        tabfolge.call<void>("push", Text(name));
-    }
-    o.set("tabfolge", tabfolge);
+    o.set("tabfolge", Liste(Tabfolge, Text));
     o.set("meldungstitel", Text(texte::Meldungstitel));
     return o;
 }
@@ -177,10 +142,7 @@ class Seite {
                 fragezeichen.set(std::string(e.name), zustand_.*e.fragezeichen);
             }
         }
-        val kfaktor = val::array();
-        for (const std::string& name : zustand_.Kfaktor) {
-            kfaktor.call<void>("push", Text(name));
-        }
+        val kfaktor = Liste(zustand_.Kfaktor, Text);
         val o = val::object();
         o.set("felder", felder);
         o.set("fragezeichen", fragezeichen);

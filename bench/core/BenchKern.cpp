@@ -11,10 +11,12 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace {
 
 using taxelwert::HauptFormZustand;
+using taxelwert::Textfeld;
 
 HauptFormZustand Bereit() {
     HauptFormZustand z([] { return std::string(","); });
@@ -23,34 +25,32 @@ HauptFormZustand Bereit() {
     return z;
 }
 
-void RechneZeile1(benchmark::State& state) {
-    HauptFormZustand z = Bereit();
-    for (auto _ : state) {
-        z.Länge01.text = "45";
-        z.Gewicht01.text = "1000";
-        auto meldung = z.RechneZeile(1);
-        benchmark::DoNotOptimize(meldung);
-        benchmark::DoNotOptimize(z.Kfaktor01.text.data());
-    }
-}
+// What a user types into each row before its "Go", and the field that then shows the answer.
+struct Eingabe {
+    Textfeld HauptFormZustand::*feld;
+    const char* text;
+};
+struct Zeile {
+    std::vector<Eingabe> eingaben;
+    Textfeld HauptFormZustand::*ergebnis;
+};
+const Zeile Zeilen[] = {
+    {{{&HauptFormZustand::Länge01, "45"}, {&HauptFormZustand::Gewicht01, "1000"}},
+     &HauptFormZustand::Kfaktor01},
+    {{{&HauptFormZustand::Länge02, "50"}}, &HauptFormZustand::Gewicht02},
+    {{{&HauptFormZustand::Gewicht03, "1000"}}, &HauptFormZustand::Länge03},
+};
 
-void RechneZeile2(benchmark::State& state) {
+template <int N> void RechneZeile(benchmark::State& state) {
+    const Zeile& zeile = Zeilen[N - 1];
     HauptFormZustand z = Bereit();
     for (auto _ : state) {
-        z.Länge02.text = "50";
-        auto meldung = z.RechneZeile(2);
+        for (const auto& [feld, text] : zeile.eingaben) {
+            (z.*feld).text = text;
+        }
+        auto meldung = z.RechneZeile(N);
         benchmark::DoNotOptimize(meldung);
-        benchmark::DoNotOptimize(z.Gewicht02.text.data());
-    }
-}
-
-void RechneZeile3(benchmark::State& state) {
-    HauptFormZustand z = Bereit();
-    for (auto _ : state) {
-        z.Gewicht03.text = "1000";
-        auto meldung = z.RechneZeile(3);
-        benchmark::DoNotOptimize(meldung);
-        benchmark::DoNotOptimize(z.Länge03.text.data());
+        benchmark::DoNotOptimize((z.*zeile.ergebnis).text.data());
     }
 }
 
@@ -105,9 +105,9 @@ double KubikwurzelF(double x) {
     return taxelwert::Kubikwurzel(x);
 }
 
-BENCHMARK(RechneZeile1);
-BENCHMARK(RechneZeile2);
-BENCHMARK(RechneZeile3);
+BENCHMARK(RechneZeile<1>)->Name("RechneZeile1");
+BENCHMARK(RechneZeile<2>)->Name("RechneZeile2");
+BENCHMARK(RechneZeile<3>)->Name("RechneZeile3");
 BENCHMARK(WaehleFischart);
 BENCHMARK(Je<KubikF, false>)->Name("Kubik")->ArgName("ganzerBereich")->Arg(0)->Arg(1);
 BENCHMARK(Je<Pow3, false>)->Name("pow(l, 3.0)")->ArgName("ganzerBereich")->Arg(0)->Arg(1);

@@ -2,6 +2,7 @@
 // neighbours, and the seeded sweep of the platform check, whose digest is computed here from
 // MPFR's results alone. MPFR exists only for the native build; the other platforms compare their
 // own sweep with that digest.
+#include "Bitweise.h"
 #include "Gleichlauf.h"
 #include "Kubik.h"
 #include "KubikFaelle.h"
@@ -9,24 +10,11 @@
 #include <gtest/gtest.h>
 #include <mpfr.h>
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
-#include <string>
 
 namespace taxelwert {
 namespace {
-
-std::string Hex(double x) {
-    char text[40];
-    std::snprintf(text, sizeof text, "%a", x);
-    return text;
-}
-
-std::uint64_t Bits(double x) {
-    return std::bit_cast<std::uint64_t>(x);
-}
 
 // The exact cube in 200 bits (it has at most 159), rounded once to a double, the subnormal range
 // included; the cube root rounded to 53 bits.

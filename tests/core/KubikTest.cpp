@@ -1,29 +1,17 @@
 // The correctly rounded cube and cube root on the platform at hand: the hard cases with the
 // results MPFR confirmed, the values without a number, and checks that need no reference at all.
 #include "Kubik.h"
+#include "Bitweise.h"
 #include "KubikFaelle.h"
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <limits>
-#include <string>
 
 namespace taxelwert {
 namespace {
-
-std::string Hex(double x) {
-    char text[40];
-    std::snprintf(text, sizeof text, "%a", x);
-    return text;
-}
-
-std::uint64_t Bits(double x) {
-    return std::bit_cast<std::uint64_t>(x);
-}
 
 // By bits, so that -0 and +0 differ.
 #define EXPECT_GLEICH(ist, soll)                                                                   \

@@ -19,18 +19,11 @@ import sys
 import tempfile
 import xml.etree.ElementTree as ET
 
+from faults import check, failures, report
+
 APP_ID = "example.taxelwert.Taxelwert"
 ICON = "taxelwert"
 PNG_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
-
-failures = []
-
-
-def check(condition, message):
-    if not condition:
-        failures.append(message)
-    return condition
-
 
 def run(command):
     try:
@@ -182,9 +175,7 @@ def main():
             return 1
         check_tree(prefix, args)
 
-    for message in failures:
-        print(f"FAIL: {message}")
-    return 1 if failures else 0
+    return report()
 
 
 if __name__ == "__main__":

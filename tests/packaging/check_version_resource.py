@@ -13,6 +13,7 @@ import struct
 import subprocess
 import sys
 
+from faults import check, failures, report
 from windows_manifest import check_manifest
 
 RT_ICON, RT_VERSION, RT_GROUP_ICON, RT_MANIFEST = 3, 16, 14, 24
@@ -31,15 +32,6 @@ EXPECTED_STRINGS = {
 }
 # (width, height, colour count in the directory, bits per pixel), in this order.
 EXPECTED_ICONS = [(32, 32, 16, 4), (16, 16, 16, 4), (32, 32, 2, 1)]
-
-failures = []
-
-
-def check(condition, message):
-    if not condition:
-        failures.append(message)
-    return condition
-
 
 def align4(offset):
     return (offset + 3) & ~3
@@ -186,9 +178,7 @@ def main():
         check(manifests[0][1] == 1, f"manifest named {manifests[0][1]!r}, want 1")
         failures.extend(check_manifest(manifests[0][3]))
 
-    for message in failures:
-        print(f"FAIL: {message}")
-    return 1 if failures else 0
+    return report()
 
 
 if __name__ == "__main__":

@@ -12,6 +12,7 @@ import re
 import subprocess
 import sys
 
+from faults import check, failures, report
 from windows_manifest import check_manifest
 
 # Windows' own DLLs that a static Qt program may import. msvcrt.dll ships with every Windows; the
@@ -25,13 +26,6 @@ WINDOWS_DLLS = {
     "api-ms-win-core-synch-l1-2-0.dll", "api-ms-win-core-winrt-l1-1-0.dll",
     "api-ms-win-core-winrt-string-l1-1-0.dll",
 }
-
-failures = []
-
-
-def check(condition, message):
-    if not condition:
-        failures.append(message)
 
 
 def main():
@@ -83,9 +77,7 @@ def main():
         failures.append(f"{len(manifests)} application manifests, want 1")
     print(f"size: {len(data)} bytes ({len(data) / 1e6:.1f} MB)")
 
-    for failure in failures:
-        print("FAIL:", failure, file=sys.stderr)
-    return 1 if failures else 0
+    return report(sys.stderr)
 
 
 if __name__ == "__main__":

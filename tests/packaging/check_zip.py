@@ -16,7 +16,7 @@ import tempfile
 import time
 import zipfile
 
-failures = []
+from faults import check, failures, report
 
 # 2026-12-13 08:59:06 UTC: 21:44 the day after in Chatham, 05:29 in St. John's.
 EPOCH = 1797152346
@@ -35,12 +35,6 @@ TIMES = [
     ("times before 1980 as its first second", 1_000_000_000, 0, "Pacific/Chatham",
      (1980, 1, 1, 0, 0, 0)),
 ]
-
-
-def check(condition, message):
-    if not condition:
-        failures.append(message)
-    return condition
 
 
 def make_tree(root, mtime, mode=0o644):
@@ -102,11 +96,9 @@ def main():
                 got = {info.date_time for info in archive.infolist()}
             check(got == {expected}, f"{what}: entry times {sorted(got)}, expected {expected}")
 
-    for failure in failures:
-        print("FAIL:", failure)
     if not failures:
         print("zip.py: the same bytes for every builder, fixed modes, UTC times")
-    return 1 if failures else 0
+    return report()
 
 
 if __name__ == "__main__":

@@ -99,14 +99,7 @@ wine "$standard/Taxelwert.exe" &
 programm=$!
 trap 'kill $programm 2>/dev/null || true; wineserver -k || true' EXIT
 fenster() {
-    local w=""
-    for _ in $(seq 600); do
-        w=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) || true
-        [ -n "$w" ] && break
-        sleep 0.1
-    done
-    [ -n "$w" ] || fail "no window '$1' within 60 s"
-    echo "$w"
+    warte_bis 600 fenster_id "$1" || fail "no window '$1' within 60 s"
 }
 haupt=$(fenster '^Taxelwert - Kalkulator$')
 sleep 1
@@ -114,13 +107,11 @@ xdotool mousemove --window "$haupt" 116 384 click 1
 info=$(fenster '^Info$')
 sleep 1
 wine "$helfer" /schliessen 'Taxelwert - Kalkulator' || fail "cannot close the main window"
-for _ in $(seq 100); do
-    xdotool search --onlyvisible --name '^Taxelwert - Kalkulator$' >/dev/null 2>&1 || break
-    sleep 0.1
-done
-xdotool search --onlyvisible --name '^Taxelwert - Kalkulator$' >/dev/null 2>&1 &&
-    fail "the main window does not close"
-kill -0 $programm 2>/dev/null || fail "the program ended with its main window"
+hauptfenster_zu() {
+    ! fenster_id '^Taxelwert - Kalkulator$' >/dev/null
+}
+warte_bis 100 hauptfenster_zu || fail "the main window does not close"
+beendet $programm && fail "the program ended with its main window"
 echo "windows_setup: Taxelwert runs with only its Info window open"
 
 erwarte 2 "the uninstaller while Taxelwert runs" /eintrag QuietUninstallString
@@ -138,11 +129,7 @@ echo "windows_setup: the setup ended with 2 and changed nothing while Taxelwert 
 
 # 3. "Fenster schließen" closes the last window, and the program ends.
 xdotool mousemove --window "$info" 408 328 click 1
-for _ in $(seq 200); do
-    kill -0 $programm 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 $programm 2>/dev/null && fail "the program still runs after its last window closed"
+warte_bis 200 beendet $programm || fail "the program still runs after its last window closed"
 trap - EXIT
 erwarte 0 "the update" /zeile "\"$(winepath -w "$setup")\" /S"
 wineserver -w
@@ -154,11 +141,8 @@ echo "windows_setup: updated once Taxelwert had ended"
 wine "$helfer" /sperren 'C:\Program Files\Taxelwert\Taxelwert.exe' >"$4/sperre.txt" &
 sperre=$!
 trap 'kill $sperre 2>/dev/null || true; wineserver -k || true' EXIT
-for _ in $(seq 300); do
-    grep -q gesperrt "$4/sperre.txt" 2>/dev/null && break
-    sleep 0.1
-done
-grep -q gesperrt "$4/sperre.txt" || fail "the helper could not hold Taxelwert.exe open"
+warte_bis 300 grep -q gesperrt "$4/sperre.txt" 2>/dev/null ||
+    fail "the helper could not hold Taxelwert.exe open"
 erwarte 2 "the uninstaller with Taxelwert.exe held open" /eintrag QuietUninstallString
 installiert 'C:\Program Files\Taxelwert'
 kill $sperre

@@ -7,6 +7,7 @@
 set -euo pipefail
 exe=$1
 : "${DISPLAY:?needs an X display: run under xvfb-run}"
+source "$(dirname "$0")/../../tools/lib.sh"
 export LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8
 
 fail() {
@@ -18,14 +19,15 @@ fail() {
 programm=$!
 trap 'kill $programm 2>/dev/null || true' EXIT
 
-fenster=""
-for _ in $(seq 600); do
-    fenster=$(xdotool search --onlyvisible --name '^Taxelwert - Kalkulator$' 2>/dev/null | head -n 1) || true
-    [ -n "$fenster" ] && break
-    kill -0 $programm 2>/dev/null || fail "the program ended before its window appeared"
-    sleep 0.1
-done
-[ -n "$fenster" ] || fail "no window 'Taxelwert - Kalkulator' within 60 s"
+# The window, or nothing once the program has ended without one.
+fenster_oder_ende() {
+    fenster_id '^Taxelwert - Kalkulator$' || beendet $programm
+}
+fenster=$(warte_bis 600 fenster_oder_ende) || true
+if [ -z "$fenster" ]; then
+    beendet $programm && fail "the program ended before its window appeared"
+    fail "no window 'Taxelwert - Kalkulator' within 60 s"
+fi
 sleep 1
 
 groesse=$(xwininfo -id "$fenster" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
@@ -57,11 +59,7 @@ echo "windows_smoke: row 2 weight '$gewicht'"
 [ "$gewicht" = "2750" ] || fail "row 2 shows '$gewicht', not '2750'"
 
 klicke 580 384
-for _ in $(seq 200); do
-    kill -0 $programm 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 $programm 2>/dev/null && fail "the program still runs 20 s after Beenden"
+warte_bis 200 beendet $programm || fail "the program still runs 20 s after Beenden"
 trap - EXIT
 code=0
 wait $programm || code=$?

@@ -84,11 +84,7 @@ class HauptFormTest : public QObject {
         QVERIFY(!erwartetesKomma().isEmpty());
     }
 
-    void init() {
-        form = std::make_unique<HauptForm>();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
-    }
+    void init() { zeigeNeueHauptForm(form); }
 
     void cleanup() {
         for (QMessageBox* box : offeneMeldungen())

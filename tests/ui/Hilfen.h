@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 using taxelwert::ui::HauptForm;
 
@@ -44,6 +45,13 @@ inline double kontrast(QRgb a, QRgb b) {
 inline QString zugaenglich(QWidget* w, QAccessible::Text art = QAccessible::Name) {
     QAccessibleInterface* schnittstelle = QAccessible::queryAccessibleInterface(w);
     return schnittstelle ? schnittstelle->text(art) : QString();
+}
+
+// A fresh main window, shown and active, for each test function of a window test.
+inline void zeigeNeueHauptForm(std::unique_ptr<HauptForm>& form) {
+    form = std::make_unique<HauptForm>();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
 }
 
 template <class T = QWidget> T* kind(const QWidget* fenster, const QString& name) {

@@ -20,11 +20,7 @@ class QtTexteTest : public QObject {
         QCoreApplication::setAttribute(Qt::AA_DontShowShortcutsInContextMenus, false);
     }
 
-    void init() {
-        form = std::make_unique<HauptForm>();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
-    }
+    void init() { zeigeNeueHauptForm(form); }
 
     void cleanup() { form.reset(); }
 

@@ -24,11 +24,7 @@ class TextFensterTest : public QObject {
     }
 
   private slots:
-    void init() {
-        form = std::make_unique<HauptForm>();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
-    }
+    void init() { zeigeNeueHauptForm(form); }
 
     void cleanup() { form.reset(); }
 

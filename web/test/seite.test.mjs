@@ -60,10 +60,26 @@ async function oeffne({ sprache = 'de-DE', breite = 360, dunkel = false, url = a
   return seite;
 }
 
+// Runs a test's steps on a fresh page from oeffne and closes it whatever happens.
+async function aufSeite(optionen, schritte) {
+  const seite = await oeffne(optionen);
+  try {
+    await schritte(seite);
+  } finally {
+    await seite.schliesse();
+  }
+}
+
 async function tippe(seite, feld, text) {
   await seite.click(`#${feld}`, { clickCount: 3 });
   await seite.keyboard.press('Backspace');
   if (text) await seite.keyboard.type(text);
+}
+
+// Types the texts into their fields, then clicks the row's Go.
+async function rechne(seite, eingaben, knopf) {
+  for (const [feld, text] of Object.entries(eingaben)) await tippe(seite, feld, text);
+  await seite.click(`#${knopf}`);
 }
 
 async function wert(seite, feld) {
@@ -72,6 +88,12 @@ async function wert(seite, feld) {
 
 async function sichtbar(seite, id) {
   return seite.$eval(`#${id}`, (el) => el.checkVisibility());
+}
+
+// Waits until the service worker is installed and serves the page.
+async function unterDienst(seite) {
+  await seite.evaluate(() => navigator.serviceWorker.ready);
+  await seite.waitForFunction(() => navigator.serviceWorker.controller !== null);
 }
 
 async function fokus(seite) {
@@ -168,8 +190,7 @@ describe('the rows', () => {
   ];
   for (const fall of Faelle) {
     test(fall.name, async () => {
-      const seite = await oeffne({ sprache: fall.sprache });
-      try {
+      await aufSeite({ sprache: fall.sprache }, async (seite) => {
         await seite.select('#Kfaktor', 'Karpfen');
         for (const [feld, text] of Object.entries(fall.eingaben)) await tippe(seite, feld, text);
         assert.equal(await sichtbar(seite, fall.fragezeichen), true);
@@ -181,29 +202,22 @@ describe('the rows', () => {
         assert.equal(await sichtbar(seite, fall.fragezeichen), false);
         assert.equal((await meldung(seite)).offen, false);
         assert.deepEqual(seite.fehler, []);
-      } finally {
-        await seite.schliesse();
-      }
+      });
     });
   }
 
   test('Reset empties its row only and brings its "?" back', async () => {
-    const seite = await oeffne();
-    try {
+    await aufSeite({}, async (seite) => {
       await seite.select('#Kfaktor', 'Karpfen');
-      await tippe(seite, 'Länge02', '50');
-      await seite.click('#Go02');
-      await tippe(seite, 'Gewicht03', '2750');
-      await seite.click('#Go03');
+      await rechne(seite, { Länge02: '50' }, 'Go02');
+      await rechne(seite, { Gewicht03: '2750' }, 'Go03');
       await seite.click('#Reset02');
       assert.equal(await wert(seite, 'Länge02'), '');
       assert.equal(await sichtbar(seite, 'Gewicht02'), false);
       assert.equal(await sichtbar(seite, 'Fragezeichen02'), true);
       assert.equal(await wert(seite, 'Länge03'), '50');
       assert.equal(await wert(seite, 'Kfaktor02'), '2,2');
-    } finally {
-      await seite.schliesse();
-    }
+    });
   });
 });
 
@@ -238,11 +252,9 @@ describe('the messages', () => {
   ];
   for (const fall of Faelle) {
     test(fall.name, async () => {
-      const seite = await oeffne();
-      try {
+      await aufSeite({}, async (seite) => {
         if (fall.art !== null) await seite.select('#Kfaktor', 'Karpfen');
-        for (const [feld, text] of Object.entries(fall.eingaben)) await tippe(seite, feld, text);
-        await seite.click(`#${fall.knopf}`);
+        await rechne(seite, fall.eingaben, fall.knopf);
         assert.deepEqual(await meldung(seite), {
           offen: true,
           titel: 'Taxelwert',
@@ -259,17 +271,14 @@ describe('the messages', () => {
         await seite.keyboard.press('Enter');
         assert.equal((await meldung(seite)).offen, false);
         assert.equal(await fokus(seite), fall.knopf);
-      } finally {
-        await seite.schliesse();
-      }
+      });
     });
   }
 });
 
 describe('the species and the band', () => {
   test('the list holds the 27 species in order, none chosen at first', async () => {
-    const seite = await oeffne();
-    try {
+    await aufSeite({}, async (seite) => {
       const arten = await seite.$$eval('#Kfaktor option', (o) => o.map((e) => e.text));
       assert.deepEqual(arten, [
         'Aal', 'Aland', 'Äsche', 'Bachforelle', 'Bachsaibling', 'Barbe', 'Barsch', 'Brasse',
@@ -281,18 +290,13 @@ describe('the species and the band', () => {
       for (const feld of ['txtNormalWert', 'txtPlus15', 'txtMinus15', 'Kfaktor02', 'Kfaktor03']) {
         assert.equal(await sichtbar(seite, feld), false, feld);
       }
-    } finally {
-      await seite.schliesse();
-    }
+    });
   });
 
   test('a species change shows its band and moves the marker with its sentence', async () => {
-    const seite = await oeffne();
-    try {
+    await aufSeite({}, async (seite) => {
       await seite.select('#Kfaktor', 'Karpfen');
-      await tippe(seite, 'Länge01', '50');
-      await tippe(seite, 'Gewicht01', '2838');
-      await seite.click('#Go01');
+      await rechne(seite, { Länge01: '50', Gewicht01: '2838' }, 'Go01');
       const karpfen = await lage(seite);
       await seite.select('#Kfaktor', 'Hecht');
       const werte = {};
@@ -313,9 +317,7 @@ describe('the species and the band', () => {
         anteil: 0,
         satz: '2,27 liegt 184 % über dem Mittelwert für Hecht (0,8), außerhalb von ±15 %.',
       });
-    } finally {
-      await seite.schliesse();
-    }
+    });
   });
 
   // Row 1's K for a carp (2,2) at 50 cm: where the marker stands and what the sentence says.
@@ -353,13 +355,10 @@ describe('the species and the band', () => {
   ];
   for (const fall of Lagen) {
     test(`marker and sentence for ${fall.gewicht} g`, async () => {
-      const seite = await oeffne();
-      try {
+      await aufSeite({}, async (seite) => {
         await seite.select('#Kfaktor', 'Karpfen');
         assert.equal((await lage(seite)).sichtbar, false);
-        await tippe(seite, 'Länge01', '50');
-        await tippe(seite, 'Gewicht01', fall.gewicht);
-        await seite.click('#Go01');
+        await rechne(seite, { Länge01: '50', Gewicht01: fall.gewicht }, 'Go01');
         const ist = await lage(seite);
         assert.equal(ist.sichtbar, true);
         assert.equal(ist.form, fall.form);
@@ -372,21 +371,16 @@ describe('the species and the band', () => {
         assert.equal(knoten.description, fall.satz);
         await seite.click('#Reset01');
         assert.deepEqual(await lage(seite), { sichtbar: false, form: fall.form, anteil: ist.anteil, satz: '' });
-      } finally {
-        await seite.schliesse();
-      }
+      });
     });
   }
 });
 
 describe('Info, terms and the caret', () => {
   test('after loading the caret is in the length of row 1', async () => {
-    const seite = await oeffne();
-    try {
+    await aufSeite({}, async (seite) => {
       assert.equal(await fokus(seite), 'Länge01');
-    } finally {
-      await seite.schliesse();
-    }
+    });
   });
 
   const Fenster = [
@@ -408,8 +402,7 @@ describe('Info, terms and the caret', () => {
   for (const fall of Fenster) {
     for (const schliessen of ['button', 'Escape']) {
       test(`${fall.knopf}, closed with ${schliessen}`, async () => {
-        const seite = await oeffne();
-        try {
+        await aufSeite({}, async (seite) => {
           await seite.click(`#${fall.knopf}`);
           const inhalt = await seite.$eval(`#${fall.dialog}`, (d) => ({
             offen: d.open && d.matches(':modal'),
@@ -435,16 +428,13 @@ describe('Info, terms and the caret', () => {
           await seite.waitForFunction(() => document.activeElement?.id === 'Länge01', {
             timeout: 2000,
           });
-        } finally {
-          await seite.schliesse();
-        }
+        });
       });
     }
   }
 
   test('the terms name the provider; the page shows web address and version line', async () => {
-    const seite = await oeffne();
-    try {
+    await aufSeite({}, async (seite) => {
       const texte = await seite.evaluate(() => ({
         bedingungen: document.getElementById('frmBedingungen').textContent,
         adresse: document.getElementById('Interbet').textContent,
@@ -457,9 +447,7 @@ describe('Info, terms and the caret', () => {
       assert.equal(texte.version, 'Taxelwert-Kalkulator, Version 1.00');
       assert.equal(texte.titel, 'Taxelwert - Kalkulator');
       assert.equal(texte.emblem, 'Emblem: Fisch im Kreis');
-    } finally {
-      await seite.schliesse();
-    }
+    });
   });
 });
 
@@ -505,33 +493,23 @@ describe('accessible names as in the desktop program', () => {
     }
   }
   test('every control is found by its name', async () => {
-    const seite = await oeffne();
-    try {
+    await aufSeite({}, async (seite) => {
       await seite.select('#Kfaktor', 'Karpfen');
       await findeAlle(seite, Vorher);
-      await tippe(seite, 'Länge01', '50');
-      await tippe(seite, 'Gewicht01', '2838');
-      await seite.click('#Go01');
-      await tippe(seite, 'Länge02', '50');
-      await seite.click('#Go02');
+      await rechne(seite, { Länge01: '50', Gewicht01: '2838' }, 'Go01');
+      await rechne(seite, { Länge02: '50' }, 'Go02');
       await findeAlle(seite, Namen);
-    } finally {
-      await seite.schliesse();
-    }
+    });
   });
 });
 
 describe('a phone 360 CSS px wide', () => {
   for (const dunkel of [false, true]) {
     test(`no sideways scrolling, 44 px targets, 16 px text (${dunkel ? 'dark' : 'light'})`, async () => {
-      const seite = await oeffne({ dunkel });
-      try {
+      await aufSeite({ dunkel }, async (seite) => {
         await seite.select('#Kfaktor', 'Karpfen');
-        await tippe(seite, 'Länge01', '50');
-        await tippe(seite, 'Gewicht01', '2838');
-        await seite.click('#Go01');
-        await tippe(seite, 'Länge02', '123,456');
-        await seite.click('#Go02');
+        await rechne(seite, { Länge01: '50', Gewicht01: '2838' }, 'Go01');
+        await rechne(seite, { Länge02: '123,456' }, 'Go02');
         const pruefe = () =>
           seite.evaluate(() => {
             const zuKlein = [];
@@ -558,9 +536,7 @@ describe('a phone 360 CSS px wide', () => {
         const mit = await pruefe();
         assert.ok(mit.breite <= 360, `scroll width ${mit.breite} with the terms open`);
         assert.deepEqual(mit.zuKlein, []);
-      } finally {
-        await seite.schliesse();
-      }
+      });
     });
   }
 });
@@ -578,23 +554,17 @@ describe('axe-core', () => {
   for (const dunkel of [false, true]) {
     for (const [name, vorbereiten] of Object.entries(Zustaende)) {
       test(`no violation ${name} (${dunkel ? 'dark' : 'light'})`, async () => {
-        const seite = await oeffne({ dunkel });
-        try {
+        await aufSeite({ dunkel }, async (seite) => {
           await seite.select('#Kfaktor', 'Karpfen');
-          await tippe(seite, 'Länge01', '50');
-          await tippe(seite, 'Gewicht01', '2838');
-          await seite.click('#Go01');
-          await tippe(seite, 'Länge02', '50');
-          await seite.click('#Go02');
+          await rechne(seite, { Länge01: '50', Gewicht01: '2838' }, 'Go01');
+          await rechne(seite, { Länge02: '50' }, 'Go02');
           await vorbereiten(seite);
           const ergebnis = await new AxePuppeteer(seite).analyze();
           const verstoesse = ergebnis.violations.map(
             (v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`,
           );
           assert.deepEqual(verstoesse, []);
-        } finally {
-          await seite.schliesse();
-        }
+        });
       });
     }
   }
@@ -615,8 +585,7 @@ describe('private, offline and installable', () => {
       await seite.goto(adresse, { waitUntil: 'networkidle0' });
       await seite.waitForSelector('html[data-bereit]');
       await seite.select('#Kfaktor', 'Karpfen');
-      await tippe(seite, 'Länge02', '50');
-      await seite.click('#Go02');
+      await rechne(seite, { Länge02: '50' }, 'Go02');
       await seite.click('#Info');
       await seite.keyboard.press('Escape');
       const speicher = await seite.evaluate(async () => ({
@@ -671,30 +640,23 @@ describe('private, offline and installable', () => {
   test('after the first visit it opens and computes with the server gone', async () => {
     const eigener = await starte(Site);
     const url = `http://127.0.0.1:${eigener.address().port}/`;
-    const seite = await oeffne({ url });
-    try {
-      await seite.evaluate(() => navigator.serviceWorker.ready);
-      await seite.waitForFunction(() => navigator.serviceWorker.controller !== null);
+    await aufSeite({ url }, async (seite) => {
+      await unterDienst(seite);
       eigener.closeAllConnections();
       await new Promise((fertig) => eigener.close(fertig));
       await seite.setOfflineMode(true);
       await seite.reload({ waitUntil: 'load' });
       await seite.waitForSelector('html[data-bereit]');
       await seite.select('#Kfaktor', 'Karpfen');
-      await tippe(seite, 'Länge02', '50');
-      await seite.click('#Go02');
+      await rechne(seite, { Länge02: '50' }, 'Go02');
       assert.equal(await wert(seite, 'Gewicht02'), '2750');
-      await tippe(seite, 'Länge01', '50');
-      await tippe(seite, 'Gewicht01', '2838');
-      await seite.click('#Go01');
+      await rechne(seite, { Länge01: '50', Gewicht01: '2838' }, 'Go01');
       assert.equal(await wert(seite, 'Kfaktor01'), '2,27');
       assert.equal(
         (await lage(seite)).satz,
         '2,27 liegt 3 % über dem Mittelwert für Karpfen (2,2), innerhalb von ±15 %.',
       );
-    } finally {
-      await seite.schliesse();
-    }
+    });
   });
 
   test('a new version replaces the cache of the old one', async () => {
@@ -712,8 +674,7 @@ describe('private, offline and installable', () => {
     const url = `http://127.0.0.1:${eigener.address().port}/`;
     const seite = await oeffne({ url });
     try {
-      await seite.evaluate(() => navigator.serviceWorker.ready);
-      await seite.waitForFunction(() => navigator.serviceWorker.controller !== null);
+      await unterDienst(seite);
       const alt = await seite.evaluate(() => caches.keys());
       assert.equal(alt.length, 1);
       ordner = neu;
