@@ -63,14 +63,22 @@ lintian --display-info --fail-on error,warning "$release/taxelwert_${version}_am
     fail "lintian reports errors or warnings on the released package"
 python3 tests/packaging/check_windows_program.py --objdump x86_64-w64-mingw32-objdump \
     "$release/Taxelwert.exe"
+# The setup test drives registry commands and the program's windows through a small Windows
+# helper, which only the test build of the windows preset makes.
+TAXELWERT_QT_WINDOWS=$(tools/cross-qt.sh)
+export TAXELWERT_QT_WINDOWS
+cmake --preset windows >/dev/null
+cmake --build --preset windows --target windows_helfer
+helfer=$wurzel/build/windows/tests/packaging/windows_helfer.exe
 wine_umgebung "$arbeit/wine"
 # As in tools/windows.sh: Wine's services start first, with their output elsewhere.
 xvfb-run -a -s '-screen 0 1280x1024x24' bash -c '
     wine cmd /c exit </dev/null >/dev/null 2>&1
     code=0
     bash tests/packaging/windows_smoke.sh "$1/Taxelwert.exe" &&
-        bash tests/packaging/windows_setup.sh "$1/Taxelwert-$2-setup.exe" "$1/Taxelwert.exe" "$3" ||
+        bash tests/packaging/windows_setup.sh "$1/Taxelwert-$2-setup.exe" "$1/Taxelwert.exe" \
+            "$4" "$3" ||
         code=$?
     wineserver -k || true
-    exit $code' _ "$release" "$version" "$arbeit" || fail "the Windows tests fail on the released files"
+    exit $code' _ "$release" "$version" "$arbeit" "$helfer" || fail "the Windows tests fail on the released files"
 echo "release-check: the released files pass lintian and the Windows tests"
