@@ -21,6 +21,13 @@ wine_umgebung() {
     fi
 }
 
+# The static Qt for Windows that the windows presets build against, built first when it is not
+# cached (tools/cross-qt.sh); cmake/windows.cmake finds it through TAXELWERT_QT_WINDOWS.
+qt_fuer_windows() {
+    TAXELWERT_QT_WINDOWS=$(tools/cross-qt.sh)
+    export TAXELWERT_QT_WINDOWS
+}
+
 # Each Windows build directory has its own prefix, beside what the build made: the tests under
 # Wine share it, and it goes when the build directory goes.
 wine_des_builds() {

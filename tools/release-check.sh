@@ -65,8 +65,7 @@ python3 tests/packaging/check_windows_program.py --objdump x86_64-w64-mingw32-ob
     "$release/Taxelwert.exe"
 # The setup test drives registry commands and the program's windows through a small Windows
 # helper, which only the test build of the windows preset makes.
-TAXELWERT_QT_WINDOWS=$(tools/cross-qt.sh)
-export TAXELWERT_QT_WINDOWS
+qt_fuer_windows
 cmake --preset windows >/dev/null
 cmake --build --preset windows --target windows_helfer
 helfer=$wurzel/build/windows/tests/packaging/windows_helfer.exe

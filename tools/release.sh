@@ -33,8 +33,7 @@ export SOURCE_DATE_EPOCH
 umask 022
 export TZ=UTC LC_ALL=C.UTF-8 LANGUAGE=
 export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
-TAXELWERT_QT_WINDOWS=$(tools/cross-qt.sh)
-export TAXELWERT_QT_WINDOWS
+qt_fuer_windows
 # The page's glue is shrunk by npm's closure compiler, which must be there before it builds.
 web_werkzeuge
 

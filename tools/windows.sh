@@ -9,8 +9,7 @@ source tools/lib.sh
 tools/install-deps.sh
 jobs=$(nproc)
 
-TAXELWERT_QT_WINDOWS=$(tools/cross-qt.sh)
-export TAXELWERT_QT_WINDOWS
+qt_fuer_windows
 cmake --preset windows
 cmake --build --preset windows -j "$jobs"
 ls -l build/windows/Taxelwert.exe build/windows/Taxelwert-*-win64.zip \
