@@ -31,6 +31,7 @@ configure_options=(
     -no-feature-mdiarea -no-feature-calendarwidget -no-feature-wizard -no-feature-style-stylesheet
     -no-feature-pdf -no-feature-textodfwriter -no-feature-textmarkdownreader
     -no-feature-textmarkdownwriter
+    -no-feature-mimetype-database
 )
 # The prefix Qt is configured for and keeps in its library; the installation goes to the cache.
 fixed_prefix=/opt/taxelwert/qt-mingw
