@@ -1,8 +1,10 @@
 // Shared helpers of the fuzz targets: report a broken property with the texts and numbers
-// involved, then abort so libFuzzer keeps the input.
+// involved, then abort so libFuzzer keeps the input. The decimal separators the targets switch
+// between are the tests' own (Dezimaltrenner.h).
 #pragma once
 
-#include <array>
+#include "Dezimaltrenner.h"
+
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -10,10 +12,6 @@
 #include <string_view>
 
 namespace taxelwert::fuzz {
-
-// The decimal separators the targets switch between: two one-byte ones and the two-byte U+066B,
-// so that no separator's length is taken for granted.
-inline constexpr std::array<std::string_view, 3> Trenner = {",", ".", "\xD9\xAB"};
 
 // Bytes outside printable ASCII as \xNN, so a report shows exactly what was read.
 inline std::string Sichtbar(std::string_view text) {

@@ -236,7 +236,7 @@ class Pruefstand {
             Reset(leser.Byte() % 3);
             break;
         case 4:
-            trenner_ = Trenner[leser.Byte() % Trenner.size()];
+            trenner_ = Dezimaltrenner[leser.Byte() % Dezimaltrenner.size()];
             protokoll_ += " locale " + Sichtbar(trenner_) + ";";
             PruefeImmer("locale switch");
             break;
@@ -722,7 +722,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
         return 0;
     }
     // The first byte is the separator the program starts with.
-    Pruefstand stand(Trenner[leser.Byte() % Trenner.size()]);
+    Pruefstand stand(Dezimaltrenner[leser.Byte() % Dezimaltrenner.size()]);
     while (!leser.leer()) {
         stand.Schritt(leser);
     }

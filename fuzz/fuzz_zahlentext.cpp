@@ -281,7 +281,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     if (groesse == 0) {
         return 0;
     }
-    const std::string_view trenner = Trenner[daten[0] % Trenner.size()];
+    const std::string_view trenner = Dezimaltrenner[daten[0] % Dezimaltrenner.size()];
     const std::string_view text(reinterpret_cast<const char*>(daten + 1), groesse - 1);
 
     try {

@@ -4,29 +4,14 @@
 // digest.
 #pragma once
 
+#include "Zufall.h"
+
 #include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
 namespace taxelwert::gleichlauf {
-
-// SplitMix64: fixed by its few lines, unlike the distributions of <random>.
-class Zufall {
-  public:
-    explicit Zufall(std::uint64_t saat) : zustand_(saat) {}
-    std::uint64_t Naechste() {
-        std::uint64_t z = (zustand_ += 0x9E3779B97F4A7C15);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EB;
-        return z ^ (z >> 31);
-    }
-    // Uniform enough in [0, n) for the small n used here.
-    std::uint64_t Unter(std::uint64_t n) { return Naechste() % n; }
-
-  private:
-    std::uint64_t zustand_;
-};
 
 // 64-bit FNV-1a over bytes; numbers go in as their eight bytes, least significant first.
 class Pruefsumme {

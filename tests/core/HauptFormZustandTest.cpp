@@ -1,6 +1,7 @@
 // The main window's state and operations, run in a ',' locale, a '.' locale and one with the
 // two-byte separator U+066B. Expected texts are written with ',' and turned into the locale's form.
 #include "HauptFormZustand.h"
+#include "Dezimaltrenner.h"
 #include "Lokal.h"
 #include "Texte.h"
 
@@ -14,8 +15,6 @@
 
 namespace taxelwert {
 namespace {
-
-const std::string Arabisch = "\xD9\xAB"; // U+066B ARABIC DECIMAL SEPARATOR
 
 const std::string M1(texte::MeldungLaenge), M2(texte::MeldungGewicht), M3(texte::MeldungFischart),
     M4(texte::MeldungFischartZeile2), M5(texte::MeldungKeineBerechnung);
@@ -110,7 +109,7 @@ class Zustand : public ::testing::TestWithParam<std::string> {
     HauptFormZustand z{[this] { return trenner; }};
 };
 
-INSTANTIATE_TEST_SUITE_P(Locales, Zustand, ::testing::Values(",", ".", Arabisch),
+INSTANTIATE_TEST_SUITE_P(Locales, Zustand, ::testing::ValuesIn(Dezimaltrenner),
                          [](const auto& info) {
                              return info.param == ","   ? std::string("Komma")
                                     : info.param == "." ? std::string("Punkt")

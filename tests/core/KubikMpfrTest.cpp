@@ -76,7 +76,7 @@ TEST(KubikMpfr, EveryPowerOfTwoAndItsNeighbours) {
 // checked in, so a platform that matches it matches MPFR.
 TEST(KubikMpfr, SweepAndItsDigest) {
     Referenz referenz;
-    gleichlauf::Zufall zufall(gleichlauf::KubikSaat);
+    Zufall zufall(gleichlauf::KubikSaat);
     gleichlauf::Pruefsumme summe;
     int fehler = 0;
     for (std::size_t i = 0; i < gleichlauf::KubikAnzahl; ++i) {

@@ -1,6 +1,7 @@
 // Where a K lies on a species' ±15 % band, in a ',' locale, a '.' locale and one with the
 // two-byte separator U+066B. Expected sentences are written with ',' as the decimal separator.
 #include "LageImBand.h"
+#include "Dezimaltrenner.h"
 #include "Fischarten.h"
 #include "Lokal.h"
 #include "Zahlentext.h"
@@ -16,8 +17,6 @@
 namespace taxelwert {
 namespace {
 
-const std::string Arabisch = "\xD9\xAB"; // U+066B ARABIC DECIMAL SEPARATOR
-const std::vector<std::string> Trennzeichen = {",", ".", Arabisch};
 constexpr double Unendlich = std::numeric_limits<double>::infinity();
 
 TEST(LageImBand, SentenceAndBandAtTheEdges) {
@@ -104,7 +103,7 @@ TEST(LageImBand, SentenceAndBandAtTheEdges) {
          "-1,79769313486232E+308 liegt 2,24711641857789E+310 % unter dem Mittelwert für Hecht "
          "(0,8), außerhalb von ±15 %."},
     };
-    for (const std::string& trenner : Trennzeichen) {
+    for (const std::string& trenner : Dezimaltrenner) {
         for (const Fall& f : faelle) {
             SCOPED_TRACE(LokalImSatz(f.satz, trenner));
             const LageImBand lage = BestimmeLage(f.k, f.referenz, f.art, trenner);
@@ -122,7 +121,7 @@ TEST(LageImBand, SentenceAndBandAtTheEdges) {
 // For every species: the band's ends as the reference displays write them are inside, the next
 // hundredth outwards is outside, and the mean itself lies on the mean.
 TEST(LageImBand, ShownBandEndsOfEverySpecies) {
-    for (const std::string& trenner : Trennzeichen) {
+    for (const std::string& trenner : Dezimaltrenner) {
         for (const Fischart& art : Fischarten) {
             SCOPED_TRACE(std::string(art.name) + " with " + trenner);
             const double r = art.referenzK;

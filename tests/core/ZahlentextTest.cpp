@@ -1,8 +1,10 @@
 // Number texts in a ',' locale, a '.' locale and one with the two-byte Arabic decimal separator
 // U+066B, so that no default separator can pass by accident.
 #include "Zahlentext.h"
+#include "Dezimaltrenner.h"
 #include "Lokal.h"
 #include "Utf8.h"
+#include "Zufall.h"
 
 #include <gtest/gtest.h>
 
@@ -11,15 +13,11 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
-#include <random>
 #include <string>
 #include <vector>
 
 namespace taxelwert {
 namespace {
-
-const std::string Arabisch = "\xD9\xAB"; // U+066B ARABIC DECIMAL SEPARATOR
-const std::vector<std::string> Trennzeichen = {",", ".", Arabisch};
 
 constexpr double Max = DBL_MAX;
 constexpr double KleinsteSubnormale = std::numeric_limits<double>::denorm_min();
@@ -100,7 +98,7 @@ TEST(ZahlAlsText, FifteenDigitsInEveryLocale) {
         {-std::numeric_limits<double>::infinity(), "-1,79769313486232E+308"},
         {std::numeric_limits<double>::quiet_NaN(), "0"},
     };
-    for (const std::string& trenner : Trennzeichen) {
+    for (const std::string& trenner : Dezimaltrenner) {
         for (const Fall& f : faelle) {
             SCOPED_TRACE(Spur(f.text, trenner));
             EXPECT_EQ(ZahlAlsText(f.zahl, trenner), Lokal(f.text, trenner));
@@ -372,7 +370,7 @@ TEST(FuehrendeZahl, PastedBlanksAreDropped) {
         }
         return text;
     };
-    for (const std::string& trenner : Trennzeichen) {
+    for (const std::string& trenner : Dezimaltrenner) {
         for (char32_t z : blanks) {
             const std::string text = mit("_-_1_2_,_5_e_+_1_", z, trenner);
             SCOPED_TRACE(Spur(text, trenner));
@@ -455,7 +453,7 @@ TEST(FuehrendeZahl, PastedNumbers) {
         {"\u22125", 0},
         {"5\uFF10", 5},
     };
-    for (const std::string& trenner : Trennzeichen) {
+    for (const std::string& trenner : Dezimaltrenner) {
         for (const Fall& f : faelle) {
             const std::string text = Lokal(f.text, trenner);
             SCOPED_TRACE(Spur(text, trenner));
@@ -466,9 +464,9 @@ TEST(FuehrendeZahl, PastedNumbers) {
 
 // Whatever is typed, the value is a finite double.
 TEST(FuehrendeZahl, NeverInfiniteOrNaN) {
-    std::mt19937_64 zufall(20261213);
+    Zufall zufall(20261213);
     const std::string zeichen = "0123456789.,eE+-&HhOoFf \t\n\xD9\xAB";
-    for (const std::string& trenner : Trennzeichen) {
+    for (const std::string& trenner : Dezimaltrenner) {
         for (int n = 0; n < 20000; ++n) {
             std::string text;
             const std::size_t laenge = zufall() % 40;
@@ -541,7 +539,7 @@ TEST(NormalisiereFeld, RewritesTypedTextInTheLocaleForm) {
 // What the program writes it reads back unchanged, in every locale: typed '12.5' in a ','
 // locale becomes '12,5' and then stays.
 TEST(NormalisiereFeld, SecondCleanUpChangesNothing) {
-    for (const std::string& trenner : Trennzeichen) {
+    for (const std::string& trenner : Dezimaltrenner) {
         for (std::string_view getippt :
              {"12.5", "-4.5", "1e-7", "0.1", "123456.789", "1e20", "&H1F", "9.99999999999999999"}) {
             SCOPED_TRACE(Spur(getippt, trenner));
@@ -636,7 +634,7 @@ std::vector<double> Probewerte() {
                                        p * 0.999999999999999, p * 9.999999999999995});
         }
     }
-    std::mt19937_64 zufall(15);
+    Zufall zufall(15);
     for (int n = 0; n < 20000; ++n) {
         const std::uint64_t bits = zufall();
         double x;
@@ -668,7 +666,7 @@ int Stellen(const std::string& text, const std::string& trenner) {
 
 TEST(Zahlentext, WrittenTextReadsBackAsFifteenDigitValue) {
     const std::vector<double> werte = Probewerte();
-    for (const std::string& trenner : Trennzeichen) {
+    for (const std::string& trenner : Dezimaltrenner) {
         for (double x : werte) {
             const std::string text = ZahlAlsText(x, trenner);
             const std::optional<double> gelesen = TextAlsZahl(text, trenner);

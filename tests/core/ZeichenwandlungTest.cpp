@@ -2,6 +2,7 @@
 // machine where both exist: the WebAssembly page runs on the stand-in, so every text it writes
 // and every number it reads must be the standard library's to the last character and bit.
 #include "Zeichenwandlung.h"
+#include "Zufall.h"
 
 #include <gtest/gtest.h>
 
@@ -104,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
                   H})); // rounds to infinity: out of range
 
 TEST(Zeichenwandlung, LesenZufaelligerTexte) {
-    std::mt19937_64 zufall(20260101);
+    Zufall zufall(20260101);
     std::uniform_int_distribution<int> ziffer(0, 9), laenge(1, 40), exponent(-360, 340);
     for (int i = 0; i < 200000; ++i) {
         std::string text = "0.";
@@ -122,7 +123,7 @@ TEST(Zeichenwandlung, LesenZufaelligerTexte) {
 
 // Every double, by random bit pattern, written as the core writes it and read back.
 TEST(Zeichenwandlung, SchreibenUndLesenZufaelligerZahlen) {
-    std::mt19937_64 zufall(20260102);
+    Zufall zufall(20260102);
     std::uniform_int_distribution<int> festStellen(0, 340);
     for (int i = 0; i < 200000; ++i) {
         double zahl = std::bit_cast<double>(zufall());

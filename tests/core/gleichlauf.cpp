@@ -3,6 +3,7 @@
 // and keep. Prints both digests; exits with 1 when one differs from its checked-in value. Plain
 // C++ with the core alone, so that it runs natively, under Wine and in WebAssembly alike.
 #include "Gleichlauf.h"
+#include "Dezimaltrenner.h"
 #include "Fischarten.h"
 #include "HauptFormZustand.h"
 #include "Kubik.h"
@@ -61,11 +62,10 @@ std::string Eingabe(Zufall& z, bool gewicht) {
 }
 
 std::uint64_t Sitzungslauf() {
-    const std::string trennzeichen[] = {",", ".", "\xD9\xAB"}; // U+066B
     Zufall zufall(SitzungenSaat);
     Pruefsumme summe;
     for (std::size_t i = 0; i < SitzungenAnzahl; ++i) {
-        const std::string trenner = trennzeichen[zufall.Unter(3)];
+        const std::string& trenner = Dezimaltrenner[zufall.Unter(Dezimaltrenner.size())];
         HauptFormZustand z([&trenner] { return trenner; });
         z.Load();
         if (zufall.Unter(20) != 0) {

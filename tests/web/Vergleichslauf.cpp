@@ -2,10 +2,12 @@
 // sentences of row 1's position on the band, and whole rows of the main window. Built natively
 // and for WebAssembly, the two outputs must be the same byte for byte (tools/web.sh --test).
 // Usage: taxelwert_vergleichslauf [seed] [conversions sentences rows]
+#include "Dezimaltrenner.h"
 #include "Fischarten.h"
 #include "HauptFormZustand.h"
 #include "LageImBand.h"
 #include "Zahlentext.h"
+#include "Zufall.h"
 
 #include <array>
 #include <bit>
@@ -15,7 +17,6 @@
 #include <cstdlib>
 #include <initializer_list>
 #include <optional>
-#include <random>
 #include <string>
 #include <string_view>
 
@@ -23,47 +24,44 @@ namespace {
 
 using namespace taxelwert;
 
-// The separators of a German, an English and an Arabic locale.
-constexpr std::array<std::string_view, 3> Trenner = {",", ".", "\u066B"};
-
 // Pieces the lenient reader treats specially, and a few it does not.
 constexpr std::array<std::string_view, 24> Bausteine = {
     "0", "1", "2", "5",  "7",  "9", "00",     "123",    ".", ",", "\u066B", "e",
     "E", "+", "-", "&H", "&O", " ", "\u00A0", "\u202F", "f", "x", "\u200B", "99999999999999999999"};
 
-class Zufall {
-  public:
-    explicit Zufall(std::uint64_t saat) : mt_(saat) {}
-    std::uint64_t bits() { return mt_(); }
-    int bis(int n) { return static_cast<int>(mt_() % static_cast<std::uint64_t>(n)); }
-    std::string_view trenner() { return Trenner[static_cast<std::size_t>(bis(3))]; }
-    double endlich() {
-        double d = std::bit_cast<double>(mt_());
-        while (d != d || d - d != 0) { // NaN or infinite
-            d = std::bit_cast<double>(mt_());
-        }
-        return d;
-    }
-    // A decimal as typed: whole digits below grenze and up to 3 decimals.
-    std::string messwert(std::string_view trenner, int grenze = 1'000'000) {
-        std::string s = std::to_string(bis(grenze) >> bis(20));
-        if (bis(2) == 0) {
-            s += trenner;
-            s += std::to_string(bis(1000));
-        }
-        return s;
-    }
-    std::string bausteintext() {
-        std::string s;
-        for (int n = bis(8); n >= 0; --n) {
-            s += Bausteine[static_cast<std::size_t>(bis(static_cast<int>(Bausteine.size())))];
-        }
-        return s;
-    }
+int Bis(Zufall& z, int n) {
+    return static_cast<int>(z.Unter(static_cast<std::uint64_t>(n)));
+}
 
-  private:
-    std::mt19937_64 mt_;
-};
+std::string_view Trenner(Zufall& z) {
+    return Dezimaltrenner[z.Unter(Dezimaltrenner.size())];
+}
+
+double Endlich(Zufall& z) {
+    double d = std::bit_cast<double>(z.Naechste());
+    while (d != d || d - d != 0) { // NaN or infinite
+        d = std::bit_cast<double>(z.Naechste());
+    }
+    return d;
+}
+
+// A decimal as typed: whole digits below grenze and up to 3 decimals.
+std::string Messwert(Zufall& z, std::string_view trenner, int grenze = 1'000'000) {
+    std::string s = std::to_string(Bis(z, grenze) >> Bis(z, 20));
+    if (Bis(z, 2) == 0) {
+        s += trenner;
+        s += std::to_string(Bis(z, 1000));
+    }
+    return s;
+}
+
+std::string Bausteintext(Zufall& z) {
+    std::string s;
+    for (int n = Bis(z, 8); n >= 0; --n) {
+        s += Bausteine[static_cast<std::size_t>(Bis(z, static_cast<int>(Bausteine.size())))];
+    }
+    return s;
+}
 
 std::string Hex(double d) {
     char puffer[20];
@@ -87,10 +85,10 @@ void Zeile(const std::string& text) {
 
 void Umwandlungen(Zufall& z, long anzahl) {
     for (long i = 0; i < anzahl; ++i) {
-        const std::string_view trenner = z.trenner();
-        const std::string text = i % 2 == 0 ? z.bausteintext() : z.messwert(trenner);
+        const std::string_view trenner = Trenner(z);
+        const std::string text = i % 2 == 0 ? Bausteintext(z) : Messwert(z, trenner);
         const double gelesen = FuehrendeZahl(text, trenner);
-        const double zahl = i % 3 == 0 ? z.endlich() : gelesen;
+        const double zahl = i % 3 == 0 ? Endlich(z) : gelesen;
         const std::string geschrieben = ZahlAlsText(zahl, trenner);
         const std::optional<double> zurueck = TextAlsZahl(geschrieben, trenner);
         const std::optional<double> streng = TextAlsZahl(text, trenner);
@@ -103,12 +101,12 @@ void Umwandlungen(Zufall& z, long anzahl) {
 
 void Saetze(Zufall& z, long anzahl) {
     for (long i = 0; i < anzahl; ++i) {
-        const Fischart& art = Fischarten[static_cast<std::size_t>(z.bis(Fischarten.size()))];
-        const std::string_view trenner = z.trenner();
+        const Fischart& art = Fischarten[static_cast<std::size_t>(Bis(z, Fischarten.size()))];
+        const std::string_view trenner = Trenner(z);
         // Mostly K values as row 1 shows them (two decimals), some anywhere in the range.
         const double k =
-            i % 4 == 0 ? z.endlich()
-                       : TextAlsZahl(ZahlAlsText(z.bis(100000) / 100.0, "."), ".").value_or(0);
+            i % 4 == 0 ? Endlich(z)
+                       : TextAlsZahl(ZahlAlsText(Bis(z, 100000) / 100.0, "."), ".").value_or(0);
         const LageImBand lage = BestimmeLage(k, art.referenzK, art.name, trenner);
         std::string t = "S";
         Dazu(t, {Hex(lage.prozent), lage.imBand ? "1" : "0", lage.satz});
@@ -143,26 +141,26 @@ void Zeilen(Zufall& z, long anzahl) {
     HauptFormZustand zustand([&trenner] { return trenner; });
     zustand.Load();
     const auto eingabe = [&z, &trenner](int grenze) {
-        switch (z.bis(12)) {
+        switch (Bis(z, 12)) {
         case 0:
             return std::string();
         case 1:
             return std::string("0");
         case 2:
-            return z.bausteintext();
+            return Bausteintext(z);
         default:
-            return z.messwert(trenner, grenze);
+            return Messwert(z, trenner, grenze);
         }
     };
     for (long i = 0; i < anzahl; ++i) {
-        trenner = z.trenner();
-        if (z.bis(4) == 0) {
+        trenner = Trenner(z);
+        if (Bis(z, 4) == 0) {
             zustand.WaehleFischart(
-                Fischarten[static_cast<std::size_t>(z.bis(Fischarten.size()))].name);
+                Fischarten[static_cast<std::size_t>(Bis(z, Fischarten.size()))].name);
         }
-        const int zeile = 1 + z.bis(3);
+        const int zeile = 1 + Bis(z, 3);
         std::optional<Meldung> meldung;
-        if (z.bis(10) == 0) {
+        if (Bis(z, 10) == 0) {
             zustand.LeereZeile(zeile);
         } else {
             zustand.Länge01.text = eingabe(1000);
