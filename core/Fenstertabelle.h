@@ -8,6 +8,7 @@
 
 #include "HauptFormZustand.h"
 #include "Texte.h"
+#include "Zeilentabelle.h"
 
 #include <algorithm>
 #include <array>
@@ -183,6 +184,34 @@ constexpr const Steuerelement* Finde(std::span<const Steuerelement> elemente,
     return nullptr;
 }
 
+// The main window's control that shows a member: its text box or "?" label.
+constexpr const Steuerelement* GebundenAn(Textfeld HauptFormZustand::*glied) {
+    for (const Steuerelement& e : HauptFormElemente) {
+        if (e.feld == glied) {
+            return &e;
+        }
+    }
+    return nullptr;
+}
+constexpr const Steuerelement* GebundenAn(bool HauptFormZustand::*glied) {
+    for (const Steuerelement& e : HauptFormElemente) {
+        if (e.fragezeichen == glied) {
+            return &e;
+        }
+    }
+    return nullptr;
+}
+
+// The main window's button that runs handlung on row zeile.
+constexpr const Steuerelement* Knopf(Handlung handlung, int zeile) {
+    for (const Steuerelement& e : HauptFormElemente) {
+        if (e.handlung == handlung && e.zeile == zeile) {
+            return &e;
+        }
+    }
+    return nullptr;
+}
+
 // Each text box shows one member and each member at most one text box; the same for the "?"
 // labels; a binding sits only on the kind of control that can show it.
 constexpr bool BindungenStimmen(std::span<const Steuerelement> elemente) {
@@ -213,9 +242,32 @@ constexpr bool BindungenStimmen(std::span<const Steuerelement> elemente) {
     return true;
 }
 
+// Each row's boxes and "?" are on the main window, its result in the result colour and nothing
+// else of the row in it, what the user does not type hidden until the program fills it, and the
+// row has its Go and Reset.
+constexpr bool ZeilenStimmen() {
+    for (std::size_t i = 0; i < Zeilen.size(); ++i) {
+        const Zeile& z = Zeilen[i];
+        for (const Zeilenfeld& f : z.Felder()) {
+            const Steuerelement* e = GebundenAn(f.glied);
+            if (e == nullptr || (e->vorne == Ergebnisfarbe) != (f.rolle == Rolle::Ergebnis) ||
+                ((e->merkmale & AnfangsVersteckt) != 0) != (f.rolle != Rolle::Eingabe)) {
+                return false;
+            }
+        }
+        const int nummer = static_cast<int>(i) + 1;
+        if (GebundenAn(z.fragezeichen) == nullptr || Knopf(Handlung::Rechne, nummer) == nullptr ||
+            Knopf(Handlung::Leere, nummer) == nullptr) {
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace fenstertabelle
 
 static_assert(fenstertabelle::BindungenStimmen(HauptFormElemente));
+static_assert(fenstertabelle::ZeilenStimmen());
 static_assert(fenstertabelle::BindungenStimmen(InfoElemente));
 static_assert(fenstertabelle::BindungenStimmen(BedingungenElemente));
 static_assert(std::all_of(Tabfolge.begin(), Tabfolge.end(), [](std::string_view name) {

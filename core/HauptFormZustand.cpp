@@ -7,6 +7,7 @@
 #include "Konditionsfaktor.h"
 #include "Texte.h"
 #include "Zahlentext.h"
+#include "Zeilentabelle.h"
 
 #include <cmath>
 #include <utility>
@@ -79,29 +80,21 @@ void HauptFormZustand::WaehleFischart(std::string_view name) {
 }
 
 void HauptFormZustand::LeereZeile(int zeile) {
-    switch (zeile) {
-    case 1:
-        Länge01.text.clear();
-        Gewicht01.text.clear();
-        Kfaktor01.text.clear();
-        Kfaktor01.sichtbar = false;
-        Fragezeichen01 = true;
-        Lage01.reset();
-        break;
-    case 2:
-        Länge02.text.clear();
-        Gewicht02.text.clear();
-        Gewicht02.sichtbar = false;
-        Fragezeichen02 = true;
-        break;
-    case 3:
-        Länge03.text.clear();
-        Gewicht03.text.clear();
-        Länge03.sichtbar = false;
-        Fragezeichen03 = true;
-        break;
-    default:
-        break;
+    if (zeile < 1 || zeile > static_cast<int>(Zeilen.size())) {
+        return;
+    }
+    const Zeile& z = Zeilen[static_cast<std::size_t>(zeile - 1)];
+    for (const Zeilenfeld& f : z.Felder()) {
+        if (f.rolle != Rolle::Vorgabe) {
+            (this->*f.glied).text.clear();
+        }
+        if (f.rolle == Rolle::Ergebnis) {
+            (this->*f.glied).sichtbar = false;
+        }
+    }
+    this->*z.fragezeichen = true;
+    if (z.lage != nullptr) {
+        (this->*z.lage).reset();
     }
 }
 
@@ -126,16 +119,19 @@ std::optional<Meldung> HauptFormZustand::RechneZeile(int zeile) {
 }
 
 std::optional<Meldung> HauptFormZustand::RechneZeile1() {
-    Normalisiere(Länge01);
-    Normalisiere(Gewicht01);
+    const Zeile& zeile = Zeilen[0];
+    Textfeld& laenge = this->*zeile.laenge.glied;
+    Textfeld& gewicht = this->*zeile.gewicht.glied;
+    Normalisiere(laenge);
+    Normalisiere(gewicht);
     if (NormalWert == 0) {
         return Melde(texte::MeldungFischart);
     }
-    const double l = Wert(Länge01);
+    const double l = Wert(laenge);
     if (l == 0) {
         return Melde(texte::MeldungLaenge);
     }
-    const double w = Wert(Gewicht01);
+    const double w = Wert(gewicht);
     if (w == 0) {
         return Melde(texte::MeldungGewicht);
     }
@@ -150,45 +146,45 @@ std::optional<Meldung> HauptFormZustand::RechneZeile1() {
     const double hundertfach = c * 100;
     const double gekuerzt =
         std::isfinite(hundertfach) ? Ganzteil(AufFuenfzehnStellen(hundertfach)) / 100 : c;
-    Fragezeichen01 = false;
-    Kfaktor01.sichtbar = true;
-    Kfaktor01.text = AlsText(gekuerzt);
+    Beantworte(zeile, gekuerzt);
     return std::nullopt;
 }
 
 std::optional<Meldung> HauptFormZustand::RechneZeile2() {
-    Normalisiere(Länge02);
+    const Zeile& zeile = Zeilen[1];
+    Textfeld& laenge = this->*zeile.laenge.glied;
+    Normalisiere(laenge);
     if (NormalWert == 0) {
         return Melde(texte::MeldungFischart);
     }
-    const double l = Wert(Länge02);
+    const double l = Wert(laenge);
     if (l == 0) {
         return Melde(texte::MeldungLaenge);
     }
     // The displayed K is only a guard; the weight is computed from NormalWert.
-    if (Wert(Kfaktor02) == 0) {
+    if (Wert(this->*zeile.kfaktor.glied) == 0) {
         return Melde(texte::MeldungFischartZeile2);
     }
     const double r = GewichtAus(NormalWert, l);
     if (!std::isfinite(r)) {
         return Melde(texte::MeldungKeineBerechnung);
     }
-    Fragezeichen02 = false;
-    Gewicht02.sichtbar = true;
-    Gewicht02.text = AlsText(Ganzteil(AufFuenfzehnStellen(r)));
+    Beantworte(zeile, Ganzteil(AufFuenfzehnStellen(r)));
     return std::nullopt;
 }
 
 std::optional<Meldung> HauptFormZustand::RechneZeile3() {
-    Normalisiere(Gewicht03);
+    const Zeile& zeile = Zeilen[2];
+    Textfeld& gewicht = this->*zeile.gewicht.glied;
+    Normalisiere(gewicht);
     if (NormalWert == 0) {
         return Melde(texte::MeldungFischart);
     }
-    const double w = Wert(Gewicht03);
+    const double w = Wert(gewicht);
     if (w == 0) {
         return Melde(texte::MeldungGewicht);
     }
-    if (Wert(Kfaktor03) == 0) {
+    if (Wert(this->*zeile.kfaktor.glied) == 0) {
         return Melde(texte::MeldungFischart);
     }
     // A negative weight has a real cube root, but no fish has a negative length.
@@ -198,10 +194,15 @@ std::optional<Meldung> HauptFormZustand::RechneZeile3() {
     }
     Radikand = radikand;
     Wurzel = Kubikwurzel(Radikand);
-    Fragezeichen03 = false;
-    Länge03.sichtbar = true;
-    Länge03.text = AlsText(Ganzteil(AufFuenfzehnStellen(Wurzel)));
+    Beantworte(zeile, Ganzteil(AufFuenfzehnStellen(Wurzel)));
     return std::nullopt;
+}
+
+void HauptFormZustand::Beantworte(const Zeile& zeile, double ergebnis) {
+    this->*zeile.fragezeichen = false;
+    Textfeld& feld = this->*zeile.Ergebnis();
+    feld.sichtbar = true;
+    feld.text = AlsText(ergebnis);
 }
 
 // From the K text as row 1 shows it, read like every field: after a new species that may be a

@@ -12,6 +12,8 @@
 
 namespace taxelwert {
 
+struct Zeile; // Zeilentabelle.h
+
 struct Textfeld {
     std::string text;
     bool sichtbar;
@@ -58,6 +60,7 @@ class HauptFormZustand {
     std::optional<Meldung> RechneZeile1();
     std::optional<Meldung> RechneZeile2();
     std::optional<Meldung> RechneZeile3();
+    void Beantworte(const Zeile& zeile, double ergebnis);
     void BestimmeLage01();
 
     std::function<std::string()> dezimaltrenner_;

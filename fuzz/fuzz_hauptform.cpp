@@ -29,7 +29,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <type_traits>
 #include <vector>
 
 namespace {
@@ -37,47 +36,39 @@ namespace {
 using namespace taxelwert;
 using namespace taxelwert::fuzz;
 
-// The text fields in the order the operation bytes number them (the corpus relies on it), and
-// the "?" labels by row.
-constexpr std::array<Textfeld HauptFormZustand::*, 12> Felder = {
-    &HauptFormZustand::Länge01,       &HauptFormZustand::Gewicht01, &HauptFormZustand::Kfaktor01,
-    &HauptFormZustand::Länge02,       &HauptFormZustand::Gewicht02, &HauptFormZustand::Kfaktor02,
-    &HauptFormZustand::Länge03,       &HauptFormZustand::Gewicht03, &HauptFormZustand::Kfaktor03,
+// The text fields in the order the operation bytes number them (the corpus relies on it): the
+// rows' boxes row by row, then the band's displays; and the "?" labels by row.
+constexpr std::array<Textfeld HauptFormZustand::*, 3> Bandfelder = {
     &HauptFormZustand::txtNormalWert, &HauptFormZustand::txtPlus15, &HauptFormZustand::txtMinus15};
-constexpr std::array<bool HauptFormZustand::*, 3> Fragen = {&HauptFormZustand::Fragezeichen01,
-                                                            &HauptFormZustand::Fragezeichen02,
-                                                            &HauptFormZustand::Fragezeichen03};
-
-// The control the window binds to a member, from the window's own table.
-template <typename T> constexpr const Steuerelement* GebundenAn(T HauptFormZustand::*glied) {
-    for (const Steuerelement& e : HauptFormElemente) {
-        if constexpr (std::is_same_v<T, Textfeld>) {
-            if (e.feld == glied) {
-                return &e;
-            }
-        } else {
-            if (e.fragezeichen == glied) {
-                return &e;
-            }
-        }
+constexpr std::array<Textfeld HauptFormZustand::*, Zeilenfelder.size() + Bandfelder.size()> Felder =
+    [] {
+        std::array<Textfeld HauptFormZustand::*, Zeilenfelder.size() + Bandfelder.size()> felder{};
+        std::copy(Bandfelder.begin(), Bandfelder.end(),
+                  std::copy(Zeilenfelder.begin(), Zeilenfelder.end(), felder.begin()));
+        return felder;
+    }();
+constexpr std::array<bool HauptFormZustand::*, Zeilen.size()> Fragen = [] {
+    std::array<bool HauptFormZustand::*, Zeilen.size()> fragen{};
+    for (std::size_t i = 0; i < Zeilen.size(); ++i) {
+        fragen[i] = Zeilen[i].fragezeichen;
     }
-    return nullptr;
-}
+    return fragen;
+}();
 
 template <typename T, std::size_t N>
 constexpr std::array<std::string_view, N>
 Namen(const std::array<T HauptFormZustand::*, N>& glieder) {
     std::array<std::string_view, N> namen{};
     for (std::size_t i = 0; i < N; ++i) {
-        namen[i] = GebundenAn(glieder[i])->name;
+        namen[i] = fenstertabelle::GebundenAn(glieder[i])->name;
     }
     return namen;
 }
 
 // A member the table binds to no control does not compile here; so does one bound twice or a
 // table control the fuzzer would never type into.
-constexpr std::array<std::string_view, 12> Feldnamen = Namen(Felder);
-constexpr std::array<std::string_view, 3> Fragenamen = Namen(Fragen);
+constexpr std::array<std::string_view, Felder.size()> Feldnamen = Namen(Felder);
+constexpr std::array<std::string_view, Fragen.size()> Fragenamen = Namen(Fragen);
 static_assert(std::count_if(HauptFormElemente.begin(), HauptFormElemente.end(),
                             [](const Steuerelement& e) { return e.feld != nullptr; }) ==
               std::ssize(Felder));
@@ -94,26 +85,38 @@ constexpr std::size_t L1 = FeldIndex(&HauptFormZustand::Länge01),
                       G1 = FeldIndex(&HauptFormZustand::Gewicht01),
                       K1 = FeldIndex(&HauptFormZustand::Kfaktor01),
                       L2 = FeldIndex(&HauptFormZustand::Länge02),
-                      G2 = FeldIndex(&HauptFormZustand::Gewicht02),
                       K2 = FeldIndex(&HauptFormZustand::Kfaktor02),
-                      L3 = FeldIndex(&HauptFormZustand::Länge03),
                       G3 = FeldIndex(&HauptFormZustand::Gewicht03),
                       K3 = FeldIndex(&HauptFormZustand::Kfaktor03);
 constexpr std::size_t NW = FeldIndex(&HauptFormZustand::txtNormalWert),
                       P15 = FeldIndex(&HauptFormZustand::txtPlus15),
                       M15 = FeldIndex(&HauptFormZustand::txtMinus15);
 
-struct Zeile {
+// A row of the row table by the numbers of its fields.
+struct Reihe {
     std::vector<std::size_t> eingaben; // cleaned up by Go
-    std::size_t ergebnis;              // shown when answered
+    std::size_t ergebnis = 0;          // shown when answered
     std::vector<std::size_t> geleert;  // emptied by Reset
 };
 
-const std::array<Zeile, 3> Zeilen = {{
-    {{L1, G1}, K1, {L1, G1, K1}},
-    {{L2}, G2, {L2, G2}},
-    {{G3}, L3, {L3, G3}},
-}};
+const std::array<Reihe, Zeilen.size()> Reihen = [] {
+    std::array<Reihe, Zeilen.size()> reihen;
+    for (std::size_t z = 0; z < Zeilen.size(); ++z) {
+        for (const Zeilenfeld& f : Zeilen[z].Felder()) {
+            const std::size_t feld = FeldIndex(f.glied);
+            if (f.rolle == Rolle::Eingabe) {
+                reihen[z].eingaben.push_back(feld);
+            }
+            if (f.rolle == Rolle::Ergebnis) {
+                reihen[z].ergebnis = feld;
+            }
+            if (f.rolle != Rolle::Vorgabe) {
+                reihen[z].geleert.push_back(feld);
+            }
+        }
+    }
+    return reihen;
+}();
 
 // What a Go may answer, worked out independently of the core: the message tests in their
 // order, and for the computation a reference in long double, whose range holds every cube and
@@ -166,9 +169,25 @@ bool NaechsteWurzel(double w, double x) {
 }
 
 // Fields that are inputs: always shown.
-constexpr std::array<std::size_t, 4> Eingabefelder = {L1, G1, L2, G3};
-// Shown from the first species on.
-constexpr std::array<std::size_t, 5> Referenzfelder = {NW, P15, M15, K2, K3};
+const std::vector<std::size_t> Eingabefelder = [] {
+    std::vector<std::size_t> felder;
+    for (const Reihe& r : Reihen) {
+        felder.insert(felder.end(), r.eingaben.begin(), r.eingaben.end());
+    }
+    return felder;
+}();
+// Shown from the first species on: the band and the K the rows 2 and 3 compute with.
+const std::vector<std::size_t> Referenzfelder = [] {
+    std::vector<std::size_t> felder = {NW, P15, M15};
+    for (const Zeile& z : Zeilen) {
+        for (const Zeilenfeld& f : z.Felder()) {
+            if (f.rolle == Rolle::Vorgabe) {
+                felder.push_back(FeldIndex(f.glied));
+            }
+        }
+    }
+    return felder;
+}();
 
 class Leser {
   public:
@@ -195,8 +214,8 @@ class Leser {
 };
 
 struct Bild {
-    std::array<Textfeld, 12> felder;
-    std::array<bool, 3> fragen;
+    std::array<Textfeld, Felder.size()> felder;
+    std::array<bool, Fragen.size()> fragen;
     double normalWert, plus15, minus15, radikand, wurzel;
     std::optional<LageImBand> lage;
 };
@@ -345,8 +364,8 @@ class Pruefstand {
                 Fehler("input field " + std::string(Feldnamen[feld]) + " hidden" + wo);
             }
         }
-        for (std::size_t z = 0; z < Zeilen.size(); ++z) {
-            if (*fragen_[z] == felder_[Zeilen[z].ergebnis]->sichtbar) {
+        for (std::size_t z = 0; z < Reihen.size(); ++z) {
+            if (*fragen_[z] == felder_[Reihen[z].ergebnis]->sichtbar) {
                 Fehler("row " + std::to_string(z + 1) + " is neither open nor answered" + wo);
             }
         }
@@ -492,7 +511,7 @@ class Pruefstand {
                        std::string(Feldnamen[feld]) + ", not " + Sichtbar(soll));
             }
         }
-        PruefeUnveraendert(vorher, {NW, P15, M15, K2, K3}, {}, operation, true, false, true);
+        PruefeUnveraendert(vorher, Referenzfelder, {}, operation, true, false, true);
         if (vorher.lage) {
             PruefeLage(operation);
         } else if (zustand_.Lage01) {
@@ -508,7 +527,7 @@ class Pruefstand {
     }
 
     void Go(std::size_t z) {
-        const Zeile& zeile = Zeilen[z];
+        const Reihe& zeile = Reihen[z];
         const Bild vorher = Aufnahme();
         const std::string operation = "Go0" + std::to_string(z + 1);
         protokoll_ += " " + operation + ";";
@@ -683,7 +702,7 @@ class Pruefstand {
     }
 
     void Reset(std::size_t z) {
-        const Zeile& zeile = Zeilen[z];
+        const Reihe& zeile = Reihen[z];
         const Bild vorher = Aufnahme();
         const std::string operation = "Reset0" + std::to_string(z + 1);
         protokoll_ += " " + operation + ";";
@@ -707,8 +726,8 @@ class Pruefstand {
 
     std::string_view trenner_;
     HauptFormZustand zustand_;
-    std::array<Textfeld*, 12> felder_{};
-    std::array<bool*, 3> fragen_{};
+    std::array<Textfeld*, Felder.size()> felder_{};
+    std::array<bool*, Fragen.size()> fragen_{};
     bool gewaehlt_ = false;
     std::size_t art_ = 0; // the species chosen last
     std::string protokoll_;

@@ -4,6 +4,7 @@
 #include "Dezimaltrenner.h"
 #include "Lokal.h"
 #include "Texte.h"
+#include "Zeilentabelle.h"
 
 #include <gtest/gtest.h>
 
@@ -59,15 +60,6 @@ struct ZeileFall {
     const char* ergebnis;
 };
 
-// Rows 2 and 3: one input, the K display, the "?" and the result field.
-struct ZeileGlieder {
-    int zeile;
-    Textfeld HauptFormZustand::*eingabe;
-    Textfeld HauptFormZustand::*kfaktor;
-    bool HauptFormZustand::*fragezeichen;
-    Textfeld HauptFormZustand::*ergebnis;
-};
-
 class Zustand : public ::testing::TestWithParam<std::string> {
   protected:
     void SetUp() override {
@@ -84,8 +76,16 @@ class Zustand : public ::testing::TestWithParam<std::string> {
         return m ? std::optional<std::string>(m->text) : std::nullopt;
     }
 
-    // Each case on a fresh state, with its species chosen and its texts typed in.
-    void PruefeZeile(const ZeileGlieder& g, std::span<const ZeileFall> faelle) const {
+    // Rows 2 and 3, with their one input, the K display, the "?" and the result field from the
+    // row table. Each case on a fresh state, with its species chosen and its texts typed in.
+    void PruefeZeile(int zeile, std::span<const ZeileFall> faelle) const {
+        const Zeile& g = Zeilen[static_cast<std::size_t>(zeile - 1)];
+        Textfeld HauptFormZustand::*eingabe = nullptr;
+        for (const Zeilenfeld& feld : g.Felder()) {
+            if (feld.rolle == Rolle::Eingabe) {
+                eingabe = feld.glied;
+            }
+        }
         for (const ZeileFall& f : faelle) {
             SCOPED_TRACE(std::string(f.art ? f.art : "-") + " " + f.eingabe);
             HauptFormZustand y([this] { return trenner; });
@@ -94,14 +94,14 @@ class Zustand : public ::testing::TestWithParam<std::string> {
                 y.WaehleFischart(f.art);
             }
             if (f.kfaktor) {
-                (y.*g.kfaktor).text = L(f.kfaktor);
+                (y.*g.kfaktor.glied).text = L(f.kfaktor);
             }
-            (y.*g.eingabe).text = f.eingabe;
-            EXPECT_EQ(Text(y.RechneZeile(g.zeile)), f.meldung);
-            EXPECT_EQ((y.*g.eingabe).text, L(f.eingabeDanach));
+            (y.*eingabe).text = f.eingabe;
+            EXPECT_EQ(Text(y.RechneZeile(zeile)), f.meldung);
+            EXPECT_EQ((y.*eingabe).text, L(f.eingabeDanach));
             EXPECT_EQ(y.*g.fragezeichen, f.meldung.has_value());
-            EXPECT_EQ((y.*g.ergebnis).sichtbar, !f.meldung);
-            EXPECT_EQ((y.*g.ergebnis).text, f.meldung ? "" : L(f.ergebnis));
+            EXPECT_EQ((y.*g.Ergebnis()).sichtbar, !f.meldung);
+            EXPECT_EQ((y.*g.Ergebnis()).text, f.meldung ? "" : L(f.ergebnis));
         }
     }
 
@@ -196,6 +196,7 @@ TEST_P(Zustand, NewSpeciesKeepsRowResults) {
     EXPECT_FALSE(z.Fragezeichen02);
 }
 
+// Written out by hand rather than read from the row table, so that a wrong table fails here.
 TEST_P(Zustand, ResetEmptiesAndReopensOneRow) {
     struct Fall {
         int zeile;
@@ -366,9 +367,7 @@ TEST_P(Zustand, Row2Weight) {
         {"Karpfen", "5.5e102", nullptr, "5,5E+102", M5, nullptr},
         {"Karpfen", "-6e102", nullptr, "-6E+102", M5, nullptr},
     };
-    PruefeZeile({2, &HauptFormZustand::Länge02, &HauptFormZustand::Kfaktor02,
-                 &HauptFormZustand::Fragezeichen02, &HauptFormZustand::Gewicht02},
-                faelle);
+    PruefeZeile(2, faelle);
 }
 
 TEST_P(Zustand, Row3Length) {
@@ -400,9 +399,7 @@ TEST_P(Zustand, Row3Length) {
         {"Dorsch", "-1e-320", nullptr, "-9,99988867182683E-321", M5, nullptr},
         {"Hecht", "1e307", nullptr, "1E+307", M5, nullptr},
     };
-    PruefeZeile({3, &HauptFormZustand::Gewicht03, &HauptFormZustand::Kfaktor03,
-                 &HauptFormZustand::Fragezeichen03, &HauptFormZustand::Länge03},
-                faelle);
+    PruefeZeile(3, faelle);
 }
 
 TEST_P(Zustand, Row3KeepsRadicandAndRoot) {

@@ -5,9 +5,11 @@
 //
 // TAXELWERT_MONKEY_SEED and TAXELWERT_MONKEY_EVENTS override the seed and the number of events for
 // long local runs. A failure names the seed, the event index and the last events before it.
+#include "Fenstertabelle.h"
 #include "Fischarten.h"
 #include "HauptForm.h"
 #include "HauptFormZustand.h"
+#include "Steuerelemente.h"
 #include "Texte.h"
 #include "Zahlentext.h"
 
@@ -41,58 +43,76 @@
 namespace {
 
 using taxelwert::HauptFormZustand;
+using taxelwert::Rolle;
 using taxelwert::Textfeld;
+using taxelwert::Zeilen;
+using taxelwert::fenstertabelle::GebundenAn;
+using taxelwert::fenstertabelle::Knopf;
 using taxelwert::ui::HauptForm;
+using taxelwert::ui::qtext;
 
 struct Feld {
-    const char* name;
+    QString name;
     Textfeld HauptFormZustand::*glied;
 };
 
-// clang-format off
-constexpr std::array<Feld, 12> Felder = {{
-    {"Länge01", &HauptFormZustand::Länge01}, {"Gewicht01", &HauptFormZustand::Gewicht01},
-    {"Kfaktor01", &HauptFormZustand::Kfaktor01}, {"Länge02", &HauptFormZustand::Länge02},
-    {"Gewicht02", &HauptFormZustand::Gewicht02}, {"Kfaktor02", &HauptFormZustand::Kfaktor02},
-    {"Länge03", &HauptFormZustand::Länge03}, {"Gewicht03", &HauptFormZustand::Gewicht03},
-    {"Kfaktor03", &HauptFormZustand::Kfaktor03}, {"txtNormalWert", &HauptFormZustand::txtNormalWert},
-    {"txtPlus15", &HauptFormZustand::txtPlus15}, {"txtMinus15", &HauptFormZustand::txtMinus15},
-}};
-// clang-format on
+// The band's displays, which belong to no row.
+const QStringList Bandanzeigen = {"txtNormalWert", "txtPlus15", "txtMinus15"};
 
-struct Zeile {
-    const char* go;
-    const char* reset;
-    const char* frage;
+// Every text box of the window: the rows' boxes row by row, then the band's.
+const std::vector<Feld> Felder = [] {
+    std::vector<Feld> felder;
+    for (Textfeld HauptFormZustand::*glied : taxelwert::Zeilenfelder)
+        felder.push_back({qtext(GebundenAn(glied)->name), glied});
+    for (const QString& name : Bandanzeigen) {
+        const auto* e =
+            taxelwert::fenstertabelle::Finde(taxelwert::HauptFormElemente, name.toStdString());
+        felder.push_back({name, e->feld});
+    }
+    return felder;
+}();
+
+// A row of the row table by the names of its controls.
+struct Reihe {
+    QString go;
+    QString reset;
+    QString frage;
     bool HauptFormZustand::*fragezeichen;
-    const char* ergebnis;
-    std::vector<const char*> geleert; // what Reset empties
+    QString ergebnis;
+    QStringList geleert; // what Reset empties
 };
 
-const std::array<Zeile, 3> Zeilen = {{
-    {"Go01",
-     "Reset01",
-     "Fragezeichen01",
-     &HauptFormZustand::Fragezeichen01,
-     "Kfaktor01",
-     {"Länge01", "Gewicht01", "Kfaktor01"}},
-    {"Go02",
-     "Reset02",
-     "Fragezeichen02",
-     &HauptFormZustand::Fragezeichen02,
-     "Gewicht02",
-     {"Länge02", "Gewicht02"}},
-    {"Go03",
-     "Reset03",
-     "Fragezeichen03",
-     &HauptFormZustand::Fragezeichen03,
-     "Länge03",
-     {"Länge03", "Gewicht03"}},
-}};
+const std::vector<Reihe> Reihen = [] {
+    std::vector<Reihe> reihen;
+    for (std::size_t i = 0; i < Zeilen.size(); ++i) {
+        const taxelwert::Zeile& z = Zeilen[i];
+        const int nummer = int(i) + 1;
+        Reihe r{qtext(Knopf(taxelwert::Handlung::Rechne, nummer)->name),
+                qtext(Knopf(taxelwert::Handlung::Leere, nummer)->name),
+                qtext(GebundenAn(z.fragezeichen)->name),
+                z.fragezeichen,
+                qtext(GebundenAn(z.Ergebnis())->name),
+                {}};
+        for (const taxelwert::Zeilenfeld& f : z.Felder()) {
+            if (f.rolle != Rolle::Vorgabe)
+                r.geleert.append(qtext(GebundenAn(f.glied)->name));
+        }
+        reihen.push_back(r);
+    }
+    return reihen;
+}();
 
 // The reference displays: hidden until a species is chosen, then filled with its numbers.
-constexpr std::array<const char*, 5> Referenzanzeigen = {"txtNormalWert", "txtPlus15", "txtMinus15",
-                                                         "Kfaktor02", "Kfaktor03"};
+const QStringList Referenzanzeigen = [] {
+    QStringList namen = Bandanzeigen;
+    for (const taxelwert::Zeile& z : Zeilen) {
+        for (const taxelwert::Zeilenfeld& f : z.Felder()) {
+            if (f.rolle == Rolle::Vorgabe)
+                namen.append(qtext(GebundenAn(f.glied)->name));
+        }
+    }
+    return namen;
+}();
 
 const QStringList Knopfnamen = {"Go01",    "Go02",    "Go03", "Reset01",
                                 "Reset02", "Reset03", "Info", "Bedingungen"};
@@ -142,7 +162,7 @@ class Affe : public QObject {
     void neuesFenster();
     void schliesseAlles();
     QList<QWidget*> textfenster(bool nurSichtbare) const;
-    QLineEdit* feld(const char* name) const { return felder_.value(QString::fromUtf8(name)); }
+    QLineEdit* feld(const QString& name) const { return felder_.value(name); }
 
     // Events.
     bool einEreignis(quint32 wahl);
@@ -240,14 +260,14 @@ void Affe::neuesFenster() {
     knoepfe_.clear();
     vomAffen_.clear();
     for (const Feld& f : Felder) {
-        auto* le = form_->findChild<QLineEdit*>(QString::fromUtf8(f.name));
-        QVERIFY2(le, f.name);
-        felder_.insert(QString::fromUtf8(f.name), le);
+        auto* le = form_->findChild<QLineEdit*>(f.name);
+        QVERIFY2(le, qPrintable(f.name));
+        felder_.insert(f.name, le);
     }
-    for (const Zeile& z : Zeilen) {
-        auto* label = form_->findChild<QLabel*>(QString::fromUtf8(z.frage));
-        QVERIFY2(label, z.frage);
-        fragen_.insert(QString::fromUtf8(z.frage), label);
+    for (const Reihe& z : Reihen) {
+        auto* label = form_->findChild<QLabel*>(z.frage);
+        QVERIFY2(label, qPrintable(z.frage));
+        fragen_.insert(z.frage, label);
     }
     for (const QString& name : Knopfnamen + QStringList{"Beenden"}) {
         auto* knopf = form_->findChild<QPushButton*>(name);
@@ -444,9 +464,9 @@ void Affe::endeZuruecksetzen() {
 
 void Affe::klickeKnopf(const QString& name) {
     QPushButton* knopf = knoepfe_.value(name);
-    const Zeile* zeile = nullptr;
+    const Reihe* zeile = nullptr;
     bool go = false;
-    for (const Zeile& z : Zeilen) {
+    for (const Reihe& z : Reihen) {
         if (name == z.go || name == z.reset) {
             zeile = &z;
             go = name == z.go;
@@ -458,12 +478,12 @@ void Affe::klickeKnopf(const QString& name) {
     klick(knopf);
     if (!zeile || !form_)
         return;
-    const bool frage = fragen_.value(QString::fromUtf8(zeile->frage))->isVisible();
+    const bool frage = fragen_.value(zeile->frage)->isVisible();
     const bool ergebnis = feld(zeile->ergebnis)->isVisible();
     if (!go) {
         if (!frage || ergebnis)
             fehler(name + " ließ die Zeile nicht offen");
-        for (const char* n : zeile->geleert) {
+        for (const QString& n : zeile->geleert) {
             if (!feld(n)->text().isEmpty())
                 fehler(name + " ließ " + n + " nicht leer");
         }
@@ -667,8 +687,8 @@ Abbild Affe::abbild() const {
         a.texte.append(feld(f.name)->text());
         a.sichtbar.append(feld(f.name)->isVisible());
     }
-    for (const Zeile& z : Zeilen)
-        a.sichtbar.append(fragen_.value(QString::fromUtf8(z.frage))->isVisible());
+    for (const Reihe& z : Reihen)
+        a.sichtbar.append(fragen_.value(z.frage)->isVisible());
     const QList<QListWidgetItem*> auswahl = liste_->selectedItems();
     a.auswahl = auswahl.isEmpty() ? -1 : liste_->row(auswahl.front());
     return a;
@@ -681,7 +701,7 @@ void Affe::merkeEingaben(const Abbild& vorher, bool vomAffen) {
     for (int i = 0; i < int(Felder.size()); ++i) {
         if (vorher.texte.at(i) == nachher.texte.at(i))
             continue;
-        const QString name = QString::fromUtf8(Felder.at(i).name);
+        const QString& name = Felder.at(i).name;
         if (vomAffen)
             vomAffen_.insert(name);
         else
@@ -705,7 +725,7 @@ void Affe::pruefe() {
         return zahl && std::isfinite(*zahl);
     };
     for (const Feld& f : Felder) {
-        const QString name = QString::fromUtf8(f.name);
+        const QString& name = f.name;
         const QLineEdit* le = feld(f.name);
         const Textfeld& soll = z.*(f.glied);
         if (le->text() != QString::fromStdString(soll.text))
@@ -720,12 +740,12 @@ void Affe::pruefe() {
                 fehler(name + " zeigt '" + le->text() + "'");
         }
     }
-    for (const Zeile& zeile : Zeilen) {
+    for (const Reihe& zeile : Reihen) {
         const bool frage = z.*(zeile.fragezeichen);
-        const QString ergebnisName = QString::fromUtf8(zeile.ergebnis);
+        const QString& ergebnisName = zeile.ergebnis;
         const QLineEdit* ergebnis = feld(zeile.ergebnis);
-        if (fragen_.value(QString::fromUtf8(zeile.frage))->isVisible() != frage)
-            fehler(QString::fromUtf8(zeile.frage) + " passt nicht zum Zustand");
+        if (fragen_.value(zeile.frage)->isVisible() != frage)
+            fehler(zeile.frage + " passt nicht zum Zustand");
         if (frage == ergebnis->isVisible())
             fehler(ergebnisName + ": Zeile ist weder offen noch beantwortet");
         if (!frage && !vomAffen_.contains(ergebnisName) && !istProgrammzahl(ergebnis->text()))
@@ -742,13 +762,12 @@ void Affe::pruefe() {
     if (z.Lage01 && (!z.Kfaktor01.sichtbar || z.NormalWert == 0))
         fehler(QStringLiteral("Lage01 ohne K-Faktor in Zeile 1 oder ohne Fischart"));
 
-    for (const char* name : Referenzanzeigen) {
+    for (const QString& name : Referenzanzeigen) {
         const QLineEdit* le = feld(name);
         if (le->isVisible() != (z.NormalWert != 0))
-            fehler(QString::fromUtf8(name) + ": Sichtbarkeit passt nicht zur gewählten Fischart");
-        if (le->isVisible() && !vomAffen_.contains(QString::fromUtf8(name)) &&
-            !istProgrammzahl(le->text()))
-            fehler(QString::fromUtf8(name) + " zeigt '" + le->text() + "'");
+            fehler(name + ": Sichtbarkeit passt nicht zur gewählten Fischart");
+        if (le->isVisible() && !vomAffen_.contains(name) && !istProgrammzahl(le->text()))
+            fehler(name + " zeigt '" + le->text() + "'");
     }
 
     if (liste_->count() != int(taxelwert::Fischarten.size()))
