@@ -67,6 +67,12 @@ std::string Prozenttext(double betrag, int tausender, std::string_view dezimaltr
     return text;
 }
 
+// The marker's place for a deviation inside the band: +BandProzent at 0, the mean at ½,
+// −BandProzent at 1; a deviation judged inside on its 15 digits may lie a hair beyond the edge.
+double Anteil(double prozent) {
+    return std::clamp((1 - prozent / BandProzent) / 2, 0.0, 1.0);
+}
+
 } // namespace
 
 LageImBand BestimmeLage(double k, double referenz, std::string_view fischart,
@@ -112,7 +118,13 @@ LageImBand BestimmeLage(double k, double referenz, std::string_view fischart,
     if (tausender > 0) {
         prozent = std::copysign(std::numeric_limits<double>::infinity(), prozent);
     }
-    return {prozent, imBand, satz};
+    const Skalenende jenseits = imBand        ? Skalenende::Keines
+                                : prozent > 0 ? Skalenende::Plus
+                                              : Skalenende::Minus;
+    const double anteil = jenseits == Skalenende::Plus    ? 0.0
+                          : jenseits == Skalenende::Minus ? 1.0
+                                                          : Anteil(prozent);
+    return {prozent, imBand, anteil, jenseits, satz};
 }
 
 } // namespace taxelwert

@@ -1,5 +1,6 @@
 // Where a fish's K lies on its species' band of ±BandProzent: the signed deviation from the
-// reference K in percent, whether it lies inside the band, and a German sentence that says so.
+// reference K in percent, whether it lies inside the band, where the marker under the colour scale
+// stands, and a German sentence that says so. The front ends only draw the marker.
 #pragma once
 
 #include "Konditionsfaktor.h"
@@ -9,11 +10,19 @@
 
 namespace taxelwert {
 
+// The end of the colour scale that a K outside the band lies beyond.
+enum class Skalenende { Keines, Plus, Minus };
+
 struct LageImBand {
     // (K − reference) ÷ reference × 100; ±infinity where that is beyond the range of double.
     double prozent;
     // Within the band, both edges included.
     bool imBand;
+    // The marker's place along the colour scale: 0 at its +BandProzent end, ½ under the mean, 1 at
+    // its −BandProzent end. Outside the band it stands at the end it points past.
+    double anteil;
+    // Outside the band, the end the marker points past; inside, Keines.
+    Skalenende jenseits;
     // "2,27 liegt 3 % über dem Mittelwert für Karpfen (2,2), innerhalb von ±15 %."
     std::string satz;
     bool operator==(const LageImBand&) const = default;

@@ -2,7 +2,6 @@
 
 #include <QPainter>
 
-#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -57,16 +56,10 @@ void LageMarke::zeige(const std::optional<LageImBand>& lage) {
         }
         return;
     }
-    const int letzte = bahn_.width() - 1;
-    if (lage->imBand) {
-        form_ = Form::Spitze;
-        // +15 % at column 0, the mean at the middle, −15 % at the last column.
-        const double x = letzte / 2.0 * (1 - lage->prozent / BandProzent);
-        spalte_ = static_cast<int>(std::max(0.0, std::min<double>(letzte, x)) + 0.5);
-    } else {
-        form_ = lage->prozent > 0 ? Form::PfeilLinks : Form::PfeilRechts;
-        spalte_ = lage->prozent > 0 ? 0 : letzte;
-    }
+    form_ = lage->jenseits == Skalenende::Plus    ? Form::PfeilLinks
+            : lage->jenseits == Skalenende::Minus ? Form::PfeilRechts
+                                                  : Form::Spitze;
+    spalte_ = static_cast<int>(lage->anteil * (bahn_.width() - 1) + 0.5);
     setGeometry(bahn_.x() + spalte_ - Breite / 2, bahn_.y(), Breite, bahn_.height());
     const QString satz = QString::fromStdString(lage->satz);
     if (toolTip() != satz) {

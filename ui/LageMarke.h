@@ -19,8 +19,8 @@ class LageMarke : public QWidget {
 
     static constexpr int Breite = 7;
 
-    // bahn: the scale image's columns in window pixels, +15 % at its first column, the mean in
-    // the middle, −15 % at its last; the marker's middle column stands under one of them.
+    // bahn: the scale image's columns in window pixels; the marker's middle column stands under
+    // the one at the core's place along the scale, +15 % at the first, −15 % at the last.
     LageMarke(QRect bahn, QWidget* parent);
 
     // Hidden without a position; otherwise placed, shaped and given the sentence as its tool tip

@@ -32,6 +32,8 @@ constexpr const char* HandlungNamen[] = {"",        "Rechne",    "Leere", "Info"
 static_assert(std::size(HandlungNamen) == static_cast<std::size_t>(Handlung::Schliessen) + 1);
 constexpr const char* SchriftNamen[] = {"Standard", "Schmal", "Gross", "Titel"};
 static_assert(std::size(SchriftNamen) == static_cast<std::size_t>(Schrift::Titel) + 1);
+constexpr const char* SkalenendeNamen[] = {"Keines", "Plus", "Minus"};
+static_assert(std::size(SkalenendeNamen) == static_cast<std::size_t>(Skalenende::Minus) + 1);
 
 template <class Enum, std::size_t N> val Name(const char* const (&namen)[N], Enum wert) {
     return val(namen[static_cast<std::size_t>(wert)]);
@@ -151,10 +153,9 @@ class Seite {
                                                  : val::null());
         if (zustand_.Lage01) {
             val lage = val::object();
-            lage.set("prozent", zustand_.Lage01->prozent);
-            lage.set("imBand", zustand_.Lage01->imBand);
+            lage.set("anteil", zustand_.Lage01->anteil);
+            lage.set("jenseits", Name(SkalenendeNamen, zustand_.Lage01->jenseits));
             lage.set("satz", Text(zustand_.Lage01->satz));
-            lage.set("bandProzent", BandProzent);
             o.set("lage", lage);
         } else {
             o.set("lage", val::null());

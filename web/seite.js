@@ -240,6 +240,9 @@ function setzeCaret() {
   if (feld) feld.focus();
 }
 
+// The marker's shape by the end of the scale it points past.
+const Markenform = { Keines: 'spitze', Plus: 'links', Minus: 'rechts' };
+
 function zeigeZustand() {
   const z = seite.Zustand();
   for (const [name, feld] of felder) {
@@ -257,19 +260,11 @@ function zeigeZustand() {
   }
   liste.selectedIndex = z.auswahl === null ? -1 : z.auswahl;
 
-  // +15 % at the left end of the scale, the mean in the middle, −15 % at the right; outside the
-  // band an arrow at the end it lies beyond.
+  // The core places the marker: +15 % at the left end of the scale, −15 % at the right; outside
+  // the band an arrow at the end it lies beyond.
   if (z.lage) {
-    const { prozent, imBand, bandProzent } = z.lage;
-    let anteil;
-    if (imBand) {
-      anteil = Math.min(1, Math.max(0, (1 - prozent / bandProzent) / 2));
-      marke.className = 'marke spitze';
-    } else {
-      anteil = prozent > 0 ? 0 : 1;
-      marke.className = prozent > 0 ? 'marke links' : 'marke rechts';
-    }
-    marke.style.setProperty('--anteil', String(anteil));
+    marke.className = `marke ${Markenform[z.lage.jenseits]}`;
+    marke.style.setProperty('--anteil', String(z.lage.anteil));
     marke.hidden = false;
     satz.textContent = z.lage.satz;
   } else {

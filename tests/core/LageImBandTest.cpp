@@ -118,6 +118,42 @@ TEST(LageImBand, SentenceAndBandAtTheEdges) {
     }
 }
 
+// Where the marker stands along the colour scale: the band's ends as the window shows them at the
+// scale's ends though a hair beyond ±15 % in double, and outside the band at the end it points
+// past, however far beyond.
+TEST(LageImBand, MarkerPlaceAlongTheScale) {
+    struct Fall {
+        double k;
+        double referenz;
+        double anteil;
+        Skalenende jenseits;
+    };
+    const Fall faelle[] = {
+        {2.2, 2.2, 0.5, Skalenende::Keines},
+        {2.27, 2.2, (1 - 0.07 / 2.2 * 100 / 15) / 2, Skalenende::Keines},
+        {2.13, 2.2, (1 + 0.07 / 2.2 * 100 / 15) / 2, Skalenende::Keines},
+        {2.53, 2.2, 0, Skalenende::Keines},
+        {1.87, 2.2, 1, Skalenende::Keines},
+        {0.2415, 0.21, 0, Skalenende::Keines},
+        {0.1785, 0.21, 1, Skalenende::Keines},
+        {2.54, 2.2, 0, Skalenende::Plus},
+        {1.86, 2.2, 1, Skalenende::Minus},
+        {0, 2.2, 1, Skalenende::Minus},
+        {-1, 2.2, 1, Skalenende::Minus},
+        {DBL_MAX, 0.21, 0, Skalenende::Plus},
+        {-DBL_MAX, 0.8, 1, Skalenende::Minus},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.k);
+        const LageImBand lage = BestimmeLage(f.k, f.referenz, "Karpfen", ",");
+        EXPECT_EQ(lage.jenseits, f.jenseits);
+        EXPECT_EQ(lage.imBand, f.jenseits == Skalenende::Keines);
+        EXPECT_NEAR(lage.anteil, f.anteil, 1e-12);
+        EXPECT_GE(lage.anteil, 0);
+        EXPECT_LE(lage.anteil, 1);
+    }
+}
+
 // For every species: the band's ends as the reference displays write them are inside, the next
 // hundredth outwards is outside, and the mean itself lies on the mean.
 TEST(LageImBand, ShownBandEndsOfEverySpecies) {

@@ -1,6 +1,7 @@
 // Writes what the core makes of a seeded stream of inputs, one line each: number conversions,
-// sentences of row 1's position on the band, and whole rows of the main window. Built natively
-// and for WebAssembly, the two outputs must be the same byte for byte (tools/web.sh --test).
+// row 1's position on the band (the marker's place and the sentence), and whole rows of the main
+// window. Built natively and for WebAssembly, the two outputs must be the same byte for byte
+// (tools/web.sh --test).
 // Usage: taxelwert_vergleichslauf [seed] [conversions sentences rows]
 #include "Dezimaltrenner.h"
 #include "Fischarten.h"
@@ -109,7 +110,8 @@ void Saetze(Zufall& z, long anzahl) {
                        : TextAlsZahl(ZahlAlsText(Bis(z, 100000) / 100.0, "."), ".").value_or(0);
         const LageImBand lage = BestimmeLage(k, art.referenzK, art.name, trenner);
         std::string t = "S";
-        Dazu(t, {Hex(lage.prozent), lage.imBand ? "1" : "0", lage.satz});
+        Dazu(t, {Hex(lage.prozent), lage.imBand ? "1" : "0", Hex(lage.anteil),
+                 std::to_string(static_cast<int>(lage.jenseits)), lage.satz});
         Zeile(t);
     }
 }
