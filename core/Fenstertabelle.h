@@ -268,6 +268,9 @@ constexpr bool ZeilenStimmen() {
 
 static_assert(fenstertabelle::BindungenStimmen(HauptFormElemente));
 static_assert(fenstertabelle::ZeilenStimmen());
+static_assert(fenstertabelle::Finde(HauptFormElemente, HauptFormZustand::Activate()) != nullptr &&
+              fenstertabelle::Finde(HauptFormElemente, HauptFormZustand::Activate())->art ==
+                  Art::Textfeld);
 static_assert(fenstertabelle::BindungenStimmen(InfoElemente));
 static_assert(fenstertabelle::BindungenStimmen(BedingungenElemente));
 static_assert(std::all_of(Tabfolge.begin(), Tabfolge.end(), [](std::string_view name) {

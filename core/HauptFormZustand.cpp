@@ -48,10 +48,6 @@ void HauptFormZustand::Load() {
     KfaktorAuswahl.reset();
 }
 
-Textfeld& HauptFormZustand::Activate() {
-    return Länge01;
-}
-
 void HauptFormZustand::WaehleFischart(std::string_view name) {
     const std::optional<double> referenz = ReferenzK(name);
     if (!referenz) {

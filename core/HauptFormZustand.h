@@ -30,8 +30,9 @@ class HauptFormZustand {
     explicit HauptFormZustand(std::function<std::string()> dezimaltrenner);
 
     void Load();
-    // Where the caret goes when the window becomes active.
-    Textfeld& Activate();
+    // Where the caret goes when the window becomes active: the name of that text box in the
+    // window table, which the front ends know their controls by (checked in Fenstertabelle.h).
+    static constexpr std::string_view Activate() { return "Länge01"; }
     void WaehleFischart(std::string_view name);
     void LeereZeile(int zeile);
     std::optional<Meldung> RechneZeile(int zeile);

@@ -261,9 +261,9 @@ class Pruefstand {
             break;
         default: {
             const Bild vorher = Aufnahme();
-            Textfeld& fokus = zustand_.Activate();
+            const std::string_view fokus = zustand_.Activate();
             protokoll_ += " Activate;";
-            if (&fokus != &zustand_.Länge01) {
+            if (fokus != "Länge01") {
                 Fehler("Activate does not ask for the focus in Länge01");
             }
             PruefeUnveraendert(vorher, {}, {}, "Activate");

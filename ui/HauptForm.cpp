@@ -224,11 +224,9 @@ void HauptForm::fokusfensterGewechselt(QWindow* fenster) {
         return;
     const bool hier = fenster == windowHandle();
     if (hier && (herkunft_ == Herkunft::Start || herkunft_ == Herkunft::Textfenster)) {
-        Textfeld& ziel = zustand_.Activate();
-        for (auto [feld, z] : felder_) {
-            if (z == &ziel)
-                feld->setFocus(Qt::ActiveWindowFocusReason);
-        }
+        if (auto* feld =
+                findChild<QLineEdit*>(qtext(zustand_.Activate()), Qt::FindDirectChildrenOnly))
+            feld->setFocus(Qt::ActiveWindowFocusReason);
     }
     const bool textfenster = (info_ && info_->windowHandle() == fenster) ||
                              (bedingungen_ && bedingungen_->windowHandle() == fenster);

@@ -101,15 +101,7 @@ class Seite {
     void Load() { zustand_.Load(); }
 
     // The name of the text box the caret goes to.
-    std::string Activate() {
-        const Textfeld& ziel = zustand_.Activate();
-        for (const Steuerelement& e : HauptFormElemente) {
-            if (e.feld != nullptr && &(zustand_.*e.feld) == &ziel) {
-                return std::string(e.name);
-            }
-        }
-        return {};
-    }
+    std::string Activate() const { return std::string(zustand_.Activate()); }
 
     void WaehleFischart(const std::string& name) { zustand_.WaehleFischart(name); }
 

@@ -134,7 +134,7 @@ TEST_P(Zustand, AfterLoad) {
         EXPECT_EQ(eingabe->text, "");
     }
     EXPECT_TRUE(z.Fragezeichen01 && z.Fragezeichen02 && z.Fragezeichen03);
-    EXPECT_EQ(&z.Activate(), &z.Länge01);
+    EXPECT_EQ(z.Activate(), "Länge01");
 }
 
 TEST_P(Zustand, ChoosingASpecies) {
