@@ -413,7 +413,7 @@ class Pruefstand {
         const std::string anfang = ZahlAlsText(*k, trenner_) + " liegt ";
         const std::string ende = " für " + std::string(Fischarten[art_].name) + " (" +
                                  ZahlAlsText(zustand_.NormalWert, trenner_) + "), " +
-                                 (lage.imBand ? "innerhalb" : "außerhalb") + " von ±15 %.";
+                                 (lage.imBand ? "innerhalb" : "außerhalb") + " von ±15\u00A0%.";
         if (!lage.satz.starts_with(anfang) || !lage.satz.ends_with(ende) ||
             lage.satz.size() < anfang.size() + ende.size()) {
             Fehler(was + " does not start with " + Sichtbar(anfang) + " or end with " +
