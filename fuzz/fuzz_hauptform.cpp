@@ -428,7 +428,7 @@ class Pruefstand {
             return;
         }
         const std::string_view richtung =
-            p > 0 ? " % über dem Mittelwert" : " % unter dem Mittelwert";
+            p > 0 ? "\u00A0% über dem Mittelwert" : "\u00A0% unter dem Mittelwert";
         if (!mitte.ends_with(richtung)) {
             Fehler(was + " points the wrong way");
         }

@@ -142,8 +142,8 @@ TEST(LageImBand, ShownBandEndsOfEverySpecies) {
             const LageImBand unten = BestimmeLage(minus, r, art.name, trenner);
             EXPECT_TRUE(oben.imBand);
             EXPECT_TRUE(unten.imBand);
-            EXPECT_NE(oben.satz.find(" 15 % über "), std::string::npos) << oben.satz;
-            EXPECT_NE(unten.satz.find(" 15 % unter "), std::string::npos) << unten.satz;
+            EXPECT_NE(oben.satz.find(" 15\u00A0% über "), std::string::npos) << oben.satz;
+            EXPECT_NE(unten.satz.find(" 15\u00A0% unter "), std::string::npos) << unten.satz;
             EXPECT_FALSE(BestimmeLage(gezeigt(plus + 0.01), r, art.name, trenner).imBand);
             EXPECT_FALSE(BestimmeLage(gezeigt(minus - 0.01), r, art.name, trenner).imBand);
             const LageImBand mitte = BestimmeLage(r, r, art.name, trenner);
