@@ -97,6 +97,11 @@ std::string Knopf(std::string_view id, const Steuerelement& e, const Platz* plat
     if (e.zeile != 0) {
         a += Attribut("data-zeile", std::to_string(e.zeile));
     }
+    if (e.handlung == Handlung::Info) {
+        a += Attribut("data-fenster", InfoFenster.name);
+    } else if (e.handlung == Handlung::Bedingungen) {
+        a += Attribut("data-fenster", BedingungenFenster.name);
+    }
     return a + ">" + Html(e.text) + "</button>";
 }
 

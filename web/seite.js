@@ -5,7 +5,7 @@
 // while the core loads is kept and used when it is ready. It computes nothing and carries no
 // German text: its notices stand in the page's templates.
 
-const form = document.getElementById('frmHauptForm');
+const form = document.querySelector('main');
 const felder = new Map([...form.querySelectorAll('input')].map((el) => [el.id, el]));
 const fragezeichen = [...form.querySelectorAll('[data-fragezeichen]')];
 const liste = form.querySelector('select');
@@ -71,9 +71,9 @@ for (const knopf of document.querySelectorAll('button[data-handlung]')) {
 document.getElementById('MeldungOk').addEventListener('click', () => {
   document.getElementById('Meldung').close();
 });
-for (const id of ['frmInfo', 'frmBedingungen']) {
+for (const textfenster of document.querySelectorAll('dialog.textfenster')) {
   // After Info or the terms the caret goes back to where the main window puts it.
-  document.getElementById(id).addEventListener('close', setzeCaret);
+  textfenster.addEventListener('close', setzeCaret);
 }
 
 function handle(knopf) {
@@ -88,10 +88,8 @@ function handle(knopf) {
       }
       break;
     case 'Info':
-      zeigeTextfenster('frmInfo');
-      break;
     case 'Bedingungen':
-      zeigeTextfenster('frmBedingungen');
+      zeigeTextfenster(knopf.dataset.fenster);
       break;
     case 'Schliessen':
       knopf.closest('dialog').close();
