@@ -218,6 +218,8 @@ function uebernimm(neu) {
     if (feld.value !== feld.defaultValue) neu.SetzeText(name, feld.value);
   }
   seite = neu;
+  clearTimeout(wachhund);
+  ladefehler.replaceChildren();
   waehleFischart();
   zeigeZustand();
   const unberuehrt = document.activeElement === document.body || document.activeElement === null;
@@ -240,6 +242,13 @@ function scheitere(fehler) {
   document.documentElement.dataset.gescheitert = '1';
   console.error(fehler);
 }
+
+// A download that stalls (the signal gone mid-load) fails no request: after this long without
+// the core the page says what it would say for a failure, and takes it back if the core comes.
+const Geduld = 15000;
+const wachhund = setTimeout(() => {
+  if (!seite) schreibe(ladefehler, 'RechnerFehlt');
+}, Geduld);
 
 starteKern().then(uebernimm).catch(scheitere);
 

@@ -766,6 +766,35 @@ describe('before and without the core', () => {
     });
   }
 
+  test('a core that does not come says so after 15 s, and what was typed counts when it comes', async () => {
+    let zurueck;
+    const seite = await oeffneRoh({
+      vorbereiten: async (s) => {
+        zurueck = await halteKernZurueck(s);
+      },
+    });
+    try {
+      await seite.goto(adresse, { waitUntil: 'domcontentloaded' });
+      await seite.waitForSelector('#Länge01');
+      await tippe(seite, 'Länge01', '50');
+      const beginn = Date.now();
+      await seite.waitForFunction(
+        () => document.querySelector('[role="alert"]').textContent !== '',
+        { timeout: 20000 },
+      );
+      assert.ok(Date.now() - beginn >= 13000, 'not before its time');
+      assert.match(await text(seite, 'Ladefehler'), /^Der Rechner konnte nicht geladen werden\./);
+      zurueck.freigeben();
+      await seite.waitForSelector('html[data-bereit]');
+      assert.equal(await text(seite, 'Ladefehler'), '');
+      await seite.select('#Kfaktor', 'Karpfen');
+      await rechne(seite, { Gewicht01: '2838' }, 'Go01');
+      assert.equal(await wert(seite, 'Kfaktor01'), '2,27');
+    } finally {
+      await seite.schliesse();
+    }
+  });
+
   test('a language tag that Intl rejects falls back to the point', async () => {
     const seite = await oeffneRoh({
       vorbereiten: (s) => s.evaluateOnNewDocument(() => {
