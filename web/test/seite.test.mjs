@@ -102,6 +102,23 @@ async function halteKernZurueck(seite) {
   };
 }
 
+// Runs a test's steps on a fresh page from oeffneRoh, the core's .wasm held back if kernZurueck
+// (the steps then get halteKernZurueck's handle), and closes it whatever happens.
+async function aufRoherSeite({ kernZurueck = false, vorbereiten = async () => {} }, schritte) {
+  let zurueck;
+  const seite = await oeffneRoh({
+    vorbereiten: async (s) => {
+      if (kernZurueck) zurueck = await halteKernZurueck(s);
+      await vorbereiten(s);
+    },
+  });
+  try {
+    await schritte(seite, zurueck);
+  } finally {
+    await seite.schliesse();
+  }
+}
+
 async function text(seite, id) {
   return seite.$eval(`#${id}`, (el) => el.textContent);
 }
@@ -623,10 +640,12 @@ describe('before and without the core', () => {
     'Länge02', 'Fragezeichen02', 'Go02', 'Reset02', 'Fragezeichen03', 'Gewicht03', 'Go03',
     'Reset03', 'Info', 'Bedingungen', 'Label1',
   ];
+  const Ladefehler =
+    'Der Rechner konnte nicht geladen werden. Bitte die Seite neu laden, sobald wieder ' +
+    'Netz da ist. Ihre Eingaben bleiben bis dahin stehen.';
 
   test('without JavaScript the form is there, and a notice says the calculator needs it', async () => {
-    const seite = await oeffneRoh({ vorbereiten: (s) => s.setJavaScriptEnabled(false) });
-    try {
+    await aufRoherSeite({ vorbereiten: (s) => s.setJavaScriptEnabled(false) }, async (seite) => {
       await seite.goto(adresse, { waitUntil: 'load' });
       const ist = await seite.evaluate((namen) => ({
         unsichtbar: namen.filter((n) => !document.getElementById(n)?.checkVisibility()),
@@ -648,19 +667,11 @@ describe('before and without the core', () => {
       assert.equal(ist.info, 4);
       assert.equal(ist.bedingungen, 7);
       assert.match(ist.beschreibung, /^Taxelwert-Kalkulator: den Konditionsfaktor/);
-    } finally {
-      await seite.schliesse();
-    }
+    });
   });
 
   test('what is typed, chosen and pressed while the core loads counts when it is ready', async () => {
-    let zurueck;
-    const seite = await oeffneRoh({
-      vorbereiten: async (s) => {
-        zurueck = await halteKernZurueck(s);
-      },
-    });
-    try {
+    await aufRoherSeite({ kernZurueck: true }, async (seite, zurueck) => {
       await seite.goto(adresse, { waitUntil: 'domcontentloaded' });
       await seite.waitForSelector('#Go02');
       assert.equal(await seite.$eval('html', (h) => 'bereit' in h.dataset), false);
@@ -691,9 +702,7 @@ describe('before and without the core', () => {
       assert.equal(await text(seite, 'Hinweis'), '');
       assert.equal((await meldung(seite)).offen, false);
       assert.deepEqual(seite.fehler, []);
-    } finally {
-      await seite.schliesse();
-    }
+    });
   });
 
   // The core cannot start: its .wasm does not arrive, the browser has no WebAssembly, or the
@@ -701,7 +710,7 @@ describe('before and without the core', () => {
   const Ausfaelle = [
     {
       name: 'the .wasm request fails',
-      vorbereiten: async (s) => halteKernZurueck(s),
+      kernZurueck: true,
       ausloesen: (zurueck) => zurueck.abbrechen(),
     },
     {
@@ -720,60 +729,39 @@ describe('before and without the core', () => {
           }
         });
       },
-      ausloesen: () => {},
     },
     {
       name: 'the browser has no WebAssembly',
       vorbereiten: (s) => s.evaluateOnNewDocument(() => {
         delete globalThis.WebAssembly;
       }),
-      ausloesen: () => {},
     },
   ];
   for (const fall of Ausfaelle) {
     test(`${fall.name}: a notice in words, the typed values stay`, async () => {
-      let zurueck;
-      const seite = await oeffneRoh({
-        vorbereiten: async (s) => {
-          zurueck = await fall.vorbereiten(s);
-        },
-      });
-      try {
+      await aufRoherSeite(fall, async (seite, zurueck) => {
         await seite.goto(adresse, { waitUntil: 'domcontentloaded' });
         await seite.waitForSelector('#Länge01');
         await tippe(seite, 'Länge01', '50');
         const beginn = Date.now();
-        fall.ausloesen(zurueck);
+        fall.ausloesen?.(zurueck);
         await seite.waitForSelector('html[data-gescheitert]', { timeout: 5000 });
         assert.ok(Date.now() - beginn <= 5000);
         const alarm = await seite.$eval('[role="alert"]', (el) => ({
           text: el.textContent,
           sichtbar: el.checkVisibility(),
         }));
-        assert.deepEqual(alarm, {
-          text:
-            'Der Rechner konnte nicht geladen werden. Bitte die Seite neu laden, sobald wieder ' +
-            'Netz da ist. Ihre Eingaben bleiben bis dahin stehen.',
-          sichtbar: true,
-        });
+        assert.deepEqual(alarm, { text: Ladefehler, sichtbar: true });
         assert.equal(await wert(seite, 'Länge01'), '50');
         // A Go now promises nothing.
         await seite.click('#Go01');
         assert.equal(await text(seite, 'Hinweis'), '');
-      } finally {
-        await seite.schliesse();
-      }
+      });
     });
   }
 
   test('a core that does not come says so after 15 s, and what was typed counts when it comes', async () => {
-    let zurueck;
-    const seite = await oeffneRoh({
-      vorbereiten: async (s) => {
-        zurueck = await halteKernZurueck(s);
-      },
-    });
-    try {
+    await aufRoherSeite({ kernZurueck: true }, async (seite, zurueck) => {
       await seite.goto(adresse, { waitUntil: 'domcontentloaded' });
       await seite.waitForSelector('#Länge01');
       await tippe(seite, 'Länge01', '50');
@@ -783,25 +771,21 @@ describe('before and without the core', () => {
         { timeout: 20000 },
       );
       assert.ok(Date.now() - beginn >= 13000, 'not before its time');
-      assert.match(await text(seite, 'Ladefehler'), /^Der Rechner konnte nicht geladen werden\./);
+      assert.equal(await text(seite, 'Ladefehler'), Ladefehler);
       zurueck.freigeben();
       await seite.waitForSelector('html[data-bereit]');
       assert.equal(await text(seite, 'Ladefehler'), '');
       await seite.select('#Kfaktor', 'Karpfen');
       await rechne(seite, { Gewicht01: '2838' }, 'Go01');
       assert.equal(await wert(seite, 'Kfaktor01'), '2,27');
-    } finally {
-      await seite.schliesse();
-    }
+    });
   });
 
   test('a language tag that Intl rejects falls back to the point', async () => {
-    const seite = await oeffneRoh({
-      vorbereiten: (s) => s.evaluateOnNewDocument(() => {
-        Object.defineProperty(Navigator.prototype, 'language', { get: () => 'C' });
-      }),
+    const vorbereiten = (s) => s.evaluateOnNewDocument(() => {
+      Object.defineProperty(Navigator.prototype, 'language', { get: () => 'C' });
     });
-    try {
+    await aufRoherSeite({ vorbereiten }, async (seite) => {
       await seite.goto(adresse, { waitUntil: 'load' });
       await seite.waitForSelector('html[data-bereit]');
       assert.equal(await seite.evaluate(() => navigator.language), 'C');
@@ -810,27 +794,19 @@ describe('before and without the core', () => {
       assert.equal(await wert(seite, 'txtNormalWert'), '2.2');
       assert.equal(await wert(seite, 'Gewicht02'), '2833');
       assert.deepEqual(seite.fehler, []);
-    } finally {
-      await seite.schliesse();
-    }
+    });
   });
 
   test('nothing moves when the core takes over: layout shift up to the first result', async () => {
-    let zurueck;
-    const seite = await oeffneRoh({
-      vorbereiten: async (s) => {
-        zurueck = await halteKernZurueck(s);
-        await s.evaluateOnNewDocument(() => {
-          globalThis.verschiebung = 0;
-          new PerformanceObserver((liste) => {
-            for (const e of liste.getEntries()) {
-              if (!e.hadRecentInput) globalThis.verschiebung += e.value;
-            }
-          }).observe({ type: 'layout-shift', buffered: true });
-        });
-      },
+    const vorbereiten = (s) => s.evaluateOnNewDocument(() => {
+      globalThis.verschiebung = 0;
+      new PerformanceObserver((liste) => {
+        for (const e of liste.getEntries()) {
+          if (!e.hadRecentInput) globalThis.verschiebung += e.value;
+        }
+      }).observe({ type: 'layout-shift', buffered: true });
     });
-    try {
+    await aufRoherSeite({ kernZurueck: true, vorbereiten }, async (seite, zurueck) => {
       await seite.goto(adresse, { waitUntil: 'load' });
       // The form painted before the core arrives, as on a slow line.
       await new Promise((weiter) => setTimeout(weiter, 300));
@@ -842,9 +818,7 @@ describe('before and without the core', () => {
       const cls = await seite.evaluate(() => globalThis.verschiebung);
       console.log(`# layout shift up to the first result: ${cls.toFixed(4)}`);
       assert.ok(cls <= 0.05, `layout shift ${cls}`);
-    } finally {
-      await seite.schliesse();
-    }
+    });
   });
 });
 
