@@ -129,6 +129,23 @@ inline constexpr std::array<std::string_view, 3> GoName = {
 inline constexpr std::array<std::string_view, 3> ResetName = {
     "Reset, Zeile 1 leeren", "Reset, Zeile 2 leeren", "Reset, Zeile 3 leeren"};
 
+// The browser page around the windows: what a search engine shows of it, what it says without
+// its script, while its calculator loads, when that fails and when a new version has arrived.
+inline constexpr std::string_view Seitenbeschreibung =
+    "Taxelwert-Kalkulator: den Konditionsfaktor (K-Faktor) eines Fisches aus Länge und Gewicht "
+    "berechnen, oder das Gewicht aus der Länge und die Länge aus dem Gewicht, für 27 Fischarten. "
+    "Läuft im Browser, auch ohne Netz.";
+inline constexpr std::string_view OhneSkript =
+    "Der Rechner braucht JavaScript. Bitte JavaScript einschalten und die Seite neu laden.";
+inline constexpr std::string_view RechnerLaedt =
+    "Der Rechner wird noch geladen. Ihre Eingabe wird gleich berechnet.";
+inline constexpr std::string_view RechnerFehlt =
+    "Der Rechner konnte nicht geladen werden. Bitte die Seite neu laden, sobald wieder Netz da "
+    "ist. Ihre Eingaben bleiben bis dahin stehen.";
+inline constexpr std::string_view NeueVersion = "Eine neue Version des Rechners ist geladen.";
+inline constexpr std::string_view NeuLadenKnopf = "Neu laden";
+inline constexpr std::string_view OkKnopf = "OK";
+
 // Both text windows.
 inline constexpr std::string_view FensterSchliessen = "Fenster schließen";
 
@@ -191,19 +208,21 @@ inline constexpr std::string_view AnbieterBeschreibung = "Anbieter";
 
 // The sentence that says where row 1's K lies on the band, in pieces around its numbers and
 // the species: "2,27 liegt 3 % über dem Mittelwert für Karpfen (2,2), innerhalb von ±15 %."
+// A no-break space joins each number to its '%', so that a narrow screen never wraps between them.
 inline constexpr std::string_view LageLiegt = " liegt ";
 inline constexpr std::string_view LageGenau = "genau auf dem Mittelwert";
-inline constexpr std::string_view LageWenigerAlsEins = "weniger als 1 %";
+inline constexpr std::string_view LageWenigerAlsEins = "weniger als 1\u00A0%";
 inline constexpr std::string_view LageMehrAlsBand =
-    baustein::Text<"mehr als ", baustein::Band, " %">;
-inline constexpr std::string_view LageProzent = " %";
+    baustein::Text<"mehr als ", baustein::Band, "\u00A0%">;
+inline constexpr std::string_view LageProzent = "\u00A0%";
 inline constexpr std::string_view LageUeber = " über";
 inline constexpr std::string_view LageUnter = " unter";
 inline constexpr std::string_view LageMittelwert = " dem Mittelwert";
 inline constexpr std::string_view LageFuer = " für ";
 inline constexpr std::string_view LageInnerhalb = "innerhalb";
 inline constexpr std::string_view LageAusserhalb = "außerhalb";
-inline constexpr std::string_view LageVonBand = baustein::Text<" von ±", baustein::Band, " %.">;
+inline constexpr std::string_view LageVonBand =
+    baustein::Text<" von ±", baustein::Band, "\u00A0%.">;
 
 // The terms window's labels in reading order, without the button and the version notice: what
 // the setup shows as the licence to agree to.

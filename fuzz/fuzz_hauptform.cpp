@@ -432,7 +432,7 @@ class Pruefstand {
         const std::string anfang = ZahlAlsText(*k, trenner_) + " liegt ";
         const std::string ende = " für " + std::string(Fischarten[art_].name) + " (" +
                                  ZahlAlsText(zustand_.NormalWert, trenner_) + "), " +
-                                 (lage.imBand ? "innerhalb" : "außerhalb") + " von ±15 %.";
+                                 (lage.imBand ? "innerhalb" : "außerhalb") + " von ±15\u00A0%.";
         if (!lage.satz.starts_with(anfang) || !lage.satz.ends_with(ende) ||
             lage.satz.size() < anfang.size() + ende.size()) {
             Fehler(was + " does not start with " + Sichtbar(anfang) + " or end with " +
@@ -447,7 +447,7 @@ class Pruefstand {
             return;
         }
         const std::string_view richtung =
-            p > 0 ? " % über dem Mittelwert" : " % unter dem Mittelwert";
+            p > 0 ? "\u00A0% über dem Mittelwert" : "\u00A0% unter dem Mittelwert";
         if (!mitte.ends_with(richtung)) {
             Fehler(was + " points the wrong way");
         }

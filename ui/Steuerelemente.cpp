@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
 #include <QPixmap>
@@ -71,6 +72,42 @@ class Knopf : public QPushButton {
         }
         QPushButton::keyPressEvent(e);
     }
+};
+
+// A text box entered by a click, a tap or Tab selects its whole text, so that typing replaces it
+// (a '0' that a message left, say) instead of adding to it where the click put the caret. Qt
+// selects on Tab by itself; for a click, the press that gave the focus selects rather than
+// placing the caret. Later presses place it as usual.
+class Eingabefeld : public QLineEdit {
+  public:
+    using QLineEdit::QLineEdit;
+
+  protected:
+    void focusInEvent(QFocusEvent* e) override {
+        QLineEdit::focusInEvent(e);
+        ersterDruck_ = e->reason() == Qt::MouseFocusReason;
+        if (e->reason() == Qt::TabFocusReason || e->reason() == Qt::BacktabFocusReason)
+            selectAll();
+    }
+
+    void focusOutEvent(QFocusEvent* e) override {
+        ersterDruck_ = false;
+        QLineEdit::focusOutEvent(e);
+    }
+
+    void mousePressEvent(QMouseEvent* e) override {
+        if (ersterDruck_ && e->button() == Qt::LeftButton) {
+            ersterDruck_ = false;
+            selectAll();
+            e->accept();
+            return;
+        }
+        ersterDruck_ = false;
+        QLineEdit::mousePressEvent(e);
+    }
+
+  private:
+    bool ersterDruck_ = false;
 };
 
 // A picture that a keyboard user reaches by Tab, so that a screen reader announces what it
@@ -231,7 +268,7 @@ QWidget* baueSteuerelement(const Steuerelement& e, QWidget* fenster) {
         break;
     }
     case Art::Textfeld: {
-        auto* t = new QLineEdit(fenster);
+        auto* t = new Eingabefeld(fenster);
         t->setFrame((e.merkmale & KeinRahmen) == 0);
         // Without a border the inner padding only narrows the box: the 33-pixel reference
         // boxes need their full width for values such as '1,9435'.

@@ -1,177 +1,150 @@
-// The browser page's view of the core, through embind: HauptFormZustand's operations and state,
-// and the window tables with every text the page shows. The page keeps no logic and no German
-// text of its own; it calls one operation per event and then draws what zustand() returns.
+// The browser page's view of the core: HauptFormZustand's operations as plain C functions, texts
+// in UTF-8 both ways, and the state the page draws as one JSON text. The page's controls and
+// texts are already in its HTML, written from the window tables at build time (Seitenbau.cpp);
+// the page calls one operation per event and then draws what Zustand returns. A plain interface
+// rather than embind: the page needs eight calls, and embind's machinery for them weighed more
+// than the core itself.
 #include "Fenstertabelle.h"
 #include "HauptFormZustand.h"
-#include "Texte.h"
+#include "Zeichenwandlung.h"
 
-#include <emscripten/bind.h>
-#include <emscripten/val.h>
+#include <emscripten/emscripten.h>
 
-#include <cstddef>
-#include <iterator>
-#include <span>
+#include <charconv>
+#include <cmath>
+#include <limits>
 #include <string>
 #include <string_view>
 
 namespace {
 
-using emscripten::val;
 using namespace taxelwert;
 
-val Text(std::string_view text) {
-    return val(std::string(text));
-}
+// The page has one window, and so one state, with the decimal separator the page has chosen
+// from the browser's language.
+std::string trenner = ".";
+HauptFormZustand zustand([] { return trenner; });
 
-// The page's names of the enumerators, in their order: the page reads them as strings. The size
-// checks catch an enumerator added to the core without its name here.
-constexpr const char* ArtNamen[] = {"Beschriftung", "Textfeld", "Liste", "Knopf", "Bild", "Marke"};
-static_assert(std::size(ArtNamen) == static_cast<std::size_t>(Art::Marke) + 1);
-constexpr const char* HandlungNamen[] = {"",        "Rechne",    "Leere", "Info", "Bedingungen",
-                                         "Beenden", "Schliessen"};
-static_assert(std::size(HandlungNamen) == static_cast<std::size_t>(Handlung::Schliessen) + 1);
-constexpr const char* SchriftNamen[] = {"Standard", "Schmal", "Gross", "Titel"};
-static_assert(std::size(SchriftNamen) == static_cast<std::size_t>(Schrift::Titel) + 1);
-constexpr const char* SkalenendeNamen[] = {"Keines", "Plus", "Minus"};
-static_assert(std::size(SkalenendeNamen) == static_cast<std::size_t>(Skalenende::Minus) + 1);
+// What a function hands back to the page stays valid until the next call.
+std::string antwort;
 
-template <class Enum, std::size_t N> val Name(const char* const (&namen)[N], Enum wert) {
-    return val(namen[static_cast<std::size_t>(wert)]);
-}
-
-// A JavaScript array of what wandle makes of each element.
-template <class Folge, class Wandlung> val Liste(const Folge& folge, Wandlung wandle) {
-    val liste = val::array();
-    for (const auto& x : folge) {
-        liste.call<void>("push", wandle(x));
-    }
-    return liste;
-}
-
-val Element(const Steuerelement& e) {
-    val o = val::object();
-    o.set("name", Text(e.name));
-    o.set("art", Name(ArtNamen, e.art));
-    o.set("text", Text(e.text));
-    o.set("links", e.twips.links);
-    o.set("oben", e.twips.oben);
-    o.set("breite", e.twips.breite);
-    o.set("hoehe", e.twips.hoehe);
-    o.set("schrift", Name(SchriftNamen, e.schrift));
-    o.set("ergebnisfarbe", e.vorne == Ergebnisfarbe);
-    o.set("rechtsbuendig", (e.merkmale & Rechtsbuendig) != 0);
-    o.set("zentriert", (e.merkmale & Zentriert) != 0);
-    o.set("zugaenglicherName", Text(e.zugaenglicherName));
-    o.set("beschreibung", Text(e.beschreibung));
-    o.set("handlung", Name(HandlungNamen, e.handlung));
-    o.set("zeile", e.zeile);
-    o.set("fragezeichen", e.fragezeichen != nullptr);
-    return o;
-}
-
-val FensterAlsObjekt(const Fenster& fenster) {
-    val o = val::object();
-    o.set("name", Text(fenster.name));
-    o.set("titel", Text(fenster.titel));
-    o.set("breite", fenster.breite);
-    o.set("hoehe", fenster.hoehe);
-    o.set("elemente", Liste(fenster.elemente, Element));
-    return o;
-}
-
-// The three windows, the main window's tab order and the message box's title.
-val Fenstertabelle() {
-    val o = val::object();
-    o.set("hauptForm", FensterAlsObjekt(HauptFormFenster));
-    o.set("info", FensterAlsObjekt(InfoFenster));
-    o.set("bedingungen", FensterAlsObjekt(BedingungenFenster));
-    o.set("tabfolge", Liste(Tabfolge, Text));
-    o.set("meldungstitel", Text(texte::Meldungstitel));
-    return o;
-}
-
-// One page's HauptFormZustand, with the decimal separator the page has chosen from the
-// browser's language.
-class Seite {
-  public:
-    Seite() : zustand_([this] { return trenner_; }) {}
-
-    void SetzeTrenner(const std::string& trenner) { trenner_ = trenner; }
-
-    void Load() { zustand_.Load(); }
-
-    // The name of the text box the caret goes to.
-    std::string Activate() const { return std::string(zustand_.Activate()); }
-
-    void WaehleFischart(const std::string& name) { zustand_.WaehleFischart(name); }
-
-    void LeereZeile(int zeile) { zustand_.LeereZeile(zeile); }
-
-    // The message's text, or null.
-    val RechneZeile(int zeile) {
-        const std::optional<Meldung> meldung = zustand_.RechneZeile(zeile);
-        return meldung ? Text(meldung->text) : val::null();
-    }
-
-    // What the user typed into a text box, as the desktop's text boxes write it on every edit.
-    void SetzeText(const std::string& name, const std::string& text) {
-        if (const Steuerelement* e = fenstertabelle::Finde(HauptFormElemente, name);
-            e != nullptr && e->feld != nullptr) {
-            (zustand_.*e->feld).text = text;
-        }
-    }
-
-    val Zustand() const {
-        val felder = val::object();
-        val fragezeichen = val::object();
-        for (const Steuerelement& e : HauptFormElemente) {
-            if (e.feld != nullptr) {
-                const Textfeld& f = zustand_.*e.feld;
-                val feld = val::object();
-                feld.set("text", Text(f.text));
-                feld.set("sichtbar", f.sichtbar);
-                felder.set(std::string(e.name), feld);
-            }
-            if (e.fragezeichen != nullptr) {
-                fragezeichen.set(std::string(e.name), zustand_.*e.fragezeichen);
-            }
-        }
-        val kfaktor = Liste(zustand_.Kfaktor, Text);
-        val o = val::object();
-        o.set("felder", felder);
-        o.set("fragezeichen", fragezeichen);
-        o.set("kfaktor", kfaktor);
-        o.set("auswahl", zustand_.KfaktorAuswahl ? val(static_cast<int>(*zustand_.KfaktorAuswahl))
-                                                 : val::null());
-        if (zustand_.Lage01) {
-            val lage = val::object();
-            lage.set("anteil", zustand_.Lage01->anteil);
-            lage.set("jenseits", Name(SkalenendeNamen, zustand_.Lage01->jenseits));
-            lage.set("satz", Text(zustand_.Lage01->satz));
-            o.set("lage", lage);
+void Json(std::string& aus, std::string_view text) {
+    aus += '"';
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            aus += '\\';
+            aus += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            constexpr char Hex[] = "0123456789abcdef";
+            aus += "\\u00";
+            aus += Hex[(c >> 4) & 0xF];
+            aus += Hex[c & 0xF];
         } else {
-            o.set("lage", val::null());
+            aus += c;
         }
-        return o;
     }
+    aus += '"';
+}
 
-  private:
-    std::string trenner_ = ".";
-    HauptFormZustand zustand_;
-};
+// JSON has no infinity; beyond every double the page needs only the sign.
+void Json(std::string& aus, double zahl) {
+    if (std::isinf(zahl)) {
+        zahl = std::copysign(std::numeric_limits<double>::max(), zahl);
+    }
+    char puffer[32];
+    const auto ende =
+        zeichen::to_chars(puffer, puffer + sizeof puffer, zahl, std::chars_format::general, 17).ptr;
+    aus.append(puffer, ende);
+}
+
+void Json(std::string& aus, bool wert) {
+    aus += wert ? "true" : "false";
+}
 
 } // namespace
 
-EMSCRIPTEN_BINDINGS(taxelwert) {
-    emscripten::function("Fenstertabelle", &Fenstertabelle);
-    emscripten::class_<Seite>("Seite")
-        .constructor<>()
-        .function("SetzeTrenner", &Seite::SetzeTrenner)
-        .function("Load", &Seite::Load)
-        .function("Activate", &Seite::Activate)
-        .function("WaehleFischart", &Seite::WaehleFischart)
-        .function("LeereZeile", &Seite::LeereZeile)
-        .function("RechneZeile", &Seite::RechneZeile)
-        .function("SetzeText", &Seite::SetzeText)
-        .function("Zustand", &Seite::Zustand);
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void SetzeTrenner(const char* text) {
+    trenner = text;
 }
+
+EMSCRIPTEN_KEEPALIVE void Load() {
+    zustand.Load();
+}
+
+// The name of the text box the caret goes to.
+EMSCRIPTEN_KEEPALIVE const char* Activate() {
+    antwort = HauptFormZustand::Activate();
+    return antwort.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE void WaehleFischart(const char* name) {
+    zustand.WaehleFischart(name);
+}
+
+EMSCRIPTEN_KEEPALIVE void LeereZeile(int zeile) {
+    zustand.LeereZeile(zeile);
+}
+
+// The message's text, or "" when there is none (no message is empty).
+EMSCRIPTEN_KEEPALIVE const char* RechneZeile(int zeile) {
+    const std::optional<Meldung> meldung = zustand.RechneZeile(zeile);
+    antwort = meldung ? meldung->text : std::string();
+    return antwort.c_str();
+}
+
+// What the user typed into a text box, as the desktop's text boxes write it on every edit.
+EMSCRIPTEN_KEEPALIVE void SetzeText(const char* name, const char* text) {
+    if (const Steuerelement* e = fenstertabelle::Finde(HauptFormElemente, name);
+        e != nullptr && e->feld != nullptr) {
+        (zustand.*e->feld).text = text;
+    }
+}
+
+// {"felder": {name: {"text", "sichtbar"}}, "fragezeichen": {name: bool}, "auswahl": index or
+// null, "lage": {"anteil", "jenseits", "satz"} or null}
+EMSCRIPTEN_KEEPALIVE const char* Zustand() {
+    std::string felder;
+    std::string fragezeichen;
+    for (const Steuerelement& e : HauptFormElemente) {
+        if (e.feld != nullptr) {
+            const Textfeld& f = zustand.*e.feld;
+            felder += felder.empty() ? "{" : ",";
+            Json(felder, e.name);
+            felder += ":{\"text\":";
+            Json(felder, f.text);
+            felder += ",\"sichtbar\":";
+            Json(felder, f.sichtbar);
+            felder += '}';
+        }
+        if (e.fragezeichen != nullptr) {
+            fragezeichen += fragezeichen.empty() ? "{" : ",";
+            Json(fragezeichen, e.name);
+            fragezeichen += ':';
+            Json(fragezeichen, zustand.*e.fragezeichen);
+        }
+    }
+    antwort = "{\"felder\":" + felder + "},\"fragezeichen\":" + fragezeichen + "},\"auswahl\":";
+    antwort += zustand.KfaktorAuswahl ? std::to_string(*zustand.KfaktorAuswahl) : "null";
+    antwort += ",\"lage\":";
+    if (zustand.Lage01) {
+        // The page's names of Skalenende's enumerators, in their order.
+        constexpr std::string_view SkalenendeNamen[] = {"Keines", "Plus", "Minus"};
+        static_assert(std::size(SkalenendeNamen) ==
+                      static_cast<std::size_t>(Skalenende::Minus) + 1);
+        antwort += "{\"anteil\":";
+        Json(antwort, zustand.Lage01->anteil);
+        antwort += ",\"jenseits\":";
+        Json(antwort, SkalenendeNamen[static_cast<std::size_t>(zustand.Lage01->jenseits)]);
+        antwort += ",\"satz\":";
+        Json(antwort, zustand.Lage01->satz);
+        antwort += '}';
+    } else {
+        antwort += "null";
+    }
+    antwort += '}';
+    return antwort.c_str();
+}
+
+} // extern "C"

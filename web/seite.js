@@ -1,160 +1,95 @@
-// The page, a thin adapter over the core as the desktop window is one: it builds its controls
-// from the core's window tables (names, captions, accessible names), calls one core operation per
-// event and then shows the core's state. It computes nothing and carries no German text.
-import Taxelwert from './taxelwert.js';
+// The page, a thin adapter over the core as the desktop window is one. Its controls are already in
+// the HTML, written from the core's window tables at build time, so the form is on screen before
+// the core has arrived. This script finds the controls and binds them at once, loads the core, and
+// from then on calls one core operation per event and shows the core's state. What the user does
+// while the core loads is kept and used when it is ready. It computes nothing and carries no
+// German text: its notices stand in the page's templates.
 
-const kern = await Taxelwert();
-const tabelle = kern.Fenstertabelle();
-const seite = new kern.Seite();
+const form = document.querySelector('main');
+const felder = new Map([...form.querySelectorAll('input')].map((el) => [el.id, el]));
+const fragezeichen = [...form.querySelectorAll('[data-fragezeichen]')];
+const liste = form.querySelector('select');
+const marke = form.querySelector('.marke');
+const satz = document.getElementById('Lage01Satz');
+const hinweis = document.getElementById('Hinweis');
+const ladefehler = document.getElementById('Ladefehler');
 
-// The decimal separator of the browser's language: ',' for German, '.' for English.
+let seite = null; // the core's state of the page, once the core runs
+let gescheitert = false;
+const warteschlange = []; // rows' buttons pressed before that, in order
+
+// A drop-down shows its first entry as chosen; as on the desktop, none is until the user chooses.
+// (The user may have chosen another in the moment before this script ran.)
+if (liste.selectedIndex <= 0) liste.selectedIndex = -1;
+
+// The decimal separator of the browser's language: ',' for German, '.' for English, and '.' for a
+// language tag that Intl rejects (a browser started in the C locale reports "C").
 function trennerDerSprache() {
-  const teile = new Intl.NumberFormat(navigator.language).formatToParts(1.5);
-  const teil = teile.find((t) => t.type === 'decimal');
-  return teil ? teil.value : '.';
-}
-
-// The twips of the desktop window place each control of the rows into a grid of rows and
-// columns; the page keeps that arrangement at every width.
-const Spalten = [0, 3000, 5800, 7400, 8700];
-function spalte(e) {
-  return Spalten.filter((grenze) => e.links >= grenze).length;
-}
-const Zeilenoben = [2600, 3100, 3800, 4500];
-function gitterzeile(e) {
-  return Zeilenoben.filter((grenze) => e.oben >= grenze).length;
-}
-
-// Which part of the page a control of the main window goes to: the head with emblem, title and
-// web address; the species; the band with the colour scale; the rows (every control between the
-// column headings and the last row); the foot with the buttons and the version line.
-const Bereiche = {
-  Picture1: 'kopf',
-  lblRechner: 'kopf',
-  Interbet: 'kopf',
-  lblFischauswählen: 'art',
-  Kfaktor: 'art',
-  txtPlus15: 'band',
-  txtNormalWert: 'band',
-  txtMinus15: 'band',
-  Picture2: 'skala',
-  Lage01: 'skala',
-};
-function bereich(e) {
-  if (e.name in Bereiche) return Bereiche[e.name];
-  return e.oben >= Zeilenoben[0] && e.oben < 5000 ? 'zeilen' : 'fuss';
-}
-
-// The colour scale spans the band, whatever the width of the page.
-const Gestreckt = new Set(['Picture2']);
-
-const felder = new Map(); // name → <input>
-const fragezeichen = new Map(); // name → element
-let liste;
-let marke;
-let satz;
-
-function baue(e) {
-  let el;
-  switch (e.art) {
-    case 'Beschriftung':
-      if (e.name === 'lblRechner') {
-        el = document.createElement('h1');
-      } else if (e.name === 'lblFischauswählen') {
-        el = document.createElement('label');
-        el.htmlFor = 'Kfaktor';
-      } else {
-        el = document.createElement(e.fragezeichen ? 'span' : 'p');
-      }
-      el.textContent = e.text;
-      if (e.fragezeichen) {
-        el.setAttribute('role', 'img');
-        el.setAttribute('aria-label', e.zugaenglicherName);
-        fragezeichen.set(e.name, el);
-      }
-      break;
-    case 'Textfeld':
-      el = document.createElement('input');
-      el.type = 'text';
-      // The decimal keypad: it shows the separator of the phone's language, which the fields
-      // read, and where that is the dot, the dot, which they read in every language.
-      el.inputMode = 'decimal';
-      el.autocomplete = 'off';
-      el.spellcheck = false;
-      el.setAttribute('autocapitalize', 'off');
-      el.setAttribute('aria-label', e.zugaenglicherName);
-      el.addEventListener('input', () => seite.SetzeText(e.name, el.value));
-      felder.set(e.name, el);
-      break;
-    case 'Liste':
-      el = document.createElement('select');
-      el.setAttribute('aria-label', e.zugaenglicherName);
-      el.addEventListener('change', () => {
-        if (el.selectedIndex >= 0) {
-          seite.WaehleFischart(el.options[el.selectedIndex].text);
-        }
-        zeigeZustand();
-      });
-      liste = el;
-      break;
-    case 'Knopf':
-      el = document.createElement('button');
-      el.type = 'button';
-      el.textContent = e.text;
-      if (e.zugaenglicherName && e.zugaenglicherName !== e.text) {
-        el.setAttribute('aria-label', e.zugaenglicherName);
-      }
-      el.addEventListener('click', () => handle(e, el));
-      break;
-    case 'Bild':
-      if (Gestreckt.has(e.name)) {
-        // Stretched to the band's width: as a background, so the browser does not judge it as
-        // a photo shown at the wrong size.
-        el = document.createElement('div');
-        el.setAttribute('role', 'img');
-        el.setAttribute('aria-label', e.zugaenglicherName);
-        el.style.backgroundImage = `url("${e.text}")`;
-      } else {
-        el = document.createElement('img');
-        el.src = e.text;
-        el.alt = e.zugaenglicherName;
-      }
-      break;
-    case 'Marke':
-      el = document.createElement('div');
-      el.setAttribute('role', 'img');
-      el.setAttribute('aria-label', e.zugaenglicherName);
-      el.hidden = true;
-      marke = el;
-      break;
-    default:
-      return null;
+  try {
+    const teile = new Intl.NumberFormat(navigator.language).formatToParts(1.5);
+    const teil = teile.find((t) => t.type === 'decimal');
+    return teil ? teil.value : '.';
+  } catch {
+    return '.';
   }
-  el.id = e.name;
-  el.classList.add(e.art.toLowerCase());
-  if (e.ergebnisfarbe) el.classList.add('ergebnis');
-  if (e.schrift === 'Gross') el.classList.add('gross');
-  if (e.beschreibung) el.dataset.rolle = e.beschreibung;
-  return el;
 }
 
-function handle(e, knopf) {
-  switch (e.handlung) {
-    case 'Rechne': {
-      const meldung = seite.RechneZeile(e.zeile);
-      zeigeZustand();
-      if (meldung !== null) zeigeMeldung(meldung, knopf);
-      break;
-    }
+// A notice from its template into a live region, which a screen reader then reads.
+function schreibe(ziel, vorlage) {
+  ziel.replaceChildren(document.getElementById(vorlage).content.cloneNode(true));
+}
+
+// Entered by a tap, a click or Tab, a field selects its whole text, so that typing replaces it
+// (a '0' that a message left, say) instead of adding to it at a caret the tap put somewhere.
+function waehltAllesBeimBetreten(feld) {
+  let ersterDruck = false;
+  feld.addEventListener('pointerdown', () => {
+    ersterDruck = document.activeElement !== feld;
+  });
+  feld.addEventListener('focus', () => feld.select());
+  // The button's release would put the caret where it was pressed, undoing the selection.
+  feld.addEventListener('mouseup', (e) => {
+    if (ersterDruck) e.preventDefault();
+    ersterDruck = false;
+  });
+}
+
+for (const [name, feld] of felder) {
+  feld.addEventListener('input', () => seite?.SetzeText(name, feld.value));
+  waehltAllesBeimBetreten(feld);
+}
+
+liste.addEventListener('change', () => {
+  if (!seite) return; // counted when the core is ready
+  waehleFischart();
+  zeigeZustand();
+});
+
+for (const knopf of document.querySelectorAll('button[data-handlung]')) {
+  knopf.addEventListener('click', () => handle(knopf));
+}
+document.getElementById('MeldungOk').addEventListener('click', () => {
+  document.getElementById('Meldung').close();
+});
+for (const textfenster of document.querySelectorAll('dialog.textfenster')) {
+  // After Info or the terms the caret goes back to where the main window puts it.
+  textfenster.addEventListener('close', setzeCaret);
+}
+
+function handle(knopf) {
+  switch (knopf.dataset.handlung) {
+    case 'Rechne':
     case 'Leere':
-      seite.LeereZeile(e.zeile);
-      zeigeZustand();
+      if (seite) {
+        fuehreAus(knopf);
+      } else if (!gescheitert) {
+        warteschlange.push(knopf);
+        schreibe(hinweis, 'RechnerLaedt');
+      }
       break;
     case 'Info':
-      zeigeTextfenster('frmInfo');
-      break;
     case 'Bedingungen':
-      zeigeTextfenster('frmBedingungen');
+      zeigeTextfenster(knopf.dataset.fenster);
       break;
     case 'Schliessen':
       knopf.closest('dialog').close();
@@ -164,58 +99,23 @@ function handle(e, knopf) {
   }
 }
 
-function baueHauptForm() {
-  const form = document.getElementById('frmHauptForm');
-  const teile = {};
-  for (const name of ['kopf', 'art', 'band', 'skala', 'zeilen', 'fuss']) {
-    teile[name] = document.createElement('div');
-    teile[name].className = name;
-    form.append(teile[name]);
+// Runs a row's button; true when it answered with a message.
+function fuehreAus(knopf) {
+  const zeile = Number(knopf.dataset.zeile);
+  if (knopf.dataset.handlung === 'Leere') {
+    seite.LeereZeile(zeile);
+    zeigeZustand();
+    return false;
   }
-  for (const e of tabelle.hauptForm.elemente) {
-    // A page cannot end itself; the browser's tab closes it.
-    if (e.handlung === 'Beenden') continue;
-    const el = baue(e);
-    if (!el) continue;
-    const teil = bereich(e);
-    if (teil === 'zeilen') {
-      el.style.gridColumn = String(spalte(e));
-      el.style.gridRow = String(gitterzeile(e));
-    }
-    teile[teil].append(el);
-  }
-  satz = document.createElement('p');
-  satz.id = 'Lage01Satz';
-  satz.setAttribute('aria-live', 'polite');
-  teile.skala.after(satz);
-  // As on the desktop, the sentence also describes the K itself, for a screen reader on it.
-  felder.get('Kfaktor01').setAttribute('aria-describedby', satz.id);
-  document.title = tabelle.hauptForm.titel;
+  const meldung = seite.RechneZeile(zeile);
+  zeigeZustand();
+  if (meldung === null) return false;
+  zeigeMeldung(meldung, knopf);
+  return true;
 }
 
-function baueTextfenster(id, fenster) {
-  const dialog = document.getElementById(id);
-  dialog.tabIndex = -1;
-  dialog.setAttribute('aria-label', fenster.titel);
-  let ueberschrift = true;
-  for (const e of fenster.elemente) {
-    const el = baue(e);
-    if (!el) continue;
-    if (ueberschrift && e.art === 'Beschriftung') {
-      const h = document.createElement('h2');
-      h.id = `${id}-${e.name}`;
-      h.textContent = e.text;
-      dialog.setAttribute('aria-labelledby', h.id);
-      dialog.removeAttribute('aria-label');
-      dialog.append(h);
-      ueberschrift = false;
-      continue;
-    }
-    el.id = `${id}-${e.name}`;
-    dialog.append(el);
-  }
-  // After Info or the terms the caret goes back to where the main window puts it.
-  dialog.addEventListener('close', setzeCaret);
+function waehleFischart() {
+  if (liste.selectedIndex >= 0) seite.WaehleFischart(liste.value);
 }
 
 // The window opens at its top, with the focus on the window itself rather than on its button
@@ -236,8 +136,8 @@ function zeigeMeldung(text, knopf) {
 }
 
 function setzeCaret() {
-  const feld = felder.get(seite.Activate());
-  if (feld) feld.focus();
+  if (!seite) return;
+  felder.get(seite.Activate())?.focus();
 }
 
 // The marker's shape by the end of the scale it points past.
@@ -252,11 +152,8 @@ function zeigeZustand() {
     }
     feld.hidden = !wert.sichtbar;
   }
-  for (const [name, el] of fragezeichen) {
-    el.hidden = !z.fragezeichen[name];
-  }
-  if (liste.options.length !== z.kfaktor.length) {
-    liste.replaceChildren(...z.kfaktor.map((name) => new Option(name)));
+  for (const el of fragezeichen) {
+    el.hidden = !z.fragezeichen[el.id];
   }
   liste.selectedIndex = z.auswahl === null ? -1 : z.auswahl;
 
@@ -273,19 +170,93 @@ function zeigeZustand() {
   }
 }
 
-seite.SetzeTrenner(trennerDerSprache());
-baueHauptForm();
-baueTextfenster('frmInfo', tabelle.info);
-baueTextfenster('frmBedingungen', tabelle.bedingungen);
-document.getElementById('MeldungTitel').textContent = tabelle.meldungstitel;
-document.getElementById('MeldungOk').addEventListener('click', () => {
-  document.getElementById('Meldung').close();
-});
-seite.Load();
-zeigeZustand();
-setzeCaret();
-document.documentElement.dataset.bereit = '1';
+async function starteKern() {
+  if (typeof WebAssembly !== 'object') throw new Error('this browser has no WebAssembly');
+  const { default: Taxelwert } = await import('./taxelwert.js');
+  const kern = await Taxelwert();
+  // The core's plain functions (Bindung.cpp). Texts go in as UTF-8 in the core's memory, for the
+  // length of the call, and come back the same way.
+  const kodierer = new TextEncoder();
+  const mitTexten = (funktion, ...texte) => {
+    const zeiger = texte.map((text) => {
+      const bytes = kodierer.encode(`${text}\0`);
+      const z = kern._malloc(bytes.length);
+      kern.HEAPU8.set(bytes, z);
+      return z;
+    });
+    try {
+      funktion(...zeiger);
+    } finally {
+      for (const z of zeiger) kern._free(z);
+    }
+  };
+  const text = (zeiger) => kern.UTF8ToString(zeiger);
+  const neu = {
+    SetzeTrenner: (trenner) => mitTexten(kern._SetzeTrenner, trenner),
+    Load: () => kern._Load(),
+    Activate: () => text(kern._Activate()),
+    WaehleFischart: (name) => mitTexten(kern._WaehleFischart, name),
+    LeereZeile: (zeile) => kern._LeereZeile(zeile),
+    RechneZeile: (zeile) => text(kern._RechneZeile(zeile)) || null,
+    SetzeText: (name, inhalt) => mitTexten(kern._SetzeText, name, inhalt),
+    Zustand: () => JSON.parse(text(kern._Zustand())),
+  };
+  neu.SetzeTrenner(trennerDerSprache());
+  neu.Load();
+  return neu;
+}
+
+// What the user did meanwhile counts, in the order the desktop would have seen it: the typed
+// texts, then the species (which writes its K into rows 2 and 3), then the buttons pressed.
+function uebernimm(neu) {
+  for (const [name, feld] of felder) {
+    if (feld.value !== feld.defaultValue) neu.SetzeText(name, feld.value);
+  }
+  seite = neu;
+  clearTimeout(wachhund);
+  ladefehler.replaceChildren();
+  waehleFischart();
+  zeigeZustand();
+  const unberuehrt = document.activeElement === document.body || document.activeElement === null;
+  if (unberuehrt) setzeCaret();
+  hinweis.replaceChildren();
+  for (const knopf of warteschlange.splice(0)) {
+    if (fuehreAus(knopf)) break;
+  }
+  document.documentElement.dataset.bereit = '1';
+}
+
+// The core could not start (its files did not arrive, no WebAssembly, an error while starting):
+// the page says so and what to do; the typed values stay where they are.
+function scheitere(fehler) {
+  seite = null;
+  gescheitert = true;
+  warteschlange.length = 0;
+  hinweis.replaceChildren();
+  schreibe(ladefehler, 'RechnerFehlt');
+  document.documentElement.dataset.gescheitert = '1';
+  console.error(fehler);
+}
+
+// A download that stalls (the signal gone mid-load) fails no request: after this long without
+// the core the page says what it would say for a failure, and takes it back if the core comes.
+const Geduld = 15000;
+const wachhund = setTimeout(() => {
+  if (!seite) schreibe(ladefehler, 'RechnerFehlt');
+}, Geduld);
+
+starteKern().then(uebernimm).catch(scheitere);
 
 if ('serviceWorker' in navigator) {
+  // A new version takes over at once (sw.js); the page says so and offers to load it, so that
+  // the old one never lingers without a word. The first worker taking over a page is none.
+  let dienst = navigator.serviceWorker.controller;
+  navigator.serviceWorker.addEventListener('controllerchange', () => {
+    const vorher = dienst;
+    dienst = navigator.serviceWorker.controller;
+    if (!vorher) return;
+    schreibe(hinweis, 'NeueVersion');
+    document.getElementById('NeuLaden').addEventListener('click', () => location.reload());
+  });
   navigator.serviceWorker.register('sw.js');
 }

@@ -502,23 +502,24 @@ TEST_P(Zustand, Row1PositionOnTheBand) {
     };
     const Fall faelle[] = {
         {"Karpfen", "10", "22.7", "2,27", true,
-         "2,27 liegt 3 % über dem Mittelwert für Karpfen (2,2), innerhalb von ±15 %."},
+         "2,27 liegt 3\u00A0% über dem Mittelwert für Karpfen (2,2), innerhalb von ±15\u00A0%."},
         {"Karpfen", "50", "1500", "1,2", false,
-         "1,2 liegt 45 % unter dem Mittelwert für Karpfen (2,2), außerhalb von ±15 %."},
+         "1,2 liegt 45\u00A0% unter dem Mittelwert für Karpfen (2,2), außerhalb von ±15\u00A0%."},
         {"Karpfen", "10", "25.3", "2,53", true,
-         "2,53 liegt 15 % über dem Mittelwert für Karpfen (2,2), innerhalb von ±15 %."},
+         "2,53 liegt 15\u00A0% über dem Mittelwert für Karpfen (2,2), innerhalb von ±15\u00A0%."},
         {"Karpfen", "10", "18.7", "1,87", true,
-         "1,87 liegt 15 % unter dem Mittelwert für Karpfen (2,2), innerhalb von ±15 %."},
+         "1,87 liegt 15\u00A0% unter dem Mittelwert für Karpfen (2,2), innerhalb von ±15\u00A0%."},
         {"Karpfen", "10", "25.4", "2,54", false,
-         "2,54 liegt mehr als 15 % über dem Mittelwert für Karpfen (2,2), außerhalb von ±15 %."},
+         "2,54 liegt mehr als 15\u00A0% über dem Mittelwert für Karpfen (2,2), außerhalb von "
+         "±15\u00A0%."},
         {"Karpfen", "10", "22", "2,2", true,
-         "2,2 liegt genau auf dem Mittelwert für Karpfen (2,2), innerhalb von ±15 %."},
+         "2,2 liegt genau auf dem Mittelwert für Karpfen (2,2), innerhalb von ±15\u00A0%."},
         // The K as shown, cut to two decimals: 1,09739… is judged as 1,09.
         {"Dorsch", "45", "1000", "1,09", true,
-         "1,09 liegt 9 % über dem Mittelwert für Dorsch (1), innerhalb von ±15 %."},
+         "1,09 liegt 9\u00A0% über dem Mittelwert für Dorsch (1), innerhalb von ±15\u00A0%."},
         {"Karpfen", "1", "1e300", "1E+302", false,
-         "1E+302 liegt 4,54545454545455E+303 % über dem Mittelwert für Karpfen (2,2), "
-         "außerhalb von ±15 %."},
+         "1E+302 liegt 4,54545454545455E+303\u00A0% über dem Mittelwert für Karpfen (2,2), "
+         "außerhalb von ±15\u00A0%."},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(std::string(f.art) + " " + f.laenge + " / " + f.gewicht);
@@ -556,8 +557,9 @@ TEST_P(Zustand, Row1PositionComesAndGoes) {
     z.WaehleFischart("Hecht");
     ASSERT_TRUE(z.Lage01.has_value());
     EXPECT_NEAR(*prozent(), 50, 1e-12);
-    EXPECT_EQ(z.Lage01->satz,
-              S("1,2 liegt 50 % über dem Mittelwert für Hecht (0,8), außerhalb von ±15 %."));
+    EXPECT_EQ(
+        z.Lage01->satz,
+        S("1,2 liegt 50\u00A0% über dem Mittelwert für Hecht (0,8), außerhalb von ±15\u00A0%."));
     z.WaehleFischart("Forelle"); // no species of the list: nothing changes
     EXPECT_NEAR(*prozent(), 50, 1e-12);
 
@@ -598,13 +600,14 @@ TEST_P(Zustand, Row1PositionComesAndGoes) {
     z.Gewicht01.text = "8";
     ASSERT_EQ(z.RechneZeile(1), std::nullopt);
     EXPECT_EQ(z.Lage01->satz,
-              S("0,8 liegt genau auf dem Mittelwert für Hecht (0,8), innerhalb von ±15 %."));
+              S("0,8 liegt genau auf dem Mittelwert für Hecht (0,8), innerhalb von ±15\u00A0%."));
     z.Kfaktor01.text = L("0,92");
     EXPECT_EQ(z.Lage01->prozent, 0) << "typing is no operation";
     z.WaehleFischart("Quappe");
     ASSERT_TRUE(z.Lage01.has_value());
-    EXPECT_EQ(z.Lage01->satz,
-              S("0,92 liegt 15 % über dem Mittelwert für Quappe (0,8), innerhalb von ±15 %."));
+    EXPECT_EQ(
+        z.Lage01->satz,
+        S("0,92 liegt 15\u00A0% über dem Mittelwert für Quappe (0,8), innerhalb von ±15\u00A0%."));
     z.Kfaktor01.text = "viel";
     z.WaehleFischart("Hecht");
     EXPECT_EQ(z.Lage01, std::nullopt);

@@ -30,78 +30,86 @@ TEST(LageImBand, SentenceAndBandAtTheEdges) {
     };
     const Fall faelle[] = {
         {2.27, "Karpfen", 2.2, 3.18181818181818, true,
-         "2,27 liegt 3 % über dem Mittelwert für Karpfen (2,2), innerhalb von ±15 %."},
+         "2,27 liegt 3\u00A0% über dem Mittelwert für Karpfen (2,2), innerhalb von ±15\u00A0%."},
         {1.2, "Karpfen", 2.2, -45.4545454545455, false,
-         "1,2 liegt 45 % unter dem Mittelwert für Karpfen (2,2), außerhalb von ±15 %."},
+         "1,2 liegt 45\u00A0% unter dem Mittelwert für Karpfen (2,2), außerhalb von ±15\u00A0%."},
         // The band's ends as the window shows them are inside, though not exactly 15 % in
         // double; the next hundredth is outside, and no "15 %" then.
         {2.53, "Karpfen", 2.2, 15, true,
-         "2,53 liegt 15 % über dem Mittelwert für Karpfen (2,2), innerhalb von ±15 %."},
+         "2,53 liegt 15\u00A0% über dem Mittelwert für Karpfen (2,2), innerhalb von ±15\u00A0%."},
         {2.52, "Karpfen", 2.2, 14.5454545454545, true,
-         "2,52 liegt 15 % über dem Mittelwert für Karpfen (2,2), innerhalb von ±15 %."},
+         "2,52 liegt 15\u00A0% über dem Mittelwert für Karpfen (2,2), innerhalb von ±15\u00A0%."},
         {2.54, "Karpfen", 2.2, 15.4545454545455, false,
-         "2,54 liegt mehr als 15 % über dem Mittelwert für Karpfen (2,2), außerhalb von ±15 %."},
+         "2,54 liegt mehr als 15\u00A0% über dem Mittelwert für Karpfen (2,2), außerhalb von "
+         "±15\u00A0%."},
         {1.87, "Karpfen", 2.2, -15, true,
-         "1,87 liegt 15 % unter dem Mittelwert für Karpfen (2,2), innerhalb von ±15 %."},
+         "1,87 liegt 15\u00A0% unter dem Mittelwert für Karpfen (2,2), innerhalb von ±15\u00A0%."},
         {1.88, "Karpfen", 2.2, -14.5454545454545, true,
-         "1,88 liegt 15 % unter dem Mittelwert für Karpfen (2,2), innerhalb von ±15 %."},
+         "1,88 liegt 15\u00A0% unter dem Mittelwert für Karpfen (2,2), innerhalb von ±15\u00A0%."},
         {1.86, "Karpfen", 2.2, -15.4545454545455, false,
-         "1,86 liegt mehr als 15 % unter dem Mittelwert für Karpfen (2,2), außerhalb von ±15 %."},
+         "1,86 liegt mehr als 15\u00A0% unter dem Mittelwert für Karpfen (2,2), außerhalb von "
+         "±15\u00A0%."},
         {1.15, "Dorsch", 1, 15, true,
-         "1,15 liegt 15 % über dem Mittelwert für Dorsch (1), innerhalb von ±15 %."},
+         "1,15 liegt 15\u00A0% über dem Mittelwert für Dorsch (1), innerhalb von ±15\u00A0%."},
         {1.16, "Dorsch", 1, 16, false,
-         "1,16 liegt 16 % über dem Mittelwert für Dorsch (1), außerhalb von ±15 %."},
+         "1,16 liegt 16\u00A0% über dem Mittelwert für Dorsch (1), außerhalb von ±15\u00A0%."},
         {0.85, "Dorsch", 1, -15, true,
-         "0,85 liegt 15 % unter dem Mittelwert für Dorsch (1), innerhalb von ±15 %."},
+         "0,85 liegt 15\u00A0% unter dem Mittelwert für Dorsch (1), innerhalb von ±15\u00A0%."},
         {0.84, "Dorsch", 1, -16, false,
-         "0,84 liegt 16 % unter dem Mittelwert für Dorsch (1), außerhalb von ±15 %."},
+         "0,84 liegt 16\u00A0% unter dem Mittelwert für Dorsch (1), außerhalb von ±15\u00A0%."},
         {0.2415, "Aal", 0.21, 15, true,
-         "0,2415 liegt 15 % über dem Mittelwert für Aal (0,21), innerhalb von ±15 %."},
+         "0,2415 liegt 15\u00A0% über dem Mittelwert für Aal (0,21), innerhalb von ±15\u00A0%."},
         {0.1785, "Aal", 0.21, -15, true,
-         "0,1785 liegt 15 % unter dem Mittelwert für Aal (0,21), innerhalb von ±15 %."},
+         "0,1785 liegt 15\u00A0% unter dem Mittelwert für Aal (0,21), innerhalb von ±15\u00A0%."},
         {0.25, "Aal", 0.21, 19.047619047619, false,
-         "0,25 liegt 19 % über dem Mittelwert für Aal (0,21), außerhalb von ±15 %."},
+         "0,25 liegt 19\u00A0% über dem Mittelwert für Aal (0,21), außerhalb von ±15\u00A0%."},
         // Halves round away from zero, on the decimal numbers: 2,01 − 2 is 0,01.
         {2.01, "Giebel", 2, 0.5, true,
-         "2,01 liegt 1 % über dem Mittelwert für Giebel (2), innerhalb von ±15 %."},
+         "2,01 liegt 1\u00A0% über dem Mittelwert für Giebel (2), innerhalb von ±15\u00A0%."},
         {1.99, "Giebel", 2, -0.5, true,
-         "1,99 liegt 1 % unter dem Mittelwert für Giebel (2), innerhalb von ±15 %."},
+         "1,99 liegt 1\u00A0% unter dem Mittelwert für Giebel (2), innerhalb von ±15\u00A0%."},
         {2.05, "Giebel", 2, 2.5, true,
-         "2,05 liegt 3 % über dem Mittelwert für Giebel (2), innerhalb von ±15 %."},
+         "2,05 liegt 3\u00A0% über dem Mittelwert für Giebel (2), innerhalb von ±15\u00A0%."},
         {2.31, "Giebel", 2, 15.5, false,
-         "2,31 liegt 16 % über dem Mittelwert für Giebel (2), außerhalb von ±15 %."},
+         "2,31 liegt 16\u00A0% über dem Mittelwert für Giebel (2), außerhalb von ±15\u00A0%."},
         {1.69, "Giebel", 2, -15.5, false,
-         "1,69 liegt 16 % unter dem Mittelwert für Giebel (2), außerhalb von ±15 %."},
+         "1,69 liegt 16\u00A0% unter dem Mittelwert für Giebel (2), außerhalb von ±15\u00A0%."},
         // On the mean, and less than half a percent away from it.
         {2.2, "Karpfen", 2.2, 0, true,
-         "2,2 liegt genau auf dem Mittelwert für Karpfen (2,2), innerhalb von ±15 %."},
+         "2,2 liegt genau auf dem Mittelwert für Karpfen (2,2), innerhalb von ±15\u00A0%."},
         {2.21, "Karpfen", 2.2, 0.454545454545455, true,
-         "2,21 liegt weniger als 1 % über dem Mittelwert für Karpfen (2,2), innerhalb von ±15 %."},
+         "2,21 liegt weniger als 1\u00A0% über dem Mittelwert für Karpfen (2,2), innerhalb von "
+         "±15\u00A0%."},
         {2.19, "Karpfen", 2.2, -0.454545454545455, true,
-         "2,19 liegt weniger als 1 % unter dem Mittelwert für Karpfen (2,2), innerhalb von ±15 %."},
+         "2,19 liegt weniger als 1\u00A0% unter dem Mittelwert für Karpfen (2,2), innerhalb von "
+         "±15\u00A0%."},
         // Nothing, less than nothing and next to nothing.
         {0, "Karpfen", 2.2, -100, false,
-         "0 liegt 100 % unter dem Mittelwert für Karpfen (2,2), außerhalb von ±15 %."},
+         "0 liegt 100\u00A0% unter dem Mittelwert für Karpfen (2,2), außerhalb von ±15\u00A0%."},
         {-100, "Karpfen", 2.2, -4645.45454545455, false,
-         "-100 liegt 4645 % unter dem Mittelwert für Karpfen (2,2), außerhalb von ±15 %."},
+         "-100 liegt 4645\u00A0% unter dem Mittelwert für Karpfen (2,2), außerhalb von "
+         "±15\u00A0%."},
         {1e-200, "Karpfen", 2.2, -100, false,
-         "1E-200 liegt 100 % unter dem Mittelwert für Karpfen (2,2), außerhalb von ±15 %."},
+         "1E-200 liegt 100\u00A0% unter dem Mittelwert für Karpfen (2,2), außerhalb von "
+         "±15\u00A0%."},
         // Very large K: the percentage is written like a field's number, with the separator.
         {1e302, "Karpfen", 2.2, 4.54545454545455e303, false,
-         "1E+302 liegt 4,54545454545455E+303 % über dem Mittelwert für Karpfen (2,2), "
-         "außerhalb von ±15 %."},
+         "1E+302 liegt 4,54545454545455E+303\u00A0% über dem Mittelwert für Karpfen (2,2), "
+         "außerhalb von ±15\u00A0%."},
         {1234567.89, "Wels", 0.7, 176366741.428571, false,
-         "1234567,89 liegt 176366741 % über dem Mittelwert für Wels (0,7), außerhalb von ±15 %."},
+         "1234567,89 liegt 176366741\u00A0% über dem Mittelwert für Wels (0,7), außerhalb von "
+         "±15\u00A0%."},
         // Beyond the range of double, in percent.
         {1e307, "Aal", 0.21, Unendlich, false,
-         "1E+307 liegt 4,76190476190476E+309 % über dem Mittelwert für Aal (0,21), "
-         "außerhalb von ±15 %."},
+         "1E+307 liegt 4,76190476190476E+309\u00A0% über dem Mittelwert für Aal (0,21), "
+         "außerhalb von ±15\u00A0%."},
         {DBL_MAX, "Aal", 0.21, Unendlich, false,
-         "1,79769313486232E+308 liegt 8,56044349934436E+310 % über dem Mittelwert für Aal (0,21), "
-         "außerhalb von ±15 %."},
+         "1,79769313486232E+308 liegt 8,56044349934436E+310\u00A0% über dem Mittelwert für Aal "
+         "(0,21), "
+         "außerhalb von ±15\u00A0%."},
         {-DBL_MAX, "Hecht", 0.8, -Unendlich, false,
-         "-1,79769313486232E+308 liegt 2,24711641857789E+310 % unter dem Mittelwert für Hecht "
-         "(0,8), außerhalb von ±15 %."},
+         "-1,79769313486232E+308 liegt 2,24711641857789E+310\u00A0% unter dem Mittelwert für Hecht "
+         "(0,8), außerhalb von ±15\u00A0%."},
     };
     for (const std::string& trenner : Dezimaltrenner) {
         for (const Fall& f : faelle) {
@@ -169,8 +177,8 @@ TEST(LageImBand, ShownBandEndsOfEverySpecies) {
             const LageImBand unten = BestimmeLage(minus, r, art.name, trenner);
             EXPECT_TRUE(oben.imBand);
             EXPECT_TRUE(unten.imBand);
-            EXPECT_NE(oben.satz.find(" 15 % über "), std::string::npos) << oben.satz;
-            EXPECT_NE(unten.satz.find(" 15 % unter "), std::string::npos) << unten.satz;
+            EXPECT_NE(oben.satz.find(" 15\u00A0% über "), std::string::npos) << oben.satz;
+            EXPECT_NE(unten.satz.find(" 15\u00A0% unter "), std::string::npos) << unten.satz;
             EXPECT_FALSE(BestimmeLage(gezeigt(plus + 0.01), r, art.name, trenner).imBand);
             EXPECT_FALSE(BestimmeLage(gezeigt(minus - 0.01), r, art.name, trenner).imBand);
             const LageImBand mitte = BestimmeLage(r, r, art.name, trenner);

@@ -506,6 +506,40 @@ class HauptFormTest : public QObject {
         QCOMPARE(text("Länge02"), QStringLiteral("0"));
     }
 
+    // Entered by a click or by Tab, a field selects its text: typing replaces the '0' that a
+    // message left instead of making it 500 or 050.
+    void eintretenWaehltAlles_data() {
+        QTest::addColumn<bool>("mitTab");
+        QTest::newRow("Klick") << false;
+        QTest::newRow("Tab") << true;
+    }
+
+    void eintretenWaehltAlles() {
+        QFETCH(bool, mitTab);
+        waehle(form.get(), QStringLiteral("Karpfen"));
+        klicke(form.get(), "Go02");
+        schliesseMeldungen();
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        auto* laenge = k<QLineEdit>("Länge02");
+        QCOMPARE(laenge->text(), QStringLiteral("0"));
+        if (mitTab) {
+            k("Picture1")->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(k("Picture1"), Qt::Key_Tab);
+        } else {
+            // At the left end, where the caret would go before the right-aligned '0'.
+            klickeAuf(laenge, QPoint(4, laenge->height() / 2));
+        }
+        QCOMPARE(fokus(), QStringLiteral("Länge02"));
+        QTest::keyClicks(laenge, QStringLiteral("50"));
+        QCOMPARE(laenge->text(), QStringLiteral("50"));
+        // A second click places the caret as usual.
+        klickeAuf(laenge, QPoint(laenge->width() - 4, laenge->height() / 2));
+        QVERIFY(!laenge->hasSelectedText());
+        klicke(form.get(), "Go02");
+        QCOMPARE(text("Gewicht02"), QStringLiteral("2750"));
+    }
+
     void enterUndEscDrueckenKeinenKnopf_data() {
         QTest::addColumn<QString>("feld");
         QTest::newRow("Länge01") << "Länge01";
@@ -718,23 +752,23 @@ class HauptFormTest : public QObject {
         QTest::addColumn<QString>("satz");
         const int spitze = int(LageMarke::Form::Spitze);
         QTest::newRow("-50 %") << "11" << 99 << int(LageMarke::Form::PfeilRechts)
-                               << "1,1 liegt 50 % unter dem Mittelwert für Karpfen (2,2), "
-                                  "außerhalb von ±15 %.";
+                               << "1,1 liegt 50\u00A0% unter dem Mittelwert für Karpfen (2,2), "
+                                  "außerhalb von ±15\u00A0%.";
         QTest::newRow("-15 %") << "18.7" << 99 << spitze
-                               << "1,87 liegt 15 % unter dem Mittelwert für Karpfen (2,2), "
-                                  "innerhalb von ±15 %.";
+                               << "1,87 liegt 15\u00A0% unter dem Mittelwert für Karpfen (2,2), "
+                                  "innerhalb von ±15\u00A0%.";
         QTest::newRow("0 %") << "22" << 50 << spitze
                              << "2,2 liegt genau auf dem Mittelwert für Karpfen (2,2), "
-                                "innerhalb von ±15 %.";
+                                "innerhalb von ±15\u00A0%.";
         QTest::newRow("+3 %") << "22.7" << 39 << spitze
-                              << "2,27 liegt 3 % über dem Mittelwert für Karpfen (2,2), "
-                                 "innerhalb von ±15 %.";
+                              << "2,27 liegt 3\u00A0% über dem Mittelwert für Karpfen (2,2), "
+                                 "innerhalb von ±15\u00A0%.";
         QTest::newRow("+15 %") << "25.3" << 0 << spitze
-                               << "2,53 liegt 15 % über dem Mittelwert für Karpfen (2,2), "
-                                  "innerhalb von ±15 %.";
+                               << "2,53 liegt 15\u00A0% über dem Mittelwert für Karpfen (2,2), "
+                                  "innerhalb von ±15\u00A0%.";
         QTest::newRow("+50 %") << "33" << 0 << int(LageMarke::Form::PfeilLinks)
-                               << "3,3 liegt 50 % über dem Mittelwert für Karpfen (2,2), "
-                                  "außerhalb von ±15 %.";
+                               << "3,3 liegt 50\u00A0% über dem Mittelwert für Karpfen (2,2), "
+                                  "außerhalb von ±15\u00A0%.";
     }
 
     void lageMarke() {
@@ -788,8 +822,9 @@ class HauptFormTest : public QObject {
         QCOMPARE(marke->spalte(), 72); // -6,8 %
         waehle(form.get(), QStringLiteral("Giebel"));
         QCOMPARE(marke->spalte(), 41); // +2,5 %
-        QCOMPARE(marke->toolTip(), satzMitKomma("2,05 liegt 3 % über dem Mittelwert für Giebel "
-                                                "(2), innerhalb von ±15 %."));
+        QCOMPARE(marke->toolTip(),
+                 satzMitKomma("2,05 liegt 3\u00A0% über dem Mittelwert für Giebel "
+                              "(2), innerhalb von ±15\u00A0%."));
         QCOMPARE(k("Kfaktor01")->toolTip(), marke->toolTip());
     }
 

@@ -60,6 +60,69 @@ async function oeffne({ sprache = 'de-DE', breite = 360, dunkel = false, url = a
   return seite;
 }
 
+// A fresh page as oeffne makes it, but not waited for: vorbereiten may hold back or replace
+// what the page asks for (request interception) or change the browser before the page runs.
+async function oeffneRoh({ sprache = 'de-DE', dunkel = false, vorbereiten = async () => {} } = {}) {
+  const b = await browserFuer(sprache);
+  const kontext = await b.createBrowserContext();
+  const seite = await kontext.newPage();
+  const fehler = [];
+  seite.on('pageerror', (e) => fehler.push(e.message));
+  await seite.setViewport({ width: 360, height: 740, isMobile: true, hasTouch: true });
+  await seite.emulateMediaFeatures([
+    { name: 'prefers-color-scheme', value: dunkel ? 'dark' : 'light' },
+  ]);
+  await vorbereiten(seite);
+  seite.fehler = fehler;
+  seite.schliesse = () => kontext.close();
+  return seite;
+}
+
+// Holds back every request for the core's .wasm until freigeben() (or abbrechen()) is called.
+async function halteKernZurueck(seite) {
+  const gehalten = [];
+  let entscheidung = null;
+  await seite.setRequestInterception(true);
+  seite.on('request', (anfrage) => {
+    if (!anfrage.url().endsWith('.wasm')) {
+      anfrage.continue();
+    } else if (entscheidung) {
+      entscheidung(anfrage);
+    } else {
+      gehalten.push(anfrage);
+    }
+  });
+  const entscheide = (wie) => {
+    entscheidung = wie;
+    for (const anfrage of gehalten.splice(0)) wie(anfrage);
+  };
+  return {
+    freigeben: () => entscheide((a) => a.continue()),
+    abbrechen: () => entscheide((a) => a.abort('failed')),
+  };
+}
+
+// Runs a test's steps on a fresh page from oeffneRoh, the core's .wasm held back if kernZurueck
+// (the steps then get halteKernZurueck's handle), and closes it whatever happens.
+async function aufRoherSeite({ kernZurueck = false, vorbereiten = async () => {} }, schritte) {
+  let zurueck;
+  const seite = await oeffneRoh({
+    vorbereiten: async (s) => {
+      if (kernZurueck) zurueck = await halteKernZurueck(s);
+      await vorbereiten(s);
+    },
+  });
+  try {
+    await schritte(seite, zurueck);
+  } finally {
+    await seite.schliesse();
+  }
+}
+
+async function text(seite, id) {
+  return seite.$eval(`#${id}`, (el) => el.textContent);
+}
+
 // Runs a test's steps on a fresh page from oeffne and closes it whatever happens.
 async function aufSeite(optionen, schritte) {
   const seite = await oeffne(optionen);
@@ -315,7 +378,7 @@ describe('the species and the band', () => {
         sichtbar: true,
         form: 'links',
         anteil: 0,
-        satz: '2,27 liegt 184 % über dem Mittelwert für Hecht (0,8), außerhalb von ±15 %.',
+        satz: '2,27 liegt 184\u00A0% über dem Mittelwert für Hecht (0,8), außerhalb von ±15\u00A0%.',
       });
     });
   });
@@ -326,31 +389,31 @@ describe('the species and the band', () => {
       gewicht: '2838',
       form: 'spitze',
       anteil: (1 - (0.07 / 2.2) * 100 / 15) / 2,
-      satz: '2,27 liegt 3 % über dem Mittelwert für Karpfen (2,2), innerhalb von ±15 %.',
+      satz: '2,27 liegt 3\u00A0% über dem Mittelwert für Karpfen (2,2), innerhalb von ±15\u00A0%.',
     },
     {
       gewicht: '2750',
       form: 'spitze',
       anteil: 0.5,
-      satz: '2,2 liegt genau auf dem Mittelwert für Karpfen (2,2), innerhalb von ±15 %.',
+      satz: '2,2 liegt genau auf dem Mittelwert für Karpfen (2,2), innerhalb von ±15\u00A0%.',
     },
     {
       gewicht: '3162,5', // 2,53: the upper edge belongs to the band
       form: 'spitze',
       anteil: 0,
-      satz: '2,53 liegt 15 % über dem Mittelwert für Karpfen (2,2), innerhalb von ±15 %.',
+      satz: '2,53 liegt 15\u00A0% über dem Mittelwert für Karpfen (2,2), innerhalb von ±15\u00A0%.',
     },
     {
       gewicht: '4000',
       form: 'links',
       anteil: 0,
-      satz: '3,2 liegt 45 % über dem Mittelwert für Karpfen (2,2), außerhalb von ±15 %.',
+      satz: '3,2 liegt 45\u00A0% über dem Mittelwert für Karpfen (2,2), außerhalb von ±15\u00A0%.',
     },
     {
       gewicht: '1000',
       form: 'rechts',
       anteil: 1,
-      satz: '0,8 liegt 64 % unter dem Mittelwert für Karpfen (2,2), außerhalb von ±15 %.',
+      satz: '0,8 liegt 64\u00A0% unter dem Mittelwert für Karpfen (2,2), außerhalb von ±15\u00A0%.',
     },
   ];
   for (const fall of Lagen) {
@@ -570,6 +633,231 @@ describe('axe-core', () => {
   }
 });
 
+describe('before and without the core', () => {
+  const Hauptform = [
+    'lblRechner', 'Picture1', 'Interbet', 'lblFischauswählen', 'Kfaktor', 'Picture2', 'lblLänge',
+    'lblGewicht', 'lblKfaktor', 'Länge01', 'Gewicht01', 'Fragezeichen01', 'Go01', 'Reset01',
+    'Länge02', 'Fragezeichen02', 'Go02', 'Reset02', 'Fragezeichen03', 'Gewicht03', 'Go03',
+    'Reset03', 'Info', 'Bedingungen', 'Label1',
+  ];
+  const Ladefehler =
+    'Der Rechner konnte nicht geladen werden. Bitte die Seite neu laden, sobald wieder ' +
+    'Netz da ist. Ihre Eingaben bleiben bis dahin stehen.';
+
+  test('without JavaScript the form is there, and a notice says the calculator needs it', async () => {
+    await aufRoherSeite({ vorbereiten: (s) => s.setJavaScriptEnabled(false) }, async (seite) => {
+      await seite.goto(adresse, { waitUntil: 'load' });
+      const ist = await seite.evaluate((namen) => ({
+        unsichtbar: namen.filter((n) => !document.getElementById(n)?.checkVisibility()),
+        arten: document.querySelectorAll('#Kfaktor option').length,
+        emblem: document.getElementById('Picture1').naturalWidth,
+        hinweis: [...document.querySelectorAll('.ohneskript')]
+          .filter((el) => el.checkVisibility())
+          .map((el) => el.textContent),
+        info: document.querySelectorAll('#frmInfo p').length,
+        bedingungen: document.querySelectorAll('#frmBedingungen p').length,
+        beschreibung: document.querySelector('meta[name="description"]').content,
+      }), Hauptform);
+      assert.deepEqual(ist.unsichtbar, []);
+      assert.equal(ist.arten, 27);
+      assert.ok(ist.emblem > 0, 'the emblem is loaded');
+      assert.deepEqual(ist.hinweis, [
+        'Der Rechner braucht JavaScript. Bitte JavaScript einschalten und die Seite neu laden.',
+      ]);
+      assert.equal(ist.info, 4);
+      assert.equal(ist.bedingungen, 7);
+      assert.match(ist.beschreibung, /^Taxelwert-Kalkulator: den Konditionsfaktor/);
+    });
+  });
+
+  test('what is typed, chosen and pressed while the core loads counts when it is ready', async () => {
+    await aufRoherSeite({ kernZurueck: true }, async (seite, zurueck) => {
+      await seite.goto(adresse, { waitUntil: 'domcontentloaded' });
+      await seite.waitForSelector('#Go02');
+      assert.equal(await seite.$eval('html', (h) => 'bereit' in h.dataset), false);
+      await seite.select('#Kfaktor', 'Karpfen');
+      await tippe(seite, 'Länge02', '50');
+      await tippe(seite, 'Länge01', '50');
+      await tippe(seite, 'Gewicht01', '2838');
+      await seite.click('#Go02');
+      await seite.click('#Go01');
+      // Said in words, not only by waiting.
+      assert.equal(
+        await text(seite, 'Hinweis'),
+        'Der Rechner wird noch geladen. Ihre Eingabe wird gleich berechnet.',
+      );
+      zurueck.freigeben();
+      await seite.waitForSelector('html[data-bereit]');
+      const werte = {};
+      for (const feld of ['txtNormalWert', 'Länge02', 'Gewicht02', 'Kfaktor02', 'Kfaktor01']) {
+        werte[feld] = await wert(seite, feld);
+      }
+      assert.deepEqual(werte, {
+        txtNormalWert: '2,2',
+        Länge02: '50',
+        Gewicht02: '2750',
+        Kfaktor02: '2,2',
+        Kfaktor01: '2,27',
+      });
+      assert.equal(await text(seite, 'Hinweis'), '');
+      assert.equal((await meldung(seite)).offen, false);
+      assert.deepEqual(seite.fehler, []);
+    });
+  });
+
+  // The core cannot start: its .wasm does not arrive, the browser has no WebAssembly, or the
+  // start-up throws. The page says so within 5 s, and the typed values stay.
+  const Ausfaelle = [
+    {
+      name: 'the .wasm request fails',
+      kernZurueck: true,
+      ausloesen: (zurueck) => zurueck.abbrechen(),
+    },
+    {
+      name: 'the core throws while starting',
+      vorbereiten: async (s) => {
+        await s.setRequestInterception(true);
+        s.on('request', (anfrage) => {
+          if (anfrage.url().endsWith('/taxelwert.js')) {
+            anfrage.respond({
+              status: 200,
+              contentType: 'text/javascript',
+              body: 'export default async function () { throw new Error("start-up failed"); }',
+            });
+          } else {
+            anfrage.continue();
+          }
+        });
+      },
+    },
+    {
+      name: 'the browser has no WebAssembly',
+      vorbereiten: (s) => s.evaluateOnNewDocument(() => {
+        delete globalThis.WebAssembly;
+      }),
+    },
+  ];
+  for (const fall of Ausfaelle) {
+    test(`${fall.name}: a notice in words, the typed values stay`, async () => {
+      await aufRoherSeite(fall, async (seite, zurueck) => {
+        await seite.goto(adresse, { waitUntil: 'domcontentloaded' });
+        await seite.waitForSelector('#Länge01');
+        await tippe(seite, 'Länge01', '50');
+        const beginn = Date.now();
+        fall.ausloesen?.(zurueck);
+        await seite.waitForSelector('html[data-gescheitert]', { timeout: 5000 });
+        assert.ok(Date.now() - beginn <= 5000);
+        const alarm = await seite.$eval('[role="alert"]', (el) => ({
+          text: el.textContent,
+          sichtbar: el.checkVisibility(),
+        }));
+        assert.deepEqual(alarm, { text: Ladefehler, sichtbar: true });
+        assert.equal(await wert(seite, 'Länge01'), '50');
+        // A Go now promises nothing.
+        await seite.click('#Go01');
+        assert.equal(await text(seite, 'Hinweis'), '');
+      });
+    });
+  }
+
+  test('a core that does not come says so after 15 s, and what was typed counts when it comes', async () => {
+    await aufRoherSeite({ kernZurueck: true }, async (seite, zurueck) => {
+      await seite.goto(adresse, { waitUntil: 'domcontentloaded' });
+      await seite.waitForSelector('#Länge01');
+      await tippe(seite, 'Länge01', '50');
+      const beginn = Date.now();
+      await seite.waitForFunction(
+        () => document.querySelector('[role="alert"]').textContent !== '',
+        { timeout: 20000 },
+      );
+      assert.ok(Date.now() - beginn >= 13000, 'not before its time');
+      assert.equal(await text(seite, 'Ladefehler'), Ladefehler);
+      zurueck.freigeben();
+      await seite.waitForSelector('html[data-bereit]');
+      assert.equal(await text(seite, 'Ladefehler'), '');
+      await seite.select('#Kfaktor', 'Karpfen');
+      await rechne(seite, { Gewicht01: '2838' }, 'Go01');
+      assert.equal(await wert(seite, 'Kfaktor01'), '2,27');
+    });
+  });
+
+  test('a language tag that Intl rejects falls back to the point', async () => {
+    const vorbereiten = (s) => s.evaluateOnNewDocument(() => {
+      Object.defineProperty(Navigator.prototype, 'language', { get: () => 'C' });
+    });
+    await aufRoherSeite({ vorbereiten }, async (seite) => {
+      await seite.goto(adresse, { waitUntil: 'load' });
+      await seite.waitForSelector('html[data-bereit]');
+      assert.equal(await seite.evaluate(() => navigator.language), 'C');
+      await seite.select('#Kfaktor', 'Karpfen');
+      await rechne(seite, { Länge02: '50.5' }, 'Go02');
+      assert.equal(await wert(seite, 'txtNormalWert'), '2.2');
+      assert.equal(await wert(seite, 'Gewicht02'), '2833');
+      assert.deepEqual(seite.fehler, []);
+    });
+  });
+
+  test('nothing moves when the core takes over: layout shift up to the first result', async () => {
+    const vorbereiten = (s) => s.evaluateOnNewDocument(() => {
+      globalThis.verschiebung = 0;
+      new PerformanceObserver((liste) => {
+        for (const e of liste.getEntries()) {
+          if (!e.hadRecentInput) globalThis.verschiebung += e.value;
+        }
+      }).observe({ type: 'layout-shift', buffered: true });
+    });
+    await aufRoherSeite({ kernZurueck: true, vorbereiten }, async (seite, zurueck) => {
+      await seite.goto(adresse, { waitUntil: 'load' });
+      // The form painted before the core arrives, as on a slow line.
+      await new Promise((weiter) => setTimeout(weiter, 300));
+      zurueck.freigeben();
+      await seite.waitForSelector('html[data-bereit]');
+      await seite.select('#Kfaktor', 'Karpfen');
+      await rechne(seite, { Länge02: '50' }, 'Go02');
+      assert.equal(await wert(seite, 'Gewicht02'), '2750');
+      const cls = await seite.evaluate(() => globalThis.verschiebung);
+      console.log(`# layout shift up to the first result: ${cls.toFixed(4)}`);
+      assert.ok(cls <= 0.05, `layout shift ${cls}`);
+    });
+  });
+});
+
+describe('entering a field selects its text', () => {
+  // After a message, the empty length of row 2 reads '0'; entering it and typing 50 must give
+  // 50, not 500 or 050.
+  const Wege = {
+    click: (seite) => seite.click('#Länge02'),
+    tap: async (seite) => {
+      const r = await seite.$eval('#Länge02', (el) => {
+        const b = el.getBoundingClientRect();
+        return { x: b.x + b.width - 4, y: b.y + b.height / 2 };
+      });
+      await seite.touchscreen.tap(r.x, r.y);
+    },
+    Tab: async (seite) => {
+      await seite.focus('#Reset01');
+      await seite.keyboard.press('Tab');
+    },
+  };
+  for (const [weg, betrete] of Object.entries(Wege)) {
+    test(`by ${weg}`, async () => {
+      await aufSeite({}, async (seite) => {
+        await seite.select('#Kfaktor', 'Karpfen');
+        await seite.click('#Go02');
+        assert.equal((await meldung(seite)).text, 'Bitte erst Länge eingeben.');
+        await seite.keyboard.press('Enter');
+        assert.equal(await wert(seite, 'Länge02'), '0');
+        await betrete(seite);
+        assert.equal(await fokus(seite), 'Länge02');
+        await seite.keyboard.type('50');
+        assert.equal(await wert(seite, 'Länge02'), '50');
+        await seite.click('#Go02');
+        assert.equal(await wert(seite, 'Gewicht02'), '2750');
+      });
+    });
+  }
+});
+
 describe('private, offline and installable', () => {
   test('no request leaves the origin; no cookie, no storage but the cache', async () => {
     const b = await browserFuer('de-DE');
@@ -654,7 +942,7 @@ describe('private, offline and installable', () => {
       assert.equal(await wert(seite, 'Kfaktor01'), '2,27');
       assert.equal(
         (await lage(seite)).satz,
-        '2,27 liegt 3 % über dem Mittelwert für Karpfen (2,2), innerhalb von ±15 %.',
+        '2,27 liegt 3\u00A0% über dem Mittelwert für Karpfen (2,2), innerhalb von ±15\u00A0%.',
       );
     });
   });
@@ -687,10 +975,20 @@ describe('private, offline and installable', () => {
         { polling: 100, timeout: 10000 },
         alt[0],
       );
-      await seite.reload({ waitUntil: 'load' });
+      // The page says so in words and offers to load it.
+      await seite.waitForFunction(
+        () => document.getElementById('Hinweis').textContent.includes('Neu laden'),
+        { timeout: 5000 },
+      );
+      assert.equal(
+        await text(seite, 'Hinweis'),
+        'Eine neue Version des Rechners ist geladen. Neu laden',
+      );
+      await Promise.all([seite.waitForNavigation({ waitUntil: 'load' }), seite.click('#NeuLaden')]);
       await seite.waitForSelector('html[data-bereit]');
       const stil = await seite.evaluate(async () => (await fetch('stil.css')).text());
       assert.match(stil, /neue Version/);
+      assert.equal(await text(seite, 'Hinweis'), '');
     } finally {
       await seite.schliesse();
       eigener.closeAllConnections();

@@ -1,0 +1,273 @@
+// Writes the page's index.html at build time: every control of the three windows as markup,
+// from the window tables, the page's arrangement and the texts, with the main window's state
+// as it stands after Load. So the form is on screen before the core has arrived (and without
+// any script), and seite.js only finds these controls and binds them. Run once under node; the
+// output depends on nothing but the tables, so every build writes the same bytes.
+// Usage: taxelwert_seitenbau <template> <index.html>; the template's @BESCHREIBUNG@, @TITEL@ and
+// @KOERPER@ are filled in.
+#include "Fenstertabelle.h"
+#include "HauptFormZustand.h"
+#include "Seitenlage.h"
+#include "Texte.h"
+
+#include <cstddef>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+namespace {
+
+using namespace taxelwert;
+
+// For text and for attribute values in double quotes alike.
+std::string Html(std::string_view text) {
+    std::string aus;
+    for (const char c : text) {
+        switch (c) {
+        case '&':
+            aus += "&amp;";
+            break;
+        case '<':
+            aus += "&lt;";
+            break;
+        case '>':
+            aus += "&gt;";
+            break;
+        case '"':
+            aus += "&quot;";
+            break;
+        default:
+            aus += c;
+        }
+    }
+    return aus;
+}
+
+std::string Attribut(std::string_view name, std::string_view wert) {
+    return " " + std::string(name) + "=\"" + Html(wert) + "\"";
+}
+
+// The page's names of the buttons' actions, which seite.js reads; the size check catches an
+// action added to the core without its name here.
+constexpr std::string_view HandlungNamen[] = {
+    "", "Rechne", "Leere", "Info", "Bedingungen", "Beenden", "Schliessen"};
+static_assert(std::size(HandlungNamen) == static_cast<std::size_t>(Handlung::Schliessen) + 1);
+
+// The style sheet's class of each region, in the order of Bereich.
+constexpr std::string_view BereichKlassen[] = {"kopf", "art", "band", "skala", "zeilen", "fuss"};
+static_assert(std::size(BereichKlassen) == static_cast<std::size_t>(Bereich::Keiner));
+
+constexpr std::string_view ArtKlassen[] = {"beschriftung", "textfeld", "liste",
+                                           "knopf",        "bild",     "marke"};
+static_assert(std::size(ArtKlassen) == static_cast<std::size_t>(Art::Marke) + 1);
+
+std::string Klassen(const Steuerelement& e, const Platz* platz) {
+    std::string k(ArtKlassen[static_cast<std::size_t>(e.art)]);
+    if (e.vorne == Ergebnisfarbe) {
+        k += " ergebnis";
+    }
+    if (e.schrift == Schrift::Gross) {
+        k += " gross";
+    }
+    if (platz != nullptr && platz->bereich == Bereich::Zeilen) {
+        k += " spalte" + std::to_string(platz->spalte) + " reihe" + std::to_string(platz->reihe);
+    }
+    return Attribut("class", k);
+}
+
+// What the main window's controls, the text windows' labels and buttons have in common: id,
+// classes and the role a label plays.
+std::string Gemeinsam(std::string_view id, const Steuerelement& e, const Platz* platz) {
+    std::string a = Attribut("id", id) + Klassen(e, platz);
+    if (!e.beschreibung.empty()) {
+        a += Attribut("data-rolle", e.beschreibung);
+    }
+    return a;
+}
+
+std::string Knopf(std::string_view id, const Steuerelement& e, const Platz* platz) {
+    std::string a = "<button type=\"button\"" + Gemeinsam(id, e, platz);
+    if (!e.zugaenglicherName.empty() && e.zugaenglicherName != e.text) {
+        a += Attribut("aria-label", e.zugaenglicherName);
+    }
+    a += Attribut("data-handlung", HandlungNamen[static_cast<std::size_t>(e.handlung)]);
+    if (e.zeile != 0) {
+        a += Attribut("data-zeile", std::to_string(e.zeile));
+    }
+    if (e.handlung == Handlung::Info) {
+        a += Attribut("data-fenster", InfoFenster.name);
+    } else if (e.handlung == Handlung::Bedingungen) {
+        a += Attribut("data-fenster", BedingungenFenster.name);
+    }
+    return a + ">" + Html(e.text) + "</button>";
+}
+
+// One control of the main window, showing the state z.
+std::string Hauptelement(const Steuerelement& e, const Platz& platz, const HauptFormZustand& z,
+                         std::string_view listenName) {
+    const std::string gemeinsam = Gemeinsam(e.name, e, &platz);
+    switch (e.art) {
+    case Art::Beschriftung:
+        if (e.schrift == Schrift::Titel) {
+            return "<h1" + gemeinsam + ">" + Html(e.text) + "</h1>";
+        }
+        if (e.fragezeichen != nullptr) {
+            return "<span" + gemeinsam + " role=\"img\"" +
+                   Attribut("aria-label", e.zugaenglicherName) + " data-fragezeichen" +
+                   (z.*e.fragezeichen ? "" : " hidden") + ">" + Html(e.text) + "</span>";
+        }
+        // The label beside the list names it.
+        if (platz.bereich == Bereich::Art) {
+            return "<label" + gemeinsam + Attribut("for", listenName) + ">" + Html(e.text) +
+                   "</label>";
+        }
+        return "<p" + gemeinsam + ">" + Html(e.text) + "</p>";
+    case Art::Textfeld: {
+        const Textfeld& f = z.*e.feld;
+        // The decimal keypad: it shows the separator of the phone's language, which the fields
+        // read, and where that is the dot, the dot, which they read in every language.
+        std::string a = "<input type=\"text\"" + gemeinsam +
+                        " inputmode=\"decimal\" autocomplete=\"off\" spellcheck=\"false\" "
+                        "autocapitalize=\"off\"" +
+                        Attribut("aria-label", e.zugaenglicherName) + Attribut("value", f.text);
+        // As on the desktop, the sentence on row 1's K also describes the K itself.
+        if (e.feld == &HauptFormZustand::Kfaktor01) {
+            a += " aria-describedby=\"Lage01Satz\"";
+        }
+        return a + (f.sichtbar ? "" : " hidden") + ">";
+    }
+    case Art::Liste: {
+        // Not restored by the browser on a reload: the choice is the core's.
+        std::string a = "<select" + gemeinsam + " autocomplete=\"off\"" +
+                        Attribut("aria-label", e.zugaenglicherName) + ">";
+        for (const std::string& art : z.Kfaktor) {
+            a += "<option>" + Html(art) + "</option>";
+        }
+        return a + "</select>";
+    }
+    case Art::Knopf:
+        return Knopf(e.name, e, &platz);
+    case Art::Bild:
+        // Stretched to the band's width: the style sheet draws it as a background, so that the
+        // browser does not judge it as a photo shown at the wrong size.
+        if (platz.bereich == Bereich::Skala) {
+            return "<div" + gemeinsam + " role=\"img\"" +
+                   Attribut("aria-label", e.zugaenglicherName) + "></div>";
+        }
+        return "<img" + gemeinsam + Attribut("src", e.text) + Attribut("alt", e.zugaenglicherName) +
+               Attribut("width", std::to_string(e.twips.breite / TwipsJePixel)) +
+               Attribut("height", std::to_string(e.twips.hoehe / TwipsJePixel)) + ">";
+    case Art::Marke:
+        return "<div" + gemeinsam + " role=\"img\"" + Attribut("aria-label", e.zugaenglicherName) +
+               (z.Lage01 ? "" : " hidden") + "></div>";
+    }
+    return {};
+}
+
+std::string HauptForm(const HauptFormZustand& z) {
+    std::string listenName;
+    for (const Steuerelement& e : HauptFormElemente) {
+        if (e.art == Art::Liste) {
+            listenName = e.name;
+        }
+    }
+    std::string bereiche[std::size(BereichKlassen)];
+    for (std::size_t i = 0; i < HauptFormElemente.size(); ++i) {
+        const Platz& platz = HauptFormPlaetze[i];
+        if (platz.bereich != Bereich::Keiner) {
+            bereiche[static_cast<std::size_t>(platz.bereich)] +=
+                Hauptelement(HauptFormElemente[i], platz, z, listenName) + "\n";
+        }
+    }
+    std::string aus = "<main id=\"" + std::string(HauptFormFenster.name) + "\">\n";
+    for (std::size_t b = 0; b < std::size(BereichKlassen); ++b) {
+        aus +=
+            "<div class=\"" + std::string(BereichKlassen[b]) + "\">\n" + bereiche[b] + "</div>\n";
+        // Room for the sentence on row 1's K, under the scale, from the start.
+        if (static_cast<Bereich>(b) == Bereich::Skala) {
+            aus += "<p id=\"Lage01Satz\" aria-live=\"polite\"></p>\n";
+        }
+    }
+    return aus + "</main>\n";
+}
+
+// A text window: its first label is its heading, which names the dialog.
+std::string Textfenster(const Fenster& fenster) {
+    const std::string name(fenster.name);
+    std::string inhalt;
+    std::string ueberschrift;
+    for (const Steuerelement& e : fenster.elemente) {
+        const std::string id = name + "-" + std::string(e.name);
+        if (e.art == Art::Knopf) {
+            inhalt += Knopf(id, e, nullptr) + "\n";
+        } else if (ueberschrift.empty()) {
+            ueberschrift = id;
+            inhalt += "<h2" + Attribut("id", id) + ">" + Html(e.text) + "</h2>\n";
+        } else {
+            inhalt += "<p" + Gemeinsam(id, e, nullptr) + ">" + Html(e.text) + "</p>\n";
+        }
+    }
+    return "<dialog" + Attribut("id", name) + " class=\"textfenster\" tabindex=\"-1\"" +
+           Attribut("aria-labelledby", ueberschrift) + ">\n" + inhalt + "</dialog>\n";
+}
+
+// The message box, empty until a row has something to say; the notices of the page itself, in
+// live regions that stand empty until seite.js fills them from their templates (so that a screen
+// reader hears them when they appear).
+std::string Meldungen() {
+    return "<dialog id=\"Meldung\" aria-labelledby=\"MeldungTitel\" "
+           "aria-describedby=\"MeldungText\">\n<h2 id=\"MeldungTitel\">" +
+           Html(texte::Meldungstitel) +
+           "</h2>\n<p id=\"MeldungText\"></p>\n<button type=\"button\" id=\"MeldungOk\">" +
+           Html(texte::OkKnopf) +
+           "</button>\n</dialog>\n"
+           "<div class=\"hinweise\">\n<p id=\"Ladefehler\" role=\"alert\"></p>\n"
+           "<p id=\"Hinweis\" role=\"status\"></p>\n</div>\n"
+           "<template id=\"RechnerFehlt\">" +
+           Html(texte::RechnerFehlt) + "</template>\n<template id=\"RechnerLaedt\">" +
+           Html(texte::RechnerLaedt) + "</template>\n<template id=\"NeueVersion\">" +
+           Html(texte::NeueVersion) + " <button type=\"button\" id=\"NeuLaden\">" +
+           Html(texte::NeuLadenKnopf) + "</button></template>\n";
+}
+
+std::string Koerper() {
+    HauptFormZustand zustand([] { return std::string("."); });
+    zustand.Load();
+    return "<noscript><p class=\"ohneskript\">" + Html(texte::OhneSkript) + "</p></noscript>\n" +
+           HauptForm(zustand) + Meldungen() + Textfenster(InfoFenster) +
+           Textfenster(BedingungenFenster);
+}
+
+void Ersetze(std::string& text, std::string_view platzhalter, const std::string& durch) {
+    const std::size_t stelle = text.find(platzhalter);
+    if (stelle != std::string::npos) {
+        text.replace(stelle, platzhalter.size(), durch);
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fputs("usage: taxelwert_seitenbau <template> <index.html>\n", stderr);
+        return 2;
+    }
+    std::ifstream vorlage(argv[1], std::ios::binary);
+    if (!vorlage) {
+        std::fprintf(stderr, "cannot read %s\n", argv[1]);
+        return 1;
+    }
+    std::ostringstream gelesen;
+    gelesen << vorlage.rdbuf();
+    std::string seite = gelesen.str();
+    // The body last: no placeholder can come out of the texts it carries.
+    Ersetze(seite, "@BESCHREIBUNG@", Html(texte::Seitenbeschreibung));
+    Ersetze(seite, "@TITEL@", Html(HauptFormFenster.titel));
+    Ersetze(seite, "@KOERPER@", Koerper());
+    std::ofstream ziel(argv[2], std::ios::binary);
+    ziel << seite;
+    return ziel.good() ? 0 : 1;
+}
