@@ -4,7 +4,8 @@
 #   --serve [port]  builds it and serves build/web/site on 127.0.0.1 (default port 8080)
 #   --test          builds everything of the preset and runs the web tests: the core suite under
 #                   node, the differential run native against WebAssembly, the page tests in
-#                   headless Chromium (with axe-core)
+#                   headless Chromium (with axe-core), and the common ones in Firefox ESR and
+#                   WebKit too
 #   --figures       builds it and measures: transfer size, Lighthouse, time to the first result
 set -euo pipefail
 cd "$(dirname "$0")/.."
