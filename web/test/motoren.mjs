@@ -126,10 +126,22 @@ function freierPort() {
   });
 }
 
+// What this process started ends with it, even when a test run is cut short.
+const gestartet = new Set();
+process.on('exit', () => {
+  for (const p of gestartet) p.kill();
+});
+function starteProzess(...argumente) {
+  const p = spawn(...argumente);
+  gestartet.add(p);
+  p.on('exit', () => gestartet.delete(p));
+  return p;
+}
+
 // A virtual display of its own; Xvfb picks a free number and tells it through a pipe.
 function starteXvfb() {
   return new Promise((fertig, fehler) => {
-    const x = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1280x1024x24', '-nolisten', 'tcp'], {
+    const x = starteProzess('Xvfb', ['-displayfd', '3', '-screen', '0', '1280x1024x24', '-nolisten', 'tcp'], {
       stdio: ['ignore', 'ignore', 'ignore', 'pipe'],
     });
     x.on('error', fehler);
@@ -156,6 +168,7 @@ function beende(prozess) {
 
 async function anfrage(basis, methode, pfad, daten) {
   const antwort = await fetch(`${basis}${pfad}`, {
+    signal: AbortSignal.timeout(60000),
     method: methode,
     headers: daten === undefined ? {} : { 'Content-Type': 'application/json; charset=utf-8' },
     body: daten === undefined ? undefined : JSON.stringify(daten),
@@ -166,14 +179,16 @@ async function anfrage(basis, methode, pfad, daten) {
 }
 
 // WebKit reads its language from the environment, as on a phone from the system: the driver and
-// the MiniBrowser it starts run under LANG of the language asked for.
+// the MiniBrowser it starts run under LANG of the language asked for ('de-DE' → de_DE.UTF-8; a
+// name without a region, such as 'C', as it is).
 async function starteWebKit({ sprache, dunkel }) {
   const x = await starteXvfb();
   const port = await freierPort();
-  const umgebung = { ...process.env, DISPLAY: x.anzeige, LANG: `${sprache.replace('-', '_')}.UTF-8` };
+  const lang = sprache.includes('-') ? `${sprache.replace('-', '_')}.UTF-8` : sprache;
+  const umgebung = { ...process.env, DISPLAY: x.anzeige, LANG: lang };
   delete umgebung.LC_ALL;
   delete umgebung.LANGUAGE;
-  const treiber = spawn(WebKitTreiber, [`--port=${port}`, '--host=127.0.0.1'], {
+  const treiber = starteProzess(WebKitTreiber, [`--port=${port}`, '--host=127.0.0.1'], {
     env: umgebung,
     stdio: 'ignore',
   });

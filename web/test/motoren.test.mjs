@@ -56,6 +56,9 @@ function zustand() {
   };
 }
 
+// A browser that stops answering fails its test instead of holding up the run.
+const Frist = { timeout: 120000 };
+
 for (const name of Gewaehlt) {
   describe(name, () => {
     const motoren = {};
@@ -85,7 +88,7 @@ for (const name of Gewaehlt) {
       return seite.werte(zustand);
     }
 
-    test('the typical road through the three rows, with the band sentence', async () => {
+    test('the typical road through the three rows, with the band sentence', Frist, async () => {
       await aufSeite({}, async (seite) => {
         assert.equal((await seite.werte(zustand)).fokus, 'Länge01');
         await seite.waehle('Kfaktor', 'Karpfen');
@@ -153,7 +156,7 @@ for (const name of Gewaehlt) {
     ];
     for (const fall of Trenner) {
       const eingaben = Object.values(fall.eingaben).join(' and ');
-      test(`${fall.sprache}: ${eingaben} in ${fall.knopf}`, async () => {
+      test(`${fall.sprache}: ${eingaben} in ${fall.knopf}`, Frist, async () => {
         await aufSeite({ sprache: fall.sprache }, async (seite) => {
           await seite.waehle('Kfaktor', 'Karpfen');
           const nachher = await rechne(seite, fall.eingaben, fall.knopf);
@@ -165,7 +168,7 @@ for (const name of Gewaehlt) {
       });
     }
 
-    test('a message in the modal dialog, closed with Enter', async () => {
+    test('a message in the modal dialog, closed with Enter', Frist, async () => {
       await aufSeite({}, async (seite) => {
         const mit = await rechne(seite, { Länge01: '50', Gewicht01: '2838' }, 'Go01');
         assert.deepEqual(mit.dialoge, [
@@ -200,7 +203,7 @@ for (const name of Gewaehlt) {
       },
     ];
     for (const fall of Fenster) {
-      test(`${fall.knopf} opens modal and closes with ${fall.schliessen}`, async () => {
+      test(`${fall.knopf} opens modal and closes with ${fall.schliessen}`, Frist, async () => {
         await aufSeite({}, async (seite) => {
           await seite.klicke(fall.knopf);
           const offen = await seite.werte(zustand);
@@ -221,7 +224,7 @@ for (const name of Gewaehlt) {
       });
     }
 
-    test('after the first visit it opens and computes with the server gone', async () => {
+    test('after the first visit it opens and computes with the server gone', Frist, async () => {
       const eigener = await starte(Site);
       const url = `http://127.0.0.1:${eigener.address().port}/`;
       await aufSeite({ url }, async (seite) => {
