@@ -160,20 +160,25 @@ function beende(prozess) {
       fertig();
       return;
     }
-    prozess.removeAllListeners('exit');
-    prozess.on('exit', () => fertig());
+    prozess.once('exit', () => fertig());
     prozess.kill();
   });
 }
 
 async function anfrage(basis, methode, pfad, daten) {
-  const antwort = await fetch(`${basis}${pfad}`, {
-    signal: AbortSignal.timeout(60000),
-    method: methode,
-    headers: daten === undefined ? {} : { 'Content-Type': 'application/json; charset=utf-8' },
-    body: daten === undefined ? undefined : JSON.stringify(daten),
-  });
-  const { value } = await antwort.json();
+  let antwort;
+  let value;
+  try {
+    antwort = await fetch(`${basis}${pfad}`, {
+      signal: AbortSignal.timeout(60000),
+      method: methode,
+      headers: daten === undefined ? {} : { 'Content-Type': 'application/json; charset=utf-8' },
+      body: daten === undefined ? undefined : JSON.stringify(daten),
+    });
+    ({ value } = await antwort.json());
+  } catch (e) {
+    throw new Error(`WebDriver ${methode} ${pfad} ${JSON.stringify(daten ?? '')}: ${e.message}`);
+  }
   if (!antwort.ok) throw new Error(`WebDriver ${methode} ${pfad}: ${value.error}: ${value.message}`);
   return value;
 }
