@@ -165,12 +165,12 @@ function beende(prozess) {
   });
 }
 
-async function anfrage(basis, methode, pfad, daten) {
+async function anfrage(basis, methode, pfad, daten, frist = 60000) {
   let antwort;
   let value;
   try {
     antwort = await fetch(`${basis}${pfad}`, {
-      signal: AbortSignal.timeout(60000),
+      signal: AbortSignal.timeout(frist),
       method: methode,
       headers: daten === undefined ? {} : { 'Content-Type': 'application/json; charset=utf-8' },
       body: daten === undefined ? undefined : JSON.stringify(daten),
@@ -187,37 +187,66 @@ async function anfrage(basis, methode, pfad, daten) {
 // the MiniBrowser it starts run under LANG of the language asked for ('de-DE' → de_DE.UTF-8; a
 // name without a region, such as 'C', as it is).
 async function starteWebKit({ sprache, dunkel }) {
-  const x = await starteXvfb();
-  const port = await freierPort();
   const lang = sprache.includes('-') ? `${sprache.replace('-', '_')}.UTF-8` : sprache;
-  const umgebung = { ...process.env, DISPLAY: x.anzeige, LANG: lang };
-  delete umgebung.LC_ALL;
-  delete umgebung.LANGUAGE;
-  const treiber = starteProzess(WebKitTreiber, [`--port=${port}`, '--host=127.0.0.1'], {
-    env: umgebung,
-    stdio: 'ignore',
-  });
-  const basis = `http://127.0.0.1:${port}`;
-  await warteAufWert(
-    async () => {
-      try {
-        return (await anfrage(basis, 'GET', '/status')).ready;
-      } catch {
-        return false;
-      }
-    },
-    { beschreibung: 'WebKitWebDriver' },
-  );
   // Full screen: without it MiniBrowser's window keeps its tool bar and will not go below
   // 447 px; in it, the page's viewport is the window set below.
   const argumente = ['--automation', '--full-screen', ...(dunkel ? ['--dark-mode'] : [])];
+  const faehigkeiten = {
+    capabilities: {
+      alwaysMatch: { 'webkitgtk:browserOptions': { binary: MiniBrowser, args: argumente } },
+    },
+  };
+
+  async function starteTreiber() {
+    const x = await starteXvfb();
+    const port = await freierPort();
+    const umgebung = { ...process.env, DISPLAY: x.anzeige, LANG: lang };
+    delete umgebung.LC_ALL;
+    delete umgebung.LANGUAGE;
+    const prozess = starteProzess(WebKitTreiber, [`--port=${port}`, '--host=127.0.0.1'], {
+      env: umgebung,
+      stdio: 'ignore',
+    });
+    const basis = `http://127.0.0.1:${port}`;
+    await warteAufWert(
+      async () => {
+        try {
+          return (await anfrage(basis, 'GET', '/status')).ready;
+        } catch {
+          return false;
+        }
+      },
+      { beschreibung: 'WebKitWebDriver' },
+    );
+    return {
+      basis,
+      async schliesse() {
+        await beende(prozess);
+        await beende(x.prozess); // MiniBrowser ends with its display
+      },
+    };
+  }
+  let treiber = await starteTreiber();
+
+  // Now and then, on a busy machine, a new MiniBrowser never reports to its driver and the new
+  // session waits for ever: that is the test machinery failing, not the page, so the driver
+  // starts afresh and is asked again.
+  async function neueSitzung() {
+    for (let versuch = 1; ; versuch++) {
+      try {
+        const { sessionId } = await anfrage(treiber.basis, 'POST', '/session', faehigkeiten, 30000);
+        return { basis: treiber.basis, sessionId };
+      } catch (e) {
+        if (versuch === 3) throw e;
+        await treiber.schliesse();
+        treiber = await starteTreiber();
+      }
+    }
+  }
+
   return {
     async oeffne(url, { breite = 360 } = {}) {
-      const { sessionId } = await anfrage(basis, 'POST', '/session', {
-        capabilities: {
-          alwaysMatch: { 'webkitgtk:browserOptions': { binary: MiniBrowser, args: argumente } },
-        },
-      });
+      const { basis, sessionId } = await neueSitzung();
       const sitzung = (methode, pfad, daten) =>
         anfrage(basis, methode, `/session/${sessionId}${pfad}`, daten);
       await sitzung('POST', '/window/rect', { width: breite, height: Hoehe });
@@ -289,10 +318,7 @@ async function starteWebKit({ sprache, dunkel }) {
       if (url) await s.gehe(url);
       return s;
     },
-    async schliesse() {
-      await beende(treiber);
-      await beende(x.prozess);
-    },
+    schliesse: () => treiber.schliesse(),
   };
 }
 
