@@ -238,6 +238,7 @@ async function starteWebKit({ sprache, dunkel }) {
         return { basis: treiber.basis, sessionId };
       } catch (e) {
         if (versuch === 3) throw e;
+        process.stderr.write(`${e.message}; WebKit starts afresh\n`);
         await treiber.schliesse();
         treiber = await starteTreiber();
       }
