@@ -4,8 +4,11 @@
 #   --serve [port]  builds it and serves build/web/site on 127.0.0.1 (default port 8080)
 #   --test          builds everything of the preset and runs the web tests: the core suite under
 #                   node, the differential run native against WebAssembly, the page tests in
-#                   headless Chromium (with axe-core)
-#   --figures       builds it and measures: transfer size, Lighthouse, time to the first result
+#                   headless Chromium (with axe-core), and the common ones in Firefox ESR and
+#                   WebKit too
+#   --figures       builds it and measures: transfer size, Lighthouse, first paint and first result
+#                   against the floor; writes the pictures of the page at 360 px in each engine to
+#                   build/web/fotos
 set -euo pipefail
 cd "$(dirname "$0")/.."
 art=${1:-}
@@ -50,6 +53,7 @@ case "$art" in
 --figures)
     cmake --build --preset web -j "$jobs" --target taxelwert_seite
     (cd web/test && CHROME_PATH=/usr/bin/chromium node kennzahlen.mjs "$PWD/../../build/web/site" "$PWD/../../docs/web.png")
+    (cd web/test && node fotos.mjs "$PWD/../../build/web/site" "$PWD/../../build/web/fotos")
     ;;
 *)
     echo "usage: tools/web.sh [--serve [port] | --test | --figures]" >&2

@@ -1,0 +1,243 @@
+// The page in each browser engine that anglers' phones and computers use: Chromium, Firefox ESR
+// and WebKit (Safari's), each started with a German or an English language as a phone is. The
+// typical road through the three rows, a message in its modal dialog, Info and terms, both
+// decimal separators, and a reload with the server gone. The deeper checks run in Chromium
+// (seite.test.mjs). TAXELWERT_MOTOREN=firefox,webkit picks engines; the site comes from
+// TAXELWERT_SITE, by default build/web/site.
+import { after, before, describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+import { Motoren, starteMotor } from './motoren.mjs';
+import { starte } from './server.mjs';
+
+const hier = path.dirname(fileURLToPath(import.meta.url));
+const Site = path.resolve(process.env.TAXELWERT_SITE ?? path.join(hier, '../../build/web/site'));
+const Gewaehlt = process.env.TAXELWERT_MOTOREN?.split(',') ?? Motoren;
+
+let server;
+let adresse;
+
+before(async () => {
+  assert.ok(fs.existsSync(path.join(Site, 'index.html')), `no site in ${Site}`);
+  server = await starte(Site);
+  adresse = `http://127.0.0.1:${server.address().port}/`;
+});
+
+after(() => {
+  server.closeAllConnections();
+  server.close();
+});
+
+const bereit = () => document.documentElement.dataset.bereit !== undefined;
+
+// What the page shows of the fields, their visibility, the band sentence and the dialogs.
+function zustand() {
+  const felder = {};
+  for (const el of document.querySelectorAll('input')) {
+    if (el.checkVisibility()) felder[el.id] = el.value;
+  }
+  const offen = [...document.querySelectorAll('dialog')].filter((d) => d.open);
+  return {
+    felder,
+    fragezeichen: [...document.querySelectorAll('[id^="Fragezeichen"]')]
+      .filter((el) => el.checkVisibility())
+      .map((el) => el.id),
+    satz: document.getElementById('Lage01Satz')?.textContent ?? '',
+    dialoge: offen.map((d) => ({
+      id: d.id,
+      modal: d.matches(':modal'),
+      ueberschrift: d.querySelector('h2')?.textContent ?? '',
+      text: d.querySelector('p')?.textContent ?? '',
+    })),
+    fokus: document.activeElement?.id ?? '',
+  };
+}
+
+// A browser that stops answering fails its test instead of holding up the run.
+const Frist = { timeout: 120000 };
+
+for (const name of Gewaehlt) {
+  describe(name, () => {
+    const motoren = {};
+    const motor = async (sprache) => {
+      motoren[sprache] ??= await starteMotor(name, { sprache });
+      return motoren[sprache];
+    };
+    after(async () => {
+      for (const m of Object.values(motoren)) await m.schliesse();
+    });
+
+    // A fresh page, ready; closed whatever the steps do.
+    async function aufSeite({ sprache = 'de-DE', url = adresse } = {}, schritte) {
+      const seite = await (await motor(sprache)).oeffne(url);
+      try {
+        await seite.warteAuf(bereit);
+        await schritte(seite);
+        if (seite.fehler) assert.deepEqual(seite.fehler, []);
+      } finally {
+        await seite.schliesse();
+      }
+    }
+
+    async function rechne(seite, eingaben, knopf) {
+      for (const [feld, text] of Object.entries(eingaben)) await seite.tippe(feld, text);
+      await seite.klicke(knopf);
+      return seite.werte(zustand);
+    }
+
+    test('the typical road through the three rows, with the band sentence', Frist, async () => {
+      await aufSeite({}, async (seite) => {
+        assert.equal((await seite.werte(zustand)).fokus, 'Länge01');
+        await seite.waehle('Kfaktor', 'Karpfen');
+        const gewaehlt = await seite.werte(zustand);
+        assert.deepEqual(gewaehlt.felder, {
+          Länge01: '',
+          Gewicht01: '',
+          txtPlus15: '2,53',
+          txtNormalWert: '2,2',
+          txtMinus15: '1,87',
+          Länge02: '',
+          Kfaktor02: '2,2',
+          Gewicht03: '',
+          Kfaktor03: '2,2',
+        });
+        assert.deepEqual(gewaehlt.fragezeichen, [
+          'Fragezeichen01',
+          'Fragezeichen02',
+          'Fragezeichen03',
+        ]);
+
+        const zwei = await rechne(seite, { Länge02: '50' }, 'Go02');
+        assert.equal(zwei.felder.Gewicht02, '2750');
+        assert.deepEqual(zwei.fragezeichen, ['Fragezeichen01', 'Fragezeichen03']);
+        const drei = await rechne(seite, { Gewicht03: '2750' }, 'Go03');
+        assert.equal(drei.felder.Länge03, '50');
+        const eins = await rechne(seite, { Länge01: '50', Gewicht01: '2838' }, 'Go01');
+        assert.equal(eins.felder.Kfaktor01, '2,27');
+        assert.deepEqual(eins.fragezeichen, []);
+        // The no-break space before '%' is Chromium's check; here the words count.
+        assert.equal(
+          eins.satz.replaceAll('\u00a0', ' '),
+          '2,27 liegt 3 % über dem Mittelwert für Karpfen (2,2), innerhalb von ±15 %.',
+        );
+        assert.deepEqual(eins.dialoge, []);
+      });
+    });
+
+    // Each browser language with what is typed into row 1 or 2 and what the row then shows.
+    const Trenner = [
+      {
+        sprache: 'de-DE',
+        eingaben: { Länge02: '50,5' },
+        knopf: 'Go02',
+        erwartet: { Länge02: '50,5', Gewicht02: '2833' },
+      },
+      {
+        sprache: 'de-DE',
+        eingaben: { Länge02: '50.5' },
+        knopf: 'Go02',
+        erwartet: { Länge02: '50,5', Gewicht02: '2833' },
+      },
+      {
+        sprache: 'en-US',
+        eingaben: { Länge02: '50,5' },
+        knopf: 'Go02',
+        erwartet: { Länge02: '50', Gewicht02: '2750' },
+      },
+      {
+        sprache: 'en-US',
+        eingaben: { Länge01: '50.5', Gewicht01: '2838' },
+        knopf: 'Go01',
+        erwartet: { Länge01: '50.5', Kfaktor01: '2.2', txtNormalWert: '2.2' },
+      },
+    ];
+    for (const fall of Trenner) {
+      const eingaben = Object.values(fall.eingaben).join(' and ');
+      test(`${fall.sprache}: ${eingaben} in ${fall.knopf}`, Frist, async () => {
+        await aufSeite({ sprache: fall.sprache }, async (seite) => {
+          await seite.waehle('Kfaktor', 'Karpfen');
+          const nachher = await rechne(seite, fall.eingaben, fall.knopf);
+          for (const [feld, text] of Object.entries(fall.erwartet)) {
+            assert.equal(nachher.felder[feld], text, feld);
+          }
+          assert.deepEqual(nachher.dialoge, []);
+        });
+      });
+    }
+
+    test('a message in the modal dialog, closed with Enter', Frist, async () => {
+      await aufSeite({}, async (seite) => {
+        const mit = await rechne(seite, { Länge01: '50', Gewicht01: '2838' }, 'Go01');
+        assert.deepEqual(mit.dialoge, [
+          {
+            id: 'Meldung',
+            modal: true,
+            ueberschrift: 'Taxelwert',
+            text: 'Bitte erst eine Fischart auswählen.',
+          },
+        ]);
+        assert.equal(mit.fokus, 'MeldungOk');
+        // Modal: the page behind it takes no click.
+        const dahinter = await seite.werte(() => {
+          const r = document.getElementById('Reset01').getBoundingClientRect();
+          return document.elementFromPoint(r.x + 5, r.y + 5)?.id ?? '';
+        });
+        assert.notEqual(dahinter, 'Reset01');
+        await seite.taste('Enter');
+        const ohne = await seite.werte(zustand);
+        assert.deepEqual(ohne.dialoge, []);
+        assert.equal(ohne.fokus, 'Go01');
+      });
+    });
+
+    const Fenster = [
+      { knopf: 'Info', dialog: 'frmInfo', ueberschrift: 'Info:', schliessen: 'button' },
+      {
+        knopf: 'Bedingungen',
+        dialog: 'frmBedingungen',
+        ueberschrift: 'Nutzungsbedingungen, Haftung:',
+        schliessen: 'Escape',
+      },
+    ];
+    for (const fall of Fenster) {
+      test(`${fall.knopf} opens modal and closes with ${fall.schliessen}`, Frist, async () => {
+        await aufSeite({}, async (seite) => {
+          await seite.klicke(fall.knopf);
+          const offen = await seite.werte(zustand);
+          assert.equal(offen.dialoge.length, 1);
+          assert.equal(offen.dialoge[0].id, fall.dialog);
+          assert.equal(offen.dialoge[0].modal, true);
+          assert.equal(offen.dialoge[0].ueberschrift, fall.ueberschrift);
+          if (fall.schliessen === 'button') {
+            const knopf = (id) => document.querySelector(`#${id} button`).id;
+            await seite.klicke(await seite.werte(knopf, fall.dialog));
+          } else {
+            await seite.taste('Escape');
+          }
+          // The caret goes back to row 1 a task after the closing.
+          await seite.warteAuf(() => document.activeElement?.id === 'Länge01');
+          assert.deepEqual((await seite.werte(zustand)).dialoge, []);
+        });
+      });
+    }
+
+    test('after the first visit it opens and computes with the server gone', Frist, async () => {
+      const eigener = await starte(Site);
+      const url = `http://127.0.0.1:${eigener.address().port}/`;
+      await aufSeite({ url }, async (seite) => {
+        await seite.werte(() => navigator.serviceWorker.ready.then(() => true));
+        await seite.warteAuf(() => navigator.serviceWorker.controller !== null);
+        eigener.closeAllConnections();
+        await new Promise((fertig) => eigener.close(fertig));
+        await seite.neuLaden();
+        await seite.warteAuf(bereit);
+        await seite.waehle('Kfaktor', 'Karpfen');
+        const nachher = await rechne(seite, { Länge02: '50' }, 'Go02');
+        assert.equal(nachher.felder.Gewicht02, '2750');
+      });
+    });
+  });
+}
