@@ -261,7 +261,7 @@ Section "Uninstall"
         ${IfNot} ${Errors}
             Exec '"$3.exe" /AUFRAEUMEN=$2 _?=$INSTDIR'
         ${EndIf}
-        SetDetailsPrint lastused
+        SetDetailsPrint both
         ${If} ${Errors}
             !insertmacro Bleibt "$INSTDIR\${DEINSTALLIEREN}"
         ${EndIf}
