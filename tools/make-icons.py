@@ -13,10 +13,15 @@ written without any image library, so the outputs are byte-for-byte reproducible
 
 The outputs are committed; run this again only after changing the drawing:
   python3 tools/make-icons.py
+
+The Windows setup's picture for its welcome and finish pages is made at build time instead, as
+the build needs it (it is large and never shown on its own):
+  python3 tools/make-icons.py --setup-bild FILE.bmp
 """
 
 import math
 import pathlib
+import sys
 import struct
 import zlib
 
@@ -239,6 +244,40 @@ def svg_text():
     return "\n".join(lines) + "\n"
 
 
+# The side picture of the setup's welcome and finish pages: the size the Windows setup tool
+# draws at 100 % scale, a light water-blue panel with the emblem in its upper part.
+SETUP_SIZE = (164, 314)
+SETUP_EMBLEM = 124
+SETUP_TOP, SETUP_BOTTOM = (238, 245, 252), (198, 221, 243)
+
+
+def setup_bmp():
+    width, height = SETUP_SIZE
+    emblem = render_rgba(SETUP_EMBLEM, 6)
+    left, top = (width - SETUP_EMBLEM) // 2, 48
+    rows = []
+    for y in range(height):
+        t = y / (height - 1)
+        background = [round(a + (b - a) * t) for a, b in zip(SETUP_TOP, SETUP_BOTTOM)]
+        row = []
+        for x in range(width):
+            r, g, b = background
+            ey, ex = y - top, x - left
+            if 0 <= ey < SETUP_EMBLEM and 0 <= ex < SETUP_EMBLEM:
+                er, eg, eb, ea = emblem[ey][ex]
+                r, g, b = (round((e * ea + v * (255 - ea)) / 255)
+                           for e, v in ((er, r), (eg, g), (eb, b)))
+            row.append((r, g, b))
+        rows.append(row)
+    # 24 bits per pixel, rows bottom-up in blue, green, red, each padded to four bytes.
+    padding = b"\0" * (-3 * width % 4)
+    pixels = b"".join(bytes(v for r, g, b in row for v in (b, g, r)) + padding
+                      for row in reversed(rows))
+    info = struct.pack("<IiiHHIIiiII", 40, width, height, 1, 24, 0, len(pixels), 2835, 2835, 0, 0)
+    header = struct.pack("<2sIHHI", b"BM", 14 + len(info) + len(pixels), 0, 0, 14 + len(info))
+    return header + info + pixels
+
+
 def write(path, data):
     path.parent.mkdir(parents=True, exist_ok=True)
     path.write_bytes(data)
@@ -246,6 +285,9 @@ def write(path, data):
 
 
 def main():
+    if sys.argv[1:2] == ["--setup-bild"] and len(sys.argv) == 3:
+        pathlib.Path(sys.argv[2]).write_bytes(setup_bmp())
+        return
     write(ASSETS / "emblem.gif", gif_bytes(over_white(render_rgba(95))))
     for size in PNG_SIZES:
         samples = 8 if size <= 64 else 4

@@ -9,7 +9,8 @@ cd "$(dirname "$0")/.."
 build=${1:-}
 source tools/lib.sh
 export DEBIAN_FRONTEND=noninteractive
-app_id=example.taxelwert.Taxelwert
+# The app id as the build defines it.
+app_id=$(sed -n 's/^set(TAXELWERT_APP_ID \(.*\))$/\1/p' CMakeLists.txt)
 
 fail() {
     echo "package-check: FAIL: $*" >&2

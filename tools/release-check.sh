@@ -61,14 +61,18 @@ release=$a/build/release
 version=$(sed -n 's/^project(Taxelwert VERSION \([^ ]*\) .*/\1/p' CMakeLists.txt)
 lintian --display-info --fail-on error,warning "$release/taxelwert_${version}_amd64.deb" ||
     fail "lintian reports errors or warnings on the released package"
-python3 tests/packaging/check_windows_program.py --objdump x86_64-w64-mingw32-objdump \
-    "$release/Taxelwert.exe"
 # The setup test drives registry commands and the program's windows through a small Windows
-# helper, which only the test build of the windows preset makes.
+# helper, which only the test build of the windows preset makes; its configuration also writes
+# what the checks expect of the Windows files.
 qt_fuer_windows
 cmake --preset windows >/dev/null
 cmake --build --preset windows --target windows_helfer
 helfer=$wurzel/build/windows/tests/packaging/windows_helfer.exe
+werte=$wurzel/build/windows/packaging/taxelwert-werte.json
+python3 tests/packaging/check_windows_program.py --objdump x86_64-w64-mingw32-objdump \
+    --werte "$werte" "$release/Taxelwert.exe"
+python3 tests/packaging/check_windows_resources.py --werte "$werte" \
+    "$release/Taxelwert-$version-setup.exe"
 wine_umgebung "$arbeit/wine"
 # As in tools/windows.sh: Wine's services start first, with their output elsewhere.
 xvfb-run -a -s '-screen 0 1280x1024x24' bash -c '
@@ -76,8 +80,8 @@ xvfb-run -a -s '-screen 0 1280x1024x24' bash -c '
     code=0
     bash tests/packaging/windows_smoke.sh "$1/Taxelwert.exe" &&
         bash tests/packaging/windows_setup.sh "$1/Taxelwert-$2-setup.exe" "$1/Taxelwert.exe" \
-            "$4" "$3" ||
+            "$4" "$3" "$5" ||
         code=$?
     wineserver -k || true
-    exit $code' _ "$release" "$version" "$arbeit" "$helfer" || fail "the Windows tests fail on the released files"
+    exit $code' _ "$release" "$version" "$arbeit" "$helfer" "$werte" || fail "the Windows tests fail on the released files"
 echo "release-check: the released files pass lintian and the Windows tests"

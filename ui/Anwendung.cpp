@@ -65,7 +65,7 @@ void richteAnwendungEin() {
 #endif
     // The window class and the Wayland app id match the desktop entry.
     QApplication::setApplicationName(QStringLiteral("Taxelwert"));
-    QApplication::setDesktopFileName(QStringLiteral("example.taxelwert.Taxelwert"));
+    QApplication::setDesktopFileName(QStringLiteral(TAXELWERT_APP_ID));
     QIcon symbol;
     // Qt decodes every file added here at once, before the first frame. Window systems show
     // this icon in title bars and task lists, up to 48 pixels; larger pictures come from the

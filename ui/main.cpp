@@ -12,7 +12,7 @@ int main(int argc, char* argv[]) {
 #ifdef _WIN32
     // The setup and the uninstaller ask for this name to learn whether Taxelwert runs, in any of
     // its windows (packaging/windows/taxelwert.nsi). Windows releases it when the process ends.
-    CreateMutexW(nullptr, FALSE, L"Global\\example.taxelwert.Taxelwert");
+    CreateMutexW(nullptr, FALSE, L"Global\\" TAXELWERT_APP_ID);
 #endif
     taxelwert::ui::bereiteAnwendungVor();
     QApplication app(argc, argv);

@@ -1,10 +1,15 @@
 ; German setup of Taxelwert for 64-bit Windows. It installs for all users into Program Files, or
-; where an earlier setup installed it, adds the Start-menu shortcut "Taxelwert" and an entry under
+; where the installation is, adds the Start-menu shortcut "Taxelwert" and an entry under
 ; Programs and Features, and runs silently with /S. Its pages: welcome, the terms of use, the
 ; folder, progress, and the finish page that can start Taxelwert. makensis gets PROGRAMM
-; (Taxelwert.exe), SYMBOL (the icon), VERSION, HERAUSGEBER (the publisher, as in the program's
-; version block), LIZENZ (the terms as the terms window shows them, UTF-16LE) and AUSGABE (the
-; setup's file name) on its command line.
+; (Taxelwert.exe), SYMBOL (the icon), BILD (the picture of the welcome and finish pages), WERTE
+; (VERSION, APP_ID, HERAUSGEBER and COPYRIGHT as the build defines them, in UTF-8, which makensis
+; would not take on its command line in every locale), LIZENZ (the terms as the terms window shows
+; them, UTF-16LE) and AUSGABE (the setup's file name) on its command line.
+;
+; An update goes where the installation is: the welcome page says so and no folder is offered,
+; and /D is not followed, so there stays one copy, one entry and one shortcut. Each uninstaller
+; removes its own folder, and the entry and the shortcut only while they are its own.
 ;
 ; Neither the setup nor the uninstaller changes anything while Taxelwert runs, and the
 ; uninstaller never reports success with a file of the program left. Exit codes: 0 done,
@@ -19,6 +24,7 @@ SetDateSave off
 ; A file that cannot be written stops the setup rather than leave an old file behind.
 AllowSkipFiles off
 
+!include /CHARSET=UTF8 "${WERTE}"
 !include MUI2.nsh
 !include FileFunc.nsh
 !include LogicLib.nsh
@@ -26,34 +32,45 @@ AllowSkipFiles off
 !define ABMELDEN "Software\Microsoft\Windows\CurrentVersion\Uninstall\Taxelwert"
 ; Taxelwert holds a mutex of this name from its start until its last window closes (ui/main.cpp).
 ; "Global\" finds it in every session, so a run of another user counts too.
-!define LAEUFT "Global\example.taxelwert.Taxelwert"
+!define LAEUFT "Global\${APP_ID}"
 !define DEINSTALLIEREN "Deinstallieren.exe"
 
 Name "Taxelwert ${VERSION}"
 OutFile "${AUSGABE}"
 InstallDir "$PROGRAMFILES64\Taxelwert"
-; An update goes where the installation is, so that there stays one copy and one entry.
-InstallDirRegKey HKLM "${ABMELDEN}" "InstallLocation"
 BrandingText "Taxelwert ${VERSION}"
+; NSIS writes the space figures with a decimal point; the folder page shows its own (zeigeOrdner).
+SpaceTexts none
+
+; The installation that this setup updates: its folder, and its version as its entry names it.
+Var Installiert
+Var InstallierteVersion
+Var Willkommen
 
 !define MUI_ICON "${SYMBOL}"
 !define MUI_UNICON "${SYMBOL}"
 !define MUI_ABORTWARNING
-!define MUI_WELCOMEPAGE_TEXT "Dieser Assistent richtet den Taxelwert-Kalkulator ${VERSION} auf \
-    diesem Computer ein: den Rechner für den Konditionsfaktor von Fischen.$\r$\n$\r$\n\
-    Taxelwert darf während der Einrichtung nicht laufen.$\r$\n$\r$\n\
+!define MUI_WELCOMEFINISHPAGE_BITMAP "${BILD}"
+!define EINLEITUNG "Dieser Assistent richtet den Taxelwert-Kalkulator ${VERSION} auf diesem \
+    Computer ein: den Rechner für den Konditionsfaktor von Fischen.$\r$\n$\r$\n"
+!define SCHLUSS "Taxelwert darf während der Einrichtung nicht laufen.$\r$\n$\r$\n\
     Klicken Sie auf Weiter, um fortzufahren."
+!define MUI_WELCOMEPAGE_TEXT "$Willkommen"
 !insertmacro MUI_PAGE_WELCOME
 !define MUI_PAGE_HEADER_TEXT "Nutzungsbedingungen, Haftung"
 !define MUI_PAGE_HEADER_SUBTEXT "Bitte lesen Sie die Bedingungen, bevor Sie Taxelwert einrichten."
 !define MUI_LICENSEPAGE_TEXT_BOTTOM "Wenn Sie mit diesen Bedingungen einverstanden sind, \
     klicken Sie auf Annehmen. Ohne Ihr Einverständnis dürfen Sie Taxelwert nicht benutzen."
 !insertmacro MUI_PAGE_LICENSE "${LIZENZ}"
+!define MUI_PAGE_CUSTOMFUNCTION_PRE ueberspringeOrdner
+!define MUI_PAGE_CUSTOMFUNCTION_SHOW zeigeOrdner
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
 !define MUI_FINISHPAGE_RUN "$INSTDIR\Taxelwert.exe"
 !define MUI_FINISHPAGE_RUN_TEXT "Taxelwert starten"
 !insertmacro MUI_PAGE_FINISH
+; NSIS's own label, "Wird entfernt aus:", does not fit its box.
+!define MUI_UNCONFIRMPAGE_TEXT_LOCATION "Ordner:"
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
 !insertmacro MUI_LANGUAGE "German"
@@ -64,7 +81,10 @@ VIAddVersionKey /LANG=${LANG_GERMAN} "FileDescription" "Einrichtung von Taxelwer
 VIAddVersionKey /LANG=${LANG_GERMAN} "FileVersion" "${VERSION}"
 VIAddVersionKey /LANG=${LANG_GERMAN} "ProductVersion" "${VERSION}"
 VIAddVersionKey /LANG=${LANG_GERMAN} "CompanyName" "${HERAUSGEBER}"
-VIAddVersionKey /LANG=${LANG_GERMAN} "LegalCopyright" "${HERAUSGEBER}"
+VIAddVersionKey /LANG=${LANG_GERMAN} "LegalCopyright" "${COPYRIGHT}"
+; The uninstaller carries the same block, so these name what both are part of.
+VIAddVersionKey /LANG=${LANG_GERMAN} "InternalName" "Taxelwert-Einrichtung"
+VIAddVersionKey /LANG=${LANG_GERMAN} "OriginalFilename" "Taxelwert-${VERSION}-setup.exe"
 
 ; Returns until Taxelwert no longer runs. Interactively the user closes it and retries, or
 ; cancels; a silent run cannot ask and stops at once. Either way nothing is changed yet.
@@ -93,10 +113,58 @@ FunctionEnd
 !insertmacro WarteBisTaxelwertEndet ""
 !insertmacro WarteBisTaxelwertEndet "un."
 
+; $0 without a trailing backslash, as NSIS hands over a folder to an uninstaller it copied away.
+!macro OhneSchraegstrich UN
+Function ${UN}ohneSchraegstrich
+    StrCpy $1 $0 1 -1
+    StrLen $2 $0
+    ; "C:\" keeps its backslash: "C:" would be the current folder of drive C.
+    ${If} $1 == "\"
+    ${AndIf} $2 > 3
+        StrCpy $0 $0 -1
+    ${EndIf}
+FunctionEnd
+!macroend
+!insertmacro OhneSchraegstrich ""
+!insertmacro OhneSchraegstrich "un."
+
 Function .onInit
     SetShellVarContext all
     SetRegView 64
     Call warteBisTaxelwertEndet
+    ; An installation counts while its program is where its entry says.
+    ReadRegStr $0 HKLM "${ABMELDEN}" "InstallLocation"
+    Call ohneSchraegstrich
+    ${If} $0 != ""
+    ${AndIf} ${FileExists} "$0\Taxelwert.exe"
+        StrCpy $Installiert $0
+        StrCpy $INSTDIR $0
+        ReadRegStr $InstallierteVersion HKLM "${ABMELDEN}" "DisplayVersion"
+        StrCpy $Willkommen "${EINLEITUNG}Taxelwert $InstallierteVersion ist in $Installiert \
+            installiert und wird aktualisiert.$\r$\n$\r$\n${SCHLUSS}"
+    ${Else}
+        StrCpy $Willkommen "${EINLEITUNG}${SCHLUSS}"
+    ${EndIf}
+FunctionEnd
+
+Function ueberspringeOrdner
+    ${If} $Installiert != ""
+        Abort
+    ${EndIf}
+FunctionEnd
+
+; The space the program needs, as NSIS would say it but with a decimal comma: whole megabytes and
+; the tenths, cut off as NSIS does.
+Function zeigeOrdner
+    SectionGetSize 0 $0
+    IntOp $0 $0 * 10
+    IntOp $0 $0 / 1024
+    IntOp $1 $0 / 10
+    IntOp $2 $0 % 10
+    FindWindow $3 "#32770" "" $HWNDPARENT
+    GetDlgItem $3 $3 1023
+    SendMessage $3 ${WM_SETTEXT} 0 "STR:Benötigter Speicher: $1,$2 MB"
+    ShowWindow $3 ${SW_SHOW}
 FunctionEnd
 
 Section
@@ -152,6 +220,9 @@ FunctionEnd
 Function un.onInit
     SetShellVarContext all
     SetRegView 64
+    StrCpy $0 $INSTDIR
+    Call un.ohneSchraegstrich
+    StrCpy $INSTDIR $0
     Call un.raeumeAuf
     Call un.warteBisTaxelwertEndet
 FunctionEnd
@@ -178,8 +249,10 @@ Section "Uninstall"
         !insertmacro Bleibt "$INSTDIR\Taxelwert.exe"
     ${EndIf}
     ; An uninstaller running in place cannot remove its own file; a copy does that after its end.
+    ; How is no matter for the details the user may read.
     GetFullPathName $1 "$INSTDIR\${DEINSTALLIEREN}"
     ${If} $1 == $EXEPATH
+        SetDetailsPrint none
         System::Call 'kernel32::GetCurrentProcessId() i.r2'
         GetTempFileName $3
         Rename "$3" "$3.exe"
@@ -188,6 +261,7 @@ Section "Uninstall"
         ${IfNot} ${Errors}
             Exec '"$3.exe" /AUFRAEUMEN=$2 _?=$INSTDIR'
         ${EndIf}
+        SetDetailsPrint both
         ${If} ${Errors}
             !insertmacro Bleibt "$INSTDIR\${DEINSTALLIEREN}"
         ${EndIf}
@@ -207,6 +281,13 @@ Section "Uninstall"
         ${Loop}
         RMDir "$INSTDIR"
     ${EndIf}
-    Delete "$SMPROGRAMS\Taxelwert.lnk"
-    DeleteRegKey HKLM "${ABMELDEN}"
+    ; The entry and the shortcut belong to the installation the entry names; a copy elsewhere,
+    ; moved or left behind, leaves them to it.
+    ReadRegStr $0 HKLM "${ABMELDEN}" "InstallLocation"
+    Call un.ohneSchraegstrich
+    ${If} $0 == ""
+    ${OrIf} $0 == $INSTDIR
+        Delete "$SMPROGRAMS\Taxelwert.lnk"
+        DeleteRegKey HKLM "${ABMELDEN}"
+    ${EndIf}
 SectionEnd

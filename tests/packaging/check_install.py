@@ -21,7 +21,6 @@ import xml.etree.ElementTree as ET
 
 from faults import check, failures, report
 
-APP_ID = "example.taxelwert.Taxelwert"
 ICON = "taxelwert"
 PNG_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
 
@@ -69,11 +68,12 @@ def check_manpage(manpage, args):
 
 
 def check_tree(prefix, args):
+    app_id = args.app_id
     binary = prefix / "bin" / "taxelwert"
     check(binary.is_file(), f"missing {binary}")
     check(binary.stat().st_mode & 0o111 if binary.exists() else False, f"{binary} not executable")
 
-    desktop = prefix / "share" / "applications" / f"{APP_ID}.desktop"
+    desktop = prefix / "share" / "applications" / f"{app_id}.desktop"
     if check(desktop.is_file(), f"missing {desktop}"):
         # Hints count too: a missing main category, say, hides the program in the menu.
         remarks = validate(args.desktop_file_validate, [], desktop)
@@ -99,14 +99,14 @@ def check_tree(prefix, args):
         check(group.get("Exec", "").split()[0] == binary.name,
               "desktop entry does not start the installed program")
 
-    metainfo = prefix / "share" / "metainfo" / f"{APP_ID}.metainfo.xml"
+    metainfo = prefix / "share" / "metainfo" / f"{app_id}.metainfo.xml"
     if check(metainfo.is_file(), f"missing {metainfo}"):
         output = validate(args.appstreamcli, ["validate", "--no-net"], metainfo) or ""
         check(not re.search(r"^[WE]:", output, re.MULTILINE),
               "appstreamcli reports warnings or errors")
         root = ET.parse(metainfo).getroot()
-        check(root.findtext("id") == APP_ID, f"metainfo id {root.findtext('id')!r}")
-        check(root.findtext("launchable") == f"{APP_ID}.desktop",
+        check(root.findtext("id") == app_id, f"metainfo id {root.findtext('id')!r}")
+        check(root.findtext("launchable") == f"{app_id}.desktop",
               "metainfo does not launch the installed desktop entry")
         check(root.find("releases/release[@version='1.00']") is not None,
               "metainfo has no release 1.00")
@@ -157,6 +157,7 @@ def main():
     parser.add_argument("--cmake", required=True)
     parser.add_argument("--build-dir", required=True)
     parser.add_argument("--config", default="")
+    parser.add_argument("--app-id", required=True)
     parser.add_argument("--desktop-file-validate", required=True)
     parser.add_argument("--appstreamcli", required=True)
     parser.add_argument("--man", required=True)

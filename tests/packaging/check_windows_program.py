@@ -2,7 +2,8 @@
 """Reads Taxelwert.exe as Windows would load it.
 
 The program must be a 64-bit GUI-subsystem program (no console window) with ASLR and DEP,
-stripped, carry its version block, its application manifest and its resources, and import
+stripped, carry a version block and an application manifest that Windows accepts, naming the
+program with the build's id, version, publisher and copyright, and import
 nothing but Windows' own DLLs: Qt and the C and C++ runtimes are linked in, so the one file runs
 on any Windows without an installation.
 """
@@ -14,6 +15,7 @@ import sys
 
 from faults import check, failures, report
 from windows_manifest import check_manifest
+from windows_resources import check_windows_file, load_values, version_numbers
 
 # Windows' own DLLs that a static Qt program may import. msvcrt.dll ships with every Windows; the
 # api-ms-win-* names are API sets that Windows resolves itself since Windows 8.
@@ -31,6 +33,7 @@ WINDOWS_DLLS = {
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--objdump", required=True)
+    parser.add_argument("--werte", required=True)
     parser.add_argument("program")
     args = parser.parse_args()
 
@@ -60,21 +63,17 @@ def main():
     check(".rsrc" in sections, "the program carries no resources")
 
     data = open(args.program, "rb").read()
-    for key, value in [("OriginalFilename", "Taxelwert.exe"), ("ProductName", "Taxelwert"),
-                       ("FileVersion", "1.00"), ("FileDescription", "Taxelwert-Kalkulator"),
-                       ("CompanyName", "taxelwert.example"),
-                       ("LegalCopyright", "taxelwert.example")]:
-        # A key, its terminating NUL and up to one NUL of padding, then the value.
-        pattern = (re.escape(key.encode("utf-16-le")) + b"(?:\0\0){1,2}" +
-                   re.escape((value + "\0").encode("utf-16-le")))
-        check(re.search(pattern, data), f"version block lacks {key} = {value}")
-    # The manifest lies in the resources as it was written, one XML document.
-    manifests = re.findall(rb"<\?xml[^>]*\?>\s*(?:<!--.*?-->\s*)?<assembly\b.*?</assembly>",
-                           data, re.S)
-    if len(manifests) == 1:
-        failures.extend(check_manifest(manifests[0]))
-    else:
-        failures.append(f"{len(manifests)} application manifests, want 1")
+    values = load_values(args.werte)
+    faults, manifest = check_windows_file(data, {
+        "OriginalFilename": "Taxelwert.exe", "ProductName": "Taxelwert",
+        "FileVersion": values["version"], "ProductVersion": values["version"],
+        "FileDescription": "Taxelwert-Kalkulator", "CompanyName": values["publisher"],
+        "LegalCopyright": values["copyright"]})
+    failures.extend(faults)
+    if manifest is not None:
+        dotted = ".".join(map(str, version_numbers(values["version"]) or ()))
+        failures.extend(f for f in check_manifest(manifest, values["app_id"], dotted)
+                        if f not in faults)
     print(f"size: {len(data)} bytes ({len(data) / 1e6:.1f} MB)")
 
     return report(sys.stderr)

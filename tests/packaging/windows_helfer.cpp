@@ -8,6 +8,12 @@
 //                                              it is ended
 //   windows_helfer.exe /schliessen TITLE       closes the top-level window TITLE as its close
 //                                              button does
+//   windows_helfer.exe /texte TITLE            prints the texts of the visible controls of the
+//                                              visible window whose title holds TITLE (a setup
+//                                              names its pages differently) in UTF-8, one a
+//                                              line: what a user reads on a setup page
+//   windows_helfer.exe /klicke TITLE TEXT      clicks the button or box of that window whose
+//                                              text is TEXT, its '&' marks left out
 // The first two wait for the process and end with its exit code, so the test sees what a caller
 // of that command sees; 125 and 126 stand for a fault of the helper itself.
 #include <windows.h>
@@ -75,17 +81,111 @@ int schliesse(const wchar_t* titel) {
     return 0;
 }
 
+std::string alsUtf8(const std::wstring& text) {
+    std::string utf8(
+        WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, nullptr, 0, nullptr, nullptr), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, utf8.data(), static_cast<int>(utf8.size()),
+                        nullptr, nullptr);
+    utf8.pop_back();
+    return utf8;
+}
+
+// The text of a control as the user reads it: without the '&' that marks its access key.
+std::wstring gelesen(HWND steuerelement) {
+    std::wstring text(GetWindowTextLengthW(steuerelement) + 1, L'\0');
+    text.resize(GetWindowTextW(steuerelement, text.data(), static_cast<int>(text.size())));
+    std::wstring ohne;
+    for (wchar_t zeichen : text)
+        if (zeichen != L'&')
+            ohne += zeichen;
+    return ohne;
+}
+
+struct Suche {
+    std::wstring text;
+    HWND gefunden = nullptr;
+};
+
+BOOL CALLBACK druckeText(HWND steuerelement, LPARAM) {
+    if (IsWindowVisible(steuerelement) && GetWindowTextLengthW(steuerelement) > 0)
+        std::printf("%s\n", alsUtf8(gelesen(steuerelement)).c_str());
+    return TRUE;
+}
+
+BOOL CALLBACK findeText(HWND steuerelement, LPARAM suche) {
+    auto* s = reinterpret_cast<Suche*>(suche);
+    if (IsWindowVisible(steuerelement) && gelesen(steuerelement) == s->text) {
+        s->gefunden = steuerelement;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL CALLBACK findeFenster(HWND fenster, LPARAM suche) {
+    auto* s = reinterpret_cast<Suche*>(suche);
+    if (IsWindowVisible(fenster) && gelesen(fenster).find(s->text) != std::wstring::npos) {
+        s->gefunden = fenster;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+HWND fensterMit(const wchar_t* titel) {
+    Suche suche{titel};
+    EnumWindows(findeFenster, reinterpret_cast<LPARAM>(&suche));
+    return suche.gefunden;
+}
+
+int texte(const wchar_t* titel) {
+    HWND fenster = fensterMit(titel);
+    if (!fenster) {
+        std::fprintf(stderr, "windows_helfer: no such window\n");
+        return 126;
+    }
+    EnumChildWindows(fenster, druckeText, 0);
+    return 0;
+}
+
+int klicke(const wchar_t* titel, const wchar_t* text) {
+    HWND fenster = fensterMit(titel);
+    Suche suche{text};
+    if (fenster)
+        EnumChildWindows(fenster, findeText, reinterpret_cast<LPARAM>(&suche));
+    if (!suche.gefunden) {
+        std::fprintf(stderr, "windows_helfer: no such window or control\n");
+        return 126;
+    }
+    // A box changes its mark first. The page learns of the click as from the control itself,
+    // posted rather than sent, so a click that ends the page does not wait for the next one;
+    // BM_CLICK would need the window in the foreground.
+    const auto stil = GetWindowLongW(suche.gefunden, GWL_STYLE) & BS_TYPEMASK;
+    if (stil == BS_AUTOCHECKBOX || stil == BS_CHECKBOX) {
+        const auto markiert = SendMessageW(suche.gefunden, BM_GETCHECK, 0, 0);
+        SendMessageW(suche.gefunden, BM_SETCHECK,
+                     markiert == BST_CHECKED ? BST_UNCHECKED : BST_CHECKED, 0);
+    }
+    PostMessageW(GetParent(suche.gefunden), WM_COMMAND,
+                 MAKEWPARAM(GetDlgCtrlID(suche.gefunden), BN_CLICKED),
+                 reinterpret_cast<LPARAM>(suche.gefunden));
+    return 0;
+}
+
 } // namespace
 
 int main() {
     int anzahl = 0;
     wchar_t** argumente = CommandLineToArgvW(GetCommandLineW(), &anzahl);
+    if (argumente && anzahl == 4 && argumente[1] == std::wstring(L"/klicke"))
+        return klicke(argumente[2], argumente[3]);
     if (!argumente || anzahl != 3) {
         std::fprintf(stderr, "usage: windows_helfer.exe /zeile LINE | /eintrag VALUE | "
-                             "/sperren FILE | /schliessen TITLE\n");
+                             "/sperren FILE | /schliessen TITLE | /texte TITLE | "
+                             "/klicke TITLE TEXT\n");
         return 125;
     }
     const std::wstring art = argumente[1];
+    if (art == L"/texte")
+        return texte(argumente[2]);
     if (art == L"/sperren")
         return sperre(argumente[2]);
     if (art == L"/schliessen")

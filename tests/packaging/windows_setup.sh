@@ -9,17 +9,22 @@
 #     installation whole;
 #  5. then it removes all of it and ends with 0: the entry's command returns the uninstaller's
 #     own exit code;
-#  6. a setup into a folder with blanks and an umlaut, and a second one without /D, give one
-#     copy in that folder and one entry, which the uninstaller removes;
+#  6. a setup into a folder with blanks and an umlaut, then a silent one told another folder and
+#     one through its pages, which says it updates and offers no folder, give one copy in that
+#     folder and one entry; the uninstaller of a copy of that folder elsewhere removes only the
+#     copy, and the entry's uninstaller all;
 #  7. the uninstaller started from its folder as a double click does removes all as well.
+# The installed uninstaller must carry a manifest and a version block as Windows wants them.
 # Usage: windows_setup.sh Taxelwert-setup.exe Taxelwert.exe windows_helfer.exe WORKDIR
-# (needs DISPLAY, xdotool)
+#        taxelwert-werte.json   (needs DISPLAY, xdotool)
 set -euo pipefail
 setup=$1
 exe=$2
 helfer=$3
+werte=$5
 : "${DISPLAY:?needs an X display: run under xvfb-run}"
-source "$(dirname "$0")/../../tools/lib.sh"
+hier=$(dirname "$0")
+source "$hier/../../tools/lib.sh"
 export LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8
 schluessel='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Taxelwert'
 
@@ -27,6 +32,14 @@ fail() {
     echo "windows_setup: FAIL: $*" >&2
     exit 1
 }
+
+# What the build defines: the version and the publisher the entry must name.
+aus_dem_build() {
+    python3 -c 'import json, sys; print(json.load(open(sys.argv[1], encoding="utf-8"))[sys.argv[2]])' \
+        "$werte" "$1"
+}
+version=$(aus_dem_build version)
+herausgeber=$(aus_dem_build publisher)
 
 rm -rf "$4/wine-setup"
 wine_umgebung "$4/wine-setup"
@@ -64,7 +77,7 @@ installiert() {
     [ -f "$verknuepfung" ] || fail "no Start-menu shortcut '$verknuepfung'"
     grep -aq 'Taxelwert.exe' "$verknuepfung" || fail "the shortcut does not point to Taxelwert.exe"
     [ "$(wert DisplayName)" = "Taxelwert" ] || fail "DisplayName is '$(wert DisplayName)'"
-    [ "$(wert Publisher)" = "taxelwert.example" ] || fail "Publisher is '$(wert Publisher)'"
+    [ "$(wert Publisher)" = "$herausgeber" ] || fail "Publisher is '$(wert Publisher)'"
     [ "$(wert InstallLocation)" = "$1" ] || fail "InstallLocation is '$(wert InstallLocation)'"
     [ "$(wert DisplayIcon)" = "$1\\Taxelwert.exe,0" ] || fail "DisplayIcon is '$(wert DisplayIcon)'"
     # Run in place (_?=, last and unquoted), the uninstaller's exit code is the command's.
@@ -91,8 +104,10 @@ vorher=$(cd "$WINEPREFIX" && find . -path ./drive_c/windows -prune -o -print | s
 erwarte 0 "the setup" /zeile "\"$(winepath -w "$setup")\" /S"
 wineserver -w
 installiert 'C:\Program Files\Taxelwert'
-[ "$(wert DisplayVersion)" = "1.00" ] || fail "DisplayVersion is '$(wert DisplayVersion)'"
+[ "$(wert DisplayVersion)" = "$version" ] || fail "DisplayVersion is '$(wert DisplayVersion)'"
 echo "windows_setup: installed, registered as '$(wert DisplayName)' $(wert DisplayVersion)"
+python3 "$hier/check_windows_resources.py" --werte "$werte" "$standard/Deinstallieren.exe" ||
+    fail "the uninstaller's manifest or version block"
 
 # 2. Taxelwert started from its folder; the main window closed, its Info window left open.
 wine "$standard/Taxelwert.exe" &
@@ -134,7 +149,7 @@ trap - EXIT
 erwarte 0 "the update" /zeile "\"$(winepath -w "$setup")\" /S"
 wineserver -w
 installiert 'C:\Program Files\Taxelwert'
-[ "$(wert DisplayVersion)" = "1.00" ] || fail "the update left DisplayVersion '$(wert DisplayVersion)'"
+[ "$(wert DisplayVersion)" = "$version" ] || fail "the update left DisplayVersion '$(wert DisplayVersion)'"
 echo "windows_setup: updated once Taxelwert had ended"
 
 # 4. A file held open by another program cannot be removed: nothing is.
@@ -165,11 +180,55 @@ installiert "$eigener"
 erwarte 0 "the second setup" /zeile "\"$(winepath -w "$setup")\" /S"
 wineserver -w
 installiert "$eigener"
-[ ! -e "$standard" ] || fail "the second setup installed into Program Files as well"
+erwarte 0 "the setup told another folder" \
+    /zeile "\"$(winepath -w "$setup")\" /S /D=C:\Program Files\Taxelwert"
+wineserver -w
+installiert "$eigener"
+[ ! -e "$standard" ] || fail "a second setup installed into Program Files as well"
 eintraege=$(wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' /s 2>/dev/null |
     tr -d '\r' | grep -c '^ *DisplayName *REG_SZ *Taxelwert$' || true)
 [ "$eintraege" = 1 ] || fail "$eintraege uninstall entries named Taxelwert"
-echo "windows_setup: the second setup went into '$eigener' as the first"
+echo "windows_setup: the second setups went into '$eigener' as the first"
+
+# The setup through its pages, as a user runs it: the welcome page says where it updates, and the
+# terms lead straight to the installation, with no folder to choose.
+seite() {
+    wine "$helfer" /texte "Taxelwert $version" 2>/dev/null | tr -d '\r'
+}
+zeigt() {
+    seite | grep -qF -- "$1"
+}
+klicke() {
+    wine "$helfer" /klicke "Taxelwert $version" "$1" || fail "no button '$1' on the page"
+}
+wine "$setup" &
+einrichtung=$!
+trap 'kill $einrichtung 2>/dev/null || true; wineserver -k || true' EXIT
+warte_bis 600 zeigt "Willkommen" || fail "no welcome page within 60 s"
+zeigt "Taxelwert $version ist in $eigener installiert und wird aktualisiert." ||
+    fail "the welcome page does not say it updates '$eigener': $(seite)"
+klicke "Weiter >"
+warte_bis 300 zeigt "Annehmen" || fail "no terms page"
+klicke "Annehmen"
+warte_bis 600 zeigt "Fertigstellen" || fail "no finish page after the terms: $(seite)"
+klicke "Taxelwert starten"
+klicke "Fertigstellen"
+warte_bis 300 beendet $einrichtung || fail "the setup does not end"
+trap - EXIT
+wineserver -w
+installiert "$eigener"
+[ ! -e "$standard" ] || fail "the setup through its pages installed into Program Files"
+echo "windows_setup: the setup through its pages updated '$eigener' without offering a folder"
+
+# A copy of the installation elsewhere, moved or left behind: its uninstaller removes the copy
+# and leaves the installation, its entry and its shortcut alone.
+kopie='C:\Alte Kopie'
+cp -r "$(winepath -u "$eigener")" "$(winepath -u "$kopie")"
+erwarte 0 "the uninstaller of a copy" /zeile "\"$kopie\\Deinstallieren.exe\" /S _?=$kopie"
+wineserver -w
+[ ! -e "$(winepath -u "$kopie")" ] || fail "the copy's uninstaller left '$kopie'"
+installiert "$eigener"
+echo "windows_setup: the uninstaller of a copy removed only the copy"
 erwarte 0 "the uninstaller in '$eigener'" /eintrag QuietUninstallString
 wineserver -w
 entfernt "$eigener"
