@@ -58,11 +58,11 @@ echo "release-check: both builds give the same bytes:"
 cat "$a/build/release/SHA256SUMS"
 
 release=$a/build/release
-version=$(sed -n 's/^project(Taxelwert VERSION \([^ ]*\) .*/\1/p' CMakeLists.txt)
+version=$(<"$release/linux/VERSION")
 lintian --display-info --fail-on error,warning "$release/taxelwert_${version}_amd64.deb" ||
     fail "lintian reports errors or warnings on the released package"
 python3 tests/packaging/check_windows_program.py --objdump x86_64-w64-mingw32-objdump \
-    "$release/Taxelwert.exe"
+    --version "$version" "$release/Taxelwert.exe"
 # The setup test drives registry commands and the program's windows through a small Windows
 # helper, which only the test build of the windows preset makes.
 qt_fuer_windows
@@ -76,7 +76,7 @@ xvfb-run -a -s '-screen 0 1280x1024x24' bash -c '
     code=0
     bash tests/packaging/windows_smoke.sh "$1/Taxelwert.exe" &&
         bash tests/packaging/windows_setup.sh "$1/Taxelwert-$2-setup.exe" "$1/Taxelwert.exe" \
-            "$4" "$3" ||
+            "$4" "$3" "$2" ||
         code=$?
     wineserver -k || true
     exit $code' _ "$release" "$version" "$arbeit" "$helfer" || fail "the Windows tests fail on the released files"

@@ -23,8 +23,6 @@ EXPECTED_STRINGS = {
     "ProductName": "Taxelwert",
     "InternalName": "Taxelwert",
     "OriginalFilename": "Taxelwert.exe",
-    "FileVersion": "1.00",
-    "ProductVersion": "1.00",
     # What Task Manager and "Öffnen mit" show, and the publisher the setup names too.
     "FileDescription": "Taxelwert-Kalkulator",
     "CompanyName": "taxelwert.example",
@@ -89,14 +87,18 @@ def read_block(data, offset=0):
     return (key, value, children), end
 
 
-def check_version(payload):
+def check_version(payload, version):
+    """The version block: the version as text, and its major and minor in the fixed numbers."""
+    major, minor = (int(part) for part in version.split(".")[:2])
+    expected_strings = dict(EXPECTED_STRINGS, FileVersion=version, ProductVersion=version)
     (key, fixed, children), _ = read_block(payload)
     check(key == "VS_VERSION_INFO", f"version block key {key!r}")
     if check(len(fixed) == 52, "no VS_FIXEDFILEINFO"):
         fields = struct.unpack("<13I", fixed)
         check(fields[0] == 0xFEEF04BD, "bad VS_FIXEDFILEINFO signature")
-        check(fields[2:4] == (0x00010000, 0), f"file version {fields[2]:#x}.{fields[3]:#x}")
-        check(fields[4:6] == (0x00010000, 0), f"product version {fields[4]:#x}.{fields[5]:#x}")
+        numbers = (major << 16 | minor, 0)
+        check(fields[2:4] == numbers, f"file version {fields[2]:#x}.{fields[3]:#x}")
+        check(fields[4:6] == numbers, f"product version {fields[4]:#x}.{fields[5]:#x}")
         check(fields[8] == 0x40004, f"file OS {fields[8]:#x}, want VOS_NT_WINDOWS32")
         check(fields[9] == 1, f"file type {fields[9]}, want VFT_APP")
     blocks = {child[0]: child for child in children}
@@ -107,9 +109,9 @@ def check_version(payload):
           f"string tables {[t[0] for t in tables]}, want ['040704B0']")
     for table in tables:
         strings = {name: value for name, value, _ in table[2]}
-        for name, value in EXPECTED_STRINGS.items():
+        for name, value in expected_strings.items():
             check(strings.get(name) == value, f"{name} is {strings.get(name)!r}, want {value!r}")
-        for name in sorted(set(strings) - set(EXPECTED_STRINGS)):
+        for name in sorted(set(strings) - set(expected_strings)):
             failures.append(f"unexpected string {name} = {strings[name]!r}")
 
     variables = blocks.get("VarFileInfo", ("", b"", []))[2]
@@ -149,6 +151,7 @@ def main():
     parser.add_argument("--cpp", required=True)
     parser.add_argument("--rc", required=True)
     parser.add_argument("--work-dir", required=True)
+    parser.add_argument("--version", required=True, help="the project's version")
     args = parser.parse_args()
 
     res = pathlib.Path(args.work_dir) / "taxelwert-version.res"
@@ -171,7 +174,7 @@ def main():
         _, name, language, payload = versions[0]
         check(name == 1, f"version resource name {name!r}, want 1")
         check(language == GERMAN_GERMANY, f"version resource language {language:#06x}")
-        check_version(payload)
+        check_version(payload, args.version)
     check_icons(entries)
     manifests = [e for e in entries if e[0] == RT_MANIFEST]
     if check(len(manifests) == 1, f"{len(manifests)} manifests, want 1"):

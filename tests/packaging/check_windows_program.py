@@ -31,6 +31,7 @@ WINDOWS_DLLS = {
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--objdump", required=True)
+    parser.add_argument("--version", required=True, help="the project's version")
     parser.add_argument("program")
     args = parser.parse_args()
 
@@ -61,7 +62,7 @@ def main():
 
     data = open(args.program, "rb").read()
     for key, value in [("OriginalFilename", "Taxelwert.exe"), ("ProductName", "Taxelwert"),
-                       ("FileVersion", "1.00"), ("FileDescription", "Taxelwert-Kalkulator"),
+                       ("FileVersion", args.version), ("FileDescription", "Taxelwert-Kalkulator"),
                        ("CompanyName", "taxelwert.example"),
                        ("LegalCopyright", "taxelwert.example")]:
         # A key, its terminating NUL and up to one NUL of padding, then the value.

@@ -12,12 +12,13 @@
 #  6. a setup into a folder with blanks and an umlaut, and a second one without /D, give one
 #     copy in that folder and one entry, which the uninstaller removes;
 #  7. the uninstaller started from its folder as a double click does removes all as well.
-# Usage: windows_setup.sh Taxelwert-setup.exe Taxelwert.exe windows_helfer.exe WORKDIR
+# Usage: windows_setup.sh Taxelwert-setup.exe Taxelwert.exe windows_helfer.exe WORKDIR VERSION
 # (needs DISPLAY, xdotool)
 set -euo pipefail
 setup=$1
 exe=$2
 helfer=$3
+version=$5
 : "${DISPLAY:?needs an X display: run under xvfb-run}"
 source "$(dirname "$0")/../../tools/lib.sh"
 export LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8
@@ -91,7 +92,7 @@ vorher=$(cd "$WINEPREFIX" && find . -path ./drive_c/windows -prune -o -print | s
 erwarte 0 "the setup" /zeile "\"$(winepath -w "$setup")\" /S"
 wineserver -w
 installiert 'C:\Program Files\Taxelwert'
-[ "$(wert DisplayVersion)" = "1.00" ] || fail "DisplayVersion is '$(wert DisplayVersion)'"
+[ "$(wert DisplayVersion)" = "$version" ] || fail "DisplayVersion is '$(wert DisplayVersion)'"
 echo "windows_setup: installed, registered as '$(wert DisplayName)' $(wert DisplayVersion)"
 
 # 2. Taxelwert started from its folder; the main window closed, its Info window left open.
@@ -134,7 +135,7 @@ trap - EXIT
 erwarte 0 "the update" /zeile "\"$(winepath -w "$setup")\" /S"
 wineserver -w
 installiert 'C:\Program Files\Taxelwert'
-[ "$(wert DisplayVersion)" = "1.00" ] || fail "the update left DisplayVersion '$(wert DisplayVersion)'"
+[ "$(wert DisplayVersion)" = "$version" ] || fail "the update left DisplayVersion '$(wert DisplayVersion)'"
 echo "windows_setup: updated once Taxelwert had ended"
 
 # 4. A file held open by another program cannot be removed: nothing is.
