@@ -1,11 +1,29 @@
 #!/usr/bin/env bash
-# Installs the Debian packages of tools/debian-packages.txt that are missing (through sudo when
-# not root) and makes sure the German UTF-8 locale the UI tests pin exists.
+# Installs the Debian packages of the groups of tools/debian-packages.txt named as arguments that
+# are missing (through sudo when not root), and when the German locale's package is among them,
+# makes sure the German UTF-8 locale that the tests pin exists. Without arguments: every group.
+# Usage: tools/install-deps.sh [GROUP...]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib.sh"
+liste=$here/debian-packages.txt
 
-mapfile -t wanted < <(sed -e 's/#.*//' -e 's/[[:space:]]//g' "$here/debian-packages.txt" | grep -v '^$')
+mapfile -t gruppen < <(sed -n 's/^\[\([a-z]*\)\][[:space:]]*$/\1/p' "$liste")
+[ $# -gt 0 ] || set -- "${gruppen[@]}"
+for g in "$@"; do
+    case " ${gruppen[*]} " in
+    *" $g "*) ;;
+    *)
+        echo "install-deps: no group '$g' in $liste (groups: ${gruppen[*]})" >&2
+        exit 2
+        ;;
+    esac
+done
+
+mapfile -t wanted < <(awk -v gruppen=" $* " '
+    /^\[/ { gruppe = substr($1, 2, length($1) - 2); next }
+    { sub(/#.*/, ""); gsub(/[[:space:]]/, "") }
+    $0 != "" && index(gruppen, " " gruppe " ") && !gesehen[$0]++' "$liste")
 missing=()
 for p in "${wanted[@]}"; do
     status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
@@ -17,8 +35,12 @@ if [ ${#missing[@]} -gt 0 ]; then
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
 fi
 
-if ! locale -a 2>/dev/null | grep -qix 'de_DE.utf8'; then
-    $sudo sed -i 's/^# *de_DE.UTF-8 UTF-8/de_DE.UTF-8 UTF-8/' /etc/locale.gen
-    grep -q '^de_DE.UTF-8 UTF-8' /etc/locale.gen || echo 'de_DE.UTF-8 UTF-8' | $sudo tee -a /etc/locale.gen >/dev/null
-    $sudo locale-gen
-fi
+case " ${wanted[*]} " in
+*" locales "*)
+    if ! locale -a 2>/dev/null | grep -qix 'de_DE.utf8'; then
+        $sudo sed -i 's/^# *de_DE.UTF-8 UTF-8/de_DE.UTF-8 UTF-8/' /etc/locale.gen
+        grep -q '^de_DE.UTF-8 UTF-8' /etc/locale.gen || echo 'de_DE.UTF-8 UTF-8' | $sudo tee -a /etc/locale.gen >/dev/null
+        $sudo locale-gen
+    fi
+    ;;
+esac

@@ -58,7 +58,7 @@ echo "release-check: both builds give the same bytes:"
 cat "$a/build/release/SHA256SUMS"
 
 release=$a/build/release
-version=$(sed -n 's/^project(Taxelwert VERSION \([^ ]*\) .*/\1/p' CMakeLists.txt)
+version=$(<"$release/linux/VERSION")
 lintian --display-info --fail-on error,warning "$release/taxelwert_${version}_amd64.deb" ||
     fail "lintian reports errors or warnings on the released package"
 # The setup test drives registry commands and the program's windows through a small Windows

@@ -9,18 +9,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/lib.sh
-tools/install-deps.sh
-
-version=$(sed -n 's/^project(Taxelwert VERSION \([^ ]*\) .*/\1/p' CMakeLists.txt)
-# What a release holds: the workflow preset that builds an artefact, and where its build leaves
-# it below build/release/. One line per artefact; each preset runs once, in the order of the list.
-artefakte=(
-    "release-linux    linux/taxelwert_${version}_amd64.deb"
-    "release-windows  windows/Taxelwert.exe"
-    "release-windows  windows/Taxelwert-${version}-win64.zip"
-    "release-windows  windows/Taxelwert-${version}-setup.exe"
-    "release-web      web/Taxelwert-${version}-web.zip"
-)
+tools/install-deps.sh programm paket web windows
 
 if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
     if [ "$(git rev-parse --show-toplevel 2>/dev/null)" -ef . ]; then
@@ -38,6 +27,19 @@ qt_fuer_windows
 web_werkzeuge
 
 rm -rf build/release
+# The version is CMake's project version, as the configured build states it.
+cmake --preset release-linux >/dev/null
+version=$(<build/release/linux/VERSION)
+# What a release holds: the workflow preset that builds an artefact, and where its build leaves
+# it below build/release/. One line per artefact; each preset runs once, in the order of the list.
+artefakte=(
+    "release-linux    linux/taxelwert_${version}_amd64.deb"
+    "release-windows  windows/Taxelwert.exe"
+    "release-windows  windows/Taxelwert-${version}-win64.zip"
+    "release-windows  windows/Taxelwert-${version}-setup.exe"
+    "release-web      web/Taxelwert-${version}-web.zip"
+)
+
 gebaut=" "
 for zeile in "${artefakte[@]}"; do
     read -r preset _ <<<"$zeile"

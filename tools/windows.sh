@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/lib.sh
-tools/install-deps.sh
+tools/install-deps.sh programm windows
 jobs=$(nproc)
 
 qt_fuer_windows

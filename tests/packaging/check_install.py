@@ -108,8 +108,8 @@ def check_tree(prefix, args):
         check(root.findtext("id") == app_id, f"metainfo id {root.findtext('id')!r}")
         check(root.findtext("launchable") == f"{app_id}.desktop",
               "metainfo does not launch the installed desktop entry")
-        check(root.find("releases/release[@version='1.00']") is not None,
-              "metainfo has no release 1.00")
+        check(root.find(f"releases/release[@version='{args.version}']") is not None,
+              f"metainfo has no release {args.version}")
 
     hicolor = prefix / "share" / "icons" / "hicolor"
     for size in PNG_SIZES:
@@ -140,7 +140,8 @@ def check_tree(prefix, args):
             check(header[8] == 2, f"{path} is not compressed at the highest level")
     if changelog.is_file():
         first = gzip.decompress(changelog.read_bytes()).decode("utf-8").splitlines()[0]
-        check(first.startswith("taxelwert (1.00) "), f"changelog starts with {first!r}")
+        check(first.startswith(f"taxelwert ({args.version}) "),
+              f"changelog starts with {first!r}")
     if manpage.is_file():
         check_manpage(manpage, args)
 
@@ -162,6 +163,7 @@ def main():
     parser.add_argument("--appstreamcli", required=True)
     parser.add_argument("--man", required=True)
     parser.add_argument("--lexgrog", required=True)
+    parser.add_argument("--version", required=True, help="the project's version")
     args = parser.parse_args()
 
     with tempfile.TemporaryDirectory(prefix="taxelwert-install-") as temp:
