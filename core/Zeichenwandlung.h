@@ -2,14 +2,14 @@
 // Where the standard library has the floating-point overloads (__cpp_lib_to_chars), these are
 // they. Emscripten's libc++ has none, and there fast_float reads decimals, fmt writes them and
 // strtod reads the hexadecimal whole numbers; both are correctly rounded, so every text and
-// number comes out as with the standard library. TAXELWERT_ZEICHEN_ERSATZ forces the stand-in
+// number comes out as with the standard library. TAXELWERT_NUMBER_FALLBACK forces the stand-in
 // on any compiler, so the native test suite checks it against the standard library.
 #pragma once
 
 #include <charconv>
 #include <version>
 
-#if defined(__cpp_lib_to_chars) && !defined(TAXELWERT_ZEICHEN_ERSATZ)
+#if defined(__cpp_lib_to_chars) && !defined(TAXELWERT_NUMBER_FALLBACK)
 
 namespace taxelwert::zeichen {
 

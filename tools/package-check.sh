@@ -2,8 +2,8 @@
 # Builds the Debian package, checks it with lintian, installs it with apt-get, starts the
 # installed program, checks the desktop files, then purges the package and checks that none of
 # its files is left.
-# Usage: tools/package-check.sh [build-dir]   (without one, the workflow preset `paket` builds
-# the package in build/programm; a build directory given is reused as it is). Needs root or sudo.
+# Usage: tools/package-check.sh [build-dir]   (without one, the workflow preset `package` builds
+# the package in build/program; a build directory given is reused as it is). Needs root or sudo.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-}
@@ -26,9 +26,9 @@ if installed; then
 fi
 
 if [ -z "$build" ]; then
-    build=build/programm
+    build=build/program
     rm -f "$build"/taxelwert_*.deb
-    CMAKE_BUILD_PARALLEL_LEVEL=$(nproc) cmake --workflow --preset paket
+    CMAKE_BUILD_PARALLEL_LEVEL=$(nproc) cmake --workflow --preset package
 else
     rm -f "$build"/taxelwert_*.deb
     cmake --build "$build" -j "$(nproc)"

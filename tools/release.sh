@@ -9,7 +9,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/lib.sh
-tools/install-deps.sh programm paket web windows
+tools/install-deps.sh program package web windows
 
 if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
     if [ "$(git rev-parse --show-toplevel 2>/dev/null)" -ef . ]; then

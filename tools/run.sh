@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Installs what is missing of what the program needs (the package group `programm`), builds the
-# program alone (preset `programm`: no tests, no benchmarks) and starts it.
+# Installs what is missing of what the program needs (the package group `program`), builds the
+# program alone (preset `program`: no tests, no benchmarks) and starts it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-tools/install-deps.sh programm
-cmake --preset programm
-cmake --build --preset programm -j "$(nproc)" --target taxelwert
-exec build/programm/ui/taxelwert
+tools/install-deps.sh program
+cmake --preset program
+cmake --build --preset program -j "$(nproc)" --target taxelwert
+exec build/program/ui/taxelwert

@@ -3,7 +3,7 @@
 # stage installs the package groups of tools/debian-packages.txt it needs before it runs:
 #   format   clang-format --dry-run --Werror over every tracked C++ file, first, to fail in seconds
 #   suite    the release suite (core, window, monkey, packaging checks), warnings as errors
-#   paket    the Debian package: lintian, installed, started and purged (tools/package-check.sh)
+#   package  the Debian package: lintian, installed, started and purged (tools/package-check.sh)
 #   web      the browser page's tests: the core in WebAssembly under node, native against
 #            WebAssembly, the page in the browsers (tools/web.sh --test)
 #   asan     the release suite again under AddressSanitizer + UndefinedBehaviorSanitizer
@@ -21,13 +21,13 @@ cd "$(dirname "$0")/.."
 # A stage, then the package groups it needs.
 stufen=(
     "format   format"
-    "suite    programm suite"
-    "paket    programm paket"
-    "web      programm suite web"
-    "asan     programm suite"
-    "fuzz     programm fuzz"
-    "windows  programm windows"
-    "release  programm paket web windows release"
+    "suite    program suite"
+    "package  program package"
+    "web      program suite web"
+    "asan     program suite"
+    "fuzz     program fuzz"
+    "windows  program windows"
+    "release  program package web windows release"
 )
 namen=()
 for zeile in "${stufen[@]}"; do

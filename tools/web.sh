@@ -21,11 +21,11 @@ cmake --preset web >/dev/null
 jobs=$(nproc)
 case "$art" in
 "")
-    cmake --build --preset web -j "$jobs" --target taxelwert_seite
+    cmake --build --preset web -j "$jobs" --target taxelwert_web
     echo "build/web/site"
     ;;
 --serve)
-    cmake --build --preset web -j "$jobs" --target taxelwert_seite
+    cmake --build --preset web -j "$jobs" --target taxelwert_web
     exec node web/test/server.mjs build/web/site "${2:-8080}" 127.0.0.1
     ;;
 --test)
@@ -51,7 +51,7 @@ case "$art" in
     (cd web/test && TAXELWERT_SITE="$PWD/../../build/web/site" npm test)
     ;;
 --figures)
-    cmake --build --preset web -j "$jobs" --target taxelwert_seite
+    cmake --build --preset web -j "$jobs" --target taxelwert_web
     (cd web/test && CHROME_PATH=/usr/bin/chromium node kennzahlen.mjs "$PWD/../../build/web/site" "$PWD/../../docs/web.png")
     (cd web/test && node fotos.mjs "$PWD/../../build/web/site" "$PWD/../../build/web/fotos")
     ;;

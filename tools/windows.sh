@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/lib.sh
-tools/install-deps.sh programm windows
+tools/install-deps.sh program windows
 jobs=$(nproc)
 
 qt_fuer_windows
