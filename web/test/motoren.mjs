@@ -5,6 +5,8 @@
 //
 //   const motor = await starteMotor('webkit', { sprache: 'de-DE', dunkel: false });
 //   const seite = await motor.oeffne(url, { breite: 360 });  // a fresh profile: no cache, no worker
+//   // laden: 'dom' returns once the document is parsed, not waiting for the load event (which
+//   // the page's preloads hold back while their files are held back).
 //   await seite.waehle('Kfaktor', 'Karpfen'); await seite.tippe('Länge02', '50');
 //   await seite.klicke('Go02'); await seite.werte(() => document.title);
 //   await seite.schliesse(); await motor.schliesse();
@@ -40,7 +42,7 @@ async function warteAufWert(frage, { zeit = 10000, beschreibung = 'condition' } 
 
 // --- Chromium and Firefox: puppeteer-core ----------------------------------------------------
 
-function puppeteerSeite(seite, kontext) {
+function puppeteerSeite(seite, kontext, laden) {
   const fehler = [];
   seite.on('pageerror', (e) => fehler.push(e.message));
   seite.on('console', (m) => {
@@ -50,7 +52,7 @@ function puppeteerSeite(seite, kontext) {
     fehler,
     roh: seite,
     async gehe(url) {
-      await seite.goto(url, { waitUntil: 'load' });
+      await seite.goto(url, { waitUntil: laden === 'dom' ? 'domcontentloaded' : 'load' });
     },
     werte: (f, ...args) => seite.evaluate(f, ...args),
     warteAuf: (f, ...args) =>
@@ -72,14 +74,14 @@ function puppeteerSeite(seite, kontext) {
 async function starteChromium({ sprache, dunkel }) {
   const browser = await starteBrowser({ sprache });
   return {
-    async oeffne(url, { breite = 360 } = {}) {
+    async oeffne(url, { breite = 360, laden = 'load' } = {}) {
       const kontext = await browser.createBrowserContext();
       const seite = await kontext.newPage();
       const telefon = breite < 600;
       await seite.setViewport({ width: breite, height: Hoehe, isMobile: telefon, hasTouch: telefon });
       const schema = dunkel ? 'dark' : 'light';
       await seite.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: schema }]);
-      const s = puppeteerSeite(seite, kontext);
+      const s = puppeteerSeite(seite, kontext, laden);
       if (url) await s.gehe(url);
       return s;
     },
@@ -99,11 +101,11 @@ async function starteFirefox({ sprache, dunkel }) {
     },
   });
   return {
-    async oeffne(url, { breite = 360 } = {}) {
+    async oeffne(url, { breite = 360, laden = 'load' } = {}) {
       const kontext = await browser.createBrowserContext();
       const seite = await kontext.newPage();
       await seite.setViewport({ width: breite, height: Hoehe });
-      const s = puppeteerSeite(seite, kontext);
+      const s = puppeteerSeite(seite, kontext, laden);
       if (url) await s.gehe(url);
       return s;
     },
@@ -191,11 +193,14 @@ async function starteWebKit({ sprache, dunkel }) {
   // Full screen: without it MiniBrowser's window keeps its tool bar and will not go below
   // 447 px; in it, the page's viewport is the window set below.
   const argumente = ['--automation', '--full-screen', ...(dunkel ? ['--dark-mode'] : [])];
-  const faehigkeiten = {
+  const faehigkeiten = (laden) => ({
     capabilities: {
-      alwaysMatch: { 'webkitgtk:browserOptions': { binary: MiniBrowser, args: argumente } },
+      alwaysMatch: {
+        'webkitgtk:browserOptions': { binary: MiniBrowser, args: argumente },
+        pageLoadStrategy: laden === 'dom' ? 'eager' : 'normal',
+      },
     },
-  };
+  });
 
   async function starteTreiber() {
     const x = await starteXvfb();
@@ -231,10 +236,10 @@ async function starteWebKit({ sprache, dunkel }) {
   // Now and then, on a busy machine, a new MiniBrowser never reports to its driver and the new
   // session waits for ever: that is the test machinery failing, not the page, so the driver
   // starts afresh and is asked again.
-  async function neueSitzung() {
+  async function neueSitzung(laden) {
     for (let versuch = 1; ; versuch++) {
       try {
-        const { sessionId } = await anfrage(treiber.basis, 'POST', '/session', faehigkeiten, 30000);
+        const { sessionId } = await anfrage(treiber.basis, 'POST', '/session', faehigkeiten(laden), 30000);
         return { basis: treiber.basis, sessionId };
       } catch (e) {
         if (versuch === 3) throw e;
@@ -246,8 +251,8 @@ async function starteWebKit({ sprache, dunkel }) {
   }
 
   return {
-    async oeffne(url, { breite = 360 } = {}) {
-      const { basis, sessionId } = await neueSitzung();
+    async oeffne(url, { breite = 360, laden = 'load' } = {}) {
+      const { basis, sessionId } = await neueSitzung(laden);
       const sitzung = (methode, pfad, daten) =>
         anfrage(basis, methode, `/session/${sessionId}${pfad}`, daten);
       await sitzung('POST', '/window/rect', { width: breite, height: Hoehe });
