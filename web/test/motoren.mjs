@@ -314,7 +314,11 @@ async function starteWebKit({ sprache, dunkel }) {
         // The whole page: the window grows to the page's height for the picture.
         async foto(datei) {
           const hoehe = await werte(() => document.documentElement.scrollHeight);
-          await sitzung('POST', '/window/rect', { width: breite, height: Math.max(hoehe, Hoehe) });
+          const groesse = Math.max(hoehe, Hoehe);
+          await sitzung('POST', '/window/rect', { width: breite, height: groesse });
+          // The picture is the last frame drawn: one at the new size, with the page as it is now.
+          await warteAufWert(() => werte((h) => innerHeight >= h, groesse), { beschreibung: 'the window' });
+          await werte(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
           const png = await sitzung('GET', '/screenshot');
           await sitzung('POST', '/window/rect', { width: breite, height: Hoehe });
           await fs.writeFile(datei, Buffer.from(png, 'base64'));
