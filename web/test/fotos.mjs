@@ -1,8 +1,8 @@
 // Pictures of the page at phone width (360 CSS px) in each engine, light and dark, to look at:
 // every text must fit. Three states each: before the core is ready (its .wasm held back by the
 // server; a length typed and Go pressed, so the page says that it is still loading), after the
-// first results (Karpfen; row 1 with its band sentence, row 2), and with the core failing (its
-// .wasm request dropped after a length was typed).
+// first results (Karpfen; row 1 with its band sentence, row 2), and with the core failing (the
+// server drops every .wasm request; a length typed).
 // Usage: node fotos.mjs <site folder> <picture folder> [engine,...]
 import fs from 'node:fs';
 import path from 'node:path';
@@ -24,7 +24,7 @@ const Gezeichnet = () =>
 const Zustaende = [
   {
     name: 'laedt',
-    laden: 'dom',
+    kern: 'gehalten',
     async schritte(seite) {
       await seite.warteAuf(Gezeichnet);
       await seite.tippe('Länge02', '50');
@@ -46,12 +46,10 @@ const Zustaende = [
   },
   {
     name: 'gescheitert',
-    laden: 'dom',
-    async schritte(seite, kern) {
-      await seite.warteAuf(Gezeichnet);
-      await seite.tippe('Länge01', '50');
-      kern.abbrechen();
+    kern: 'fehlt',
+    async schritte(seite) {
       await seite.warteAuf(() => document.documentElement.dataset.gescheitert !== undefined);
+      await seite.tippe('Länge01', '50');
     },
   },
 ];
@@ -64,11 +62,13 @@ try {
       const motor = await starteMotor(name, { dunkel });
       try {
         for (const zustand of Zustaende) {
-          // The server holds the .wasm back before the page asks for it.
-          const kern = zustand.laden === 'dom' ? server.halteZurueck('.wasm') : null;
-          const seite = await motor.oeffne(adresse, { breite: 360, laden: zustand.laden });
+          // The server holds the .wasm back (or drops it) before the page asks for it.
+          const kern = zustand.kern ? server.halteZurueck('.wasm') : null;
+          if (zustand.kern === 'fehlt') kern.abbrechen();
+          const laden = zustand.kern === 'gehalten' ? 'dom' : 'load';
+          const seite = await motor.oeffne(adresse, { breite: 360, laden });
           try {
-            await zustand.schritte(seite, kern);
+            await zustand.schritte(seite);
             await seite.werte(() => document.activeElement.blur());
             const datei = path.join(ordner, `${name}-360-${dunkel ? 'dunkel' : 'hell'}-${zustand.name}.png`);
             await seite.foto(datei);
