@@ -17,6 +17,7 @@ fs.mkdirSync(ordner, { recursive: true });
 
 // The form as served, its pictures and faces in place.
 const Gezeichnet = () =>
+  document.getElementById('Go02') !== null &&
   document.readyState !== 'loading' &&
   [...document.images].every((bild) => bild.complete) &&
   document.fonts.status === 'loaded';

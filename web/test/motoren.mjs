@@ -5,8 +5,9 @@
 //
 //   const motor = await starteMotor('webkit', { sprache: 'de-DE', dunkel: false });
 //   const seite = await motor.oeffne(url, { breite: 360 });  // a fresh profile: no cache, no worker
-//   // laden: 'dom' returns once the document is parsed, not waiting for the load event (which
-//   // the page's preloads hold back while their files are held back).
+//   // laden: 'dom' does not wait for the load event (which the page's preloads hold up while
+//   // their files are held back): the page is then found by waiting for it (WebKit may still
+//   // show the blank page before it).
 //   await seite.waehle('Kfaktor', 'Karpfen'); await seite.tippe('Länge02', '50');
 //   await seite.klicke('Go02'); await seite.werte(() => document.title);
 //   await seite.schliesse(); await motor.schliesse();
@@ -197,7 +198,8 @@ async function starteWebKit({ sprache, dunkel }) {
     capabilities: {
       alwaysMatch: {
         'webkitgtk:browserOptions': { binary: MiniBrowser, args: argumente },
-        pageLoadStrategy: laden === 'dom' ? 'eager' : 'normal',
+        // 'eager' still waits now and then for the load event that a held-back file holds up.
+        pageLoadStrategy: laden === 'dom' ? 'none' : 'normal',
       },
     },
   });
