@@ -5,6 +5,9 @@
 //
 //   const motor = await starteMotor('webkit', { sprache: 'de-DE', dunkel: false });
 //   const seite = await motor.oeffne(url, { breite: 360 });  // a fresh profile: no cache, no worker
+//   // laden: 'dom' does not wait for the load event (which the page's preloads hold up while
+//   // their files are held back): the page is then found by waiting for it (WebKit may still
+//   // show the blank page before it).
 //   await seite.waehle('Kfaktor', 'Karpfen'); await seite.tippe('Länge02', '50');
 //   await seite.klicke('Go02'); await seite.werte(() => document.title);
 //   await seite.schliesse(); await motor.schliesse();
@@ -40,7 +43,7 @@ async function warteAufWert(frage, { zeit = 10000, beschreibung = 'condition' } 
 
 // --- Chromium and Firefox: puppeteer-core ----------------------------------------------------
 
-function puppeteerSeite(seite, kontext) {
+function puppeteerSeite(seite, kontext, laden) {
   const fehler = [];
   seite.on('pageerror', (e) => fehler.push(e.message));
   seite.on('console', (m) => {
@@ -50,7 +53,7 @@ function puppeteerSeite(seite, kontext) {
     fehler,
     roh: seite,
     async gehe(url) {
-      await seite.goto(url, { waitUntil: 'load' });
+      await seite.goto(url, { waitUntil: laden === 'dom' ? 'domcontentloaded' : 'load' });
     },
     werte: (f, ...args) => seite.evaluate(f, ...args),
     warteAuf: (f, ...args) =>
@@ -72,14 +75,14 @@ function puppeteerSeite(seite, kontext) {
 async function starteChromium({ sprache, dunkel }) {
   const browser = await starteBrowser({ sprache });
   return {
-    async oeffne(url, { breite = 360 } = {}) {
+    async oeffne(url, { breite = 360, laden = 'load' } = {}) {
       const kontext = await browser.createBrowserContext();
       const seite = await kontext.newPage();
       const telefon = breite < 600;
       await seite.setViewport({ width: breite, height: Hoehe, isMobile: telefon, hasTouch: telefon });
       const schema = dunkel ? 'dark' : 'light';
       await seite.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: schema }]);
-      const s = puppeteerSeite(seite, kontext);
+      const s = puppeteerSeite(seite, kontext, laden);
       if (url) await s.gehe(url);
       return s;
     },
@@ -99,11 +102,11 @@ async function starteFirefox({ sprache, dunkel }) {
     },
   });
   return {
-    async oeffne(url, { breite = 360 } = {}) {
+    async oeffne(url, { breite = 360, laden = 'load' } = {}) {
       const kontext = await browser.createBrowserContext();
       const seite = await kontext.newPage();
       await seite.setViewport({ width: breite, height: Hoehe });
-      const s = puppeteerSeite(seite, kontext);
+      const s = puppeteerSeite(seite, kontext, laden);
       if (url) await s.gehe(url);
       return s;
     },
@@ -191,11 +194,15 @@ async function starteWebKit({ sprache, dunkel }) {
   // Full screen: without it MiniBrowser's window keeps its tool bar and will not go below
   // 447 px; in it, the page's viewport is the window set below.
   const argumente = ['--automation', '--full-screen', ...(dunkel ? ['--dark-mode'] : [])];
-  const faehigkeiten = {
+  const faehigkeiten = (laden) => ({
     capabilities: {
-      alwaysMatch: { 'webkitgtk:browserOptions': { binary: MiniBrowser, args: argumente } },
+      alwaysMatch: {
+        'webkitgtk:browserOptions': { binary: MiniBrowser, args: argumente },
+        // 'eager' still waits now and then for the load event that a held-back file holds up.
+        pageLoadStrategy: laden === 'dom' ? 'none' : 'normal',
+      },
     },
-  };
+  });
 
   async function starteTreiber() {
     const x = await starteXvfb();
@@ -231,10 +238,10 @@ async function starteWebKit({ sprache, dunkel }) {
   // Now and then, on a busy machine, a new MiniBrowser never reports to its driver and the new
   // session waits for ever: that is the test machinery failing, not the page, so the driver
   // starts afresh and is asked again.
-  async function neueSitzung() {
+  async function neueSitzung(laden) {
     for (let versuch = 1; ; versuch++) {
       try {
-        const { sessionId } = await anfrage(treiber.basis, 'POST', '/session', faehigkeiten, 30000);
+        const { sessionId } = await anfrage(treiber.basis, 'POST', '/session', faehigkeiten(laden), 30000);
         return { basis: treiber.basis, sessionId };
       } catch (e) {
         if (versuch === 3) throw e;
@@ -246,8 +253,8 @@ async function starteWebKit({ sprache, dunkel }) {
   }
 
   return {
-    async oeffne(url, { breite = 360 } = {}) {
-      const { basis, sessionId } = await neueSitzung();
+    async oeffne(url, { breite = 360, laden = 'load' } = {}) {
+      const { basis, sessionId } = await neueSitzung(laden);
       const sitzung = (methode, pfad, daten) =>
         anfrage(basis, methode, `/session/${sessionId}${pfad}`, daten);
       await sitzung('POST', '/window/rect', { width: breite, height: Hoehe });
@@ -309,7 +316,11 @@ async function starteWebKit({ sprache, dunkel }) {
         // The whole page: the window grows to the page's height for the picture.
         async foto(datei) {
           const hoehe = await werte(() => document.documentElement.scrollHeight);
-          await sitzung('POST', '/window/rect', { width: breite, height: Math.max(hoehe, Hoehe) });
+          const groesse = Math.max(hoehe, Hoehe);
+          await sitzung('POST', '/window/rect', { width: breite, height: groesse });
+          // The picture is the last frame drawn: one at the new size, with the page as it is now.
+          await warteAufWert(() => werte((h) => innerHeight >= h, groesse), { beschreibung: 'the window' });
+          await werte(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
           const png = await sitzung('GET', '/screenshot');
           await sitzung('POST', '/window/rect', { width: breite, height: Hoehe });
           await fs.writeFile(datei, Buffer.from(png, 'base64'));

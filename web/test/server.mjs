@@ -23,10 +23,16 @@ export const Sicherheitskopf =
 
 // ordner may be a function, so a test can put a new version of the site in place. The server's
 // list "gesendet" holds every answer: path, status and bytes sent, headers included.
+// server.halteZurueck(endung) holds back every request for a path with that ending until the
+// handle it returns says freigeben() (answer them) or abbrechen() (drop the connection, as a
+// lost signal does); the decision holds for later requests too, until the next call
+// (halteZurueck(null) ends it). So any engine shows the page before its core is ready, or with
+// a core that never arrives: WebKit's WebDriver has no request interception.
 export function starte(ordner, port = 0, host = '127.0.0.1') {
   const wurzel = typeof ordner === 'function' ? ordner : () => ordner;
   const gesendet = [];
   const bytesBisher = new WeakMap();
+  let halter = null;
   const server = http.createServer(async (anfrage, antwort) => {
     // A kept-alive connection carries several answers: each one's share is what the socket
     // wrote since the one before.
@@ -37,6 +43,10 @@ export function starte(ordner, port = 0, host = '127.0.0.1') {
       gesendet.push({ pfad: anfrage.url, status: antwort.statusCode, bytes: socket.bytesWritten - bisher });
     });
     const pfad = decodeURIComponent(new URL(anfrage.url, 'http://x').pathname);
+    if (halter && pfad.endsWith(halter.endung) && !(await halter.weiter())) {
+      anfrage.socket.destroy();
+      return;
+    }
     const name = pfad.endsWith('/') ? `${pfad}index.html` : pfad;
     const datei = path.join(wurzel(), path.normalize(name).replace(/^(\.\.[/\\])+/, ''));
     let inhalt;
@@ -71,6 +81,19 @@ export function starte(ordner, port = 0, host = '127.0.0.1') {
     antwort.writeHead(200, kopf).end(anfrage.method === 'HEAD' ? undefined : inhalt);
   });
   server.gesendet = gesendet;
+  server.halteZurueck = (endung) => {
+    const wartende = [];
+    let antwort = null;
+    halter = endung && {
+      endung,
+      weiter: () => (antwort === null ? new Promise((r) => wartende.push(r)) : antwort),
+    };
+    const entscheide = (wie) => {
+      antwort = wie;
+      for (const r of wartende.splice(0)) r(wie);
+    };
+    return { freigeben: () => entscheide(true), abbrechen: () => entscheide(false) };
+  };
   return new Promise((fertig) => {
     server.listen(port, host, () => fertig(server));
   });
