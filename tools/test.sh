@@ -58,7 +58,7 @@ stufe_format() {
 stufe_suite() {
     CTEST_PARALLEL_LEVEL=$jobs cmake --workflow --preset default
 }
-stufe_paket() {
+stufe_package() {
     # The suite's build holds the program already; alone, the stage builds the package's own.
     if [ -n "${gelaufen[suite]:-}" ]; then
         tools/package-check.sh build/default
