@@ -73,8 +73,8 @@ woertlich() {
 # fixed order. Left out are only the two files that mark this cache, .fertig and the list itself.
 summen_schreiben() {
     (cd "$prefix" && find . \( -type f -o -type l \) ! -path ./.fertig ! -path './.sha256*' -printf '%P\0' |
-        LC_ALL=C sort -z | xargs -0 sha256sum) >"$summen.neu"
-    mv "$summen.neu" "$summen"
+        LC_ALL=C sort -z | xargs -0 sha256sum) >"$summen.$$"
+    mv "$summen.$$" "$summen"
 }
 
 # Compares the sums with the expected list; fails naming every file that differs.
