@@ -109,11 +109,10 @@ pruefen() {
 }
 
 if [ -f "$prefix/.fertig" ]; then
-    # A cache filled before the list was kept gets the rewrite and its list now, once.
-    if [ ! -f "$summen" ]; then
-        fest_machen
-        summen_schreiben
-    fi
+    # A cache filled before the list was kept gets the rewrite now, once. The files are summed
+    # again on every use (a second for the 3,000 files), so a cache changed since is found too.
+    [ -f "$summen" ] || fest_machen
+    summen_schreiben
     pruefen
     echo "$prefix" >&3
     exit 0
