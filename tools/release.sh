@@ -71,7 +71,7 @@ pakete=(
     cmake ninja-build gzip zlib1g libarchive13
 )
 # The zips are written by the Python that CMake found, which need not be Debian's.
-python=$(sed -n 's/^Python3_EXECUTABLE:[A-Z]*=//p' build/release/windows/CMakeCache.txt)
+python=$(sed -n 's/^_\{0,1\}Python3_EXECUTABLE:[A-Z]*=//p' build/release/windows/CMakeCache.txt | head -n 1)
 qt_liste=$(sha256sum <"$TAXELWERT_QT_WINDOWS/.sha256" | cut -c1-64)
 {
     echo "Taxelwert $version, built by tools/release.sh on Debian $(dpkg --print-architecture)"
