@@ -72,7 +72,8 @@ woertlich() {
 # The sums of the installed files, in sha256sum's format with paths relative to the prefix, in a
 # fixed order. Left out are only the two files that mark this cache, .fertig and the list itself.
 summen_schreiben() {
-    (cd "$prefix" && find . \( -type f -o -type l \) ! -path ./.fertig ! -path './.sha256*' -printf '%P\0' |
+    (cd "$prefix" &&
+        find . \( -type f -o -type l \) ! -path ./.fertig ! -path './.sha256*' -printf '%P\0' |
         LC_ALL=C sort -z | xargs -0 sha256sum) >"$summen.$$"
     mv "$summen.$$" "$summen"
 }
