@@ -43,7 +43,7 @@ key=$( (printf '%s\n' "${configure_options[@]}" "$fixed_prefix" "$fixed_source";
         x86_64-w64-mingw32-ld --version | head -n 1) | sha256sum | cut -c1-12)
 prefix="$cache/qt-$version-mingw-$key"
 work="$cache/work-$version-$key"
-# Beside the Qt, the sums of its files as built here; the expected ones as the repository holds them.
+# Beside the Qt, the sums of its files as built here; the expected ones in the repository.
 summen="$prefix/.sha256"
 soll_name="packaging/windows/qt-$version-$key.sha256"
 soll="$here/$soll_name"
@@ -82,8 +82,8 @@ summen_schreiben() {
 pruefen() {
     if [ ! -f "$soll" ]; then
         echo "cross-qt.sh: NOTE: no list of this Qt's files is checked in ($soll_name), so nothing"
-        echo "  proves that this Qt is the one other builders build. tools/release-check.sh --qt builds"
-        echo "  it twice as two builders and, when both agree, says how to check the list in."
+        echo "  proves that this Qt is the one other builders build. tools/release-check.sh --qt"
+        echo "  builds it twice as two builders and, when both agree, says how to check the list in."
         return 0
     fi
     cmp -s "$soll" "$summen" && return 0

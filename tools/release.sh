@@ -71,7 +71,8 @@ pakete=(
     cmake ninja-build gzip zlib1g libarchive13
 )
 # The zips are written by the Python that CMake found, which need not be Debian's.
-python=$(sed -n 's/^_\{0,1\}Python3_EXECUTABLE:[A-Z]*=//p' build/release/windows/CMakeCache.txt | head -n 1)
+python=$(sed -n 's/^_\{0,1\}Python3_EXECUTABLE:[A-Z]*=//p' build/release/windows/CMakeCache.txt |
+    head -n 1)
 qt_liste=$(sha256sum <"$TAXELWERT_QT_WINDOWS/.sha256" | cut -c1-64)
 {
     echo "Taxelwert $version, built by tools/release.sh on Debian $(dpkg --print-architecture)"
@@ -79,10 +80,13 @@ qt_liste=$(sha256sum <"$TAXELWERT_QT_WINDOWS/.sha256" | cut -c1-64)
         echo "commit $(git rev-parse HEAD)"
     fi
     echo "SOURCE_DATE_EPOCH $SOURCE_DATE_EPOCH"
-    echo "static Qt for Windows $(basename "$TAXELWERT_QT_WINDOWS"), sha256 of its files' list $qt_liste"
-    "$python" -c 'import sys, zlib; print("Python", sys.version.split()[0], "with zlib", zlib.ZLIB_RUNTIME_VERSION)'
+    echo "static Qt for Windows $(basename "$TAXELWERT_QT_WINDOWS")," \
+        "sha256 of its files' list $qt_liste"
+    "$python" -c 'import sys, zlib
+print("Python", sys.version.split()[0], "with zlib", zlib.ZLIB_RUNTIME_VERSION)'
     echo "Debian packages:"
     for paket in "${pakete[@]}"; do
-        echo "$paket $(dpkg-query -W -f='${Version}' "$paket" 2>/dev/null || echo '(not installed)')"
+        stand=$(dpkg-query -W -f='${Version}' "$paket" 2>/dev/null || echo '(not installed)')
+        echo "$paket $stand"
     done | LC_ALL=C sort
 } >build/release/BUILDINFO
