@@ -83,7 +83,7 @@ pruefen() {
     if [ ! -f "$soll" ]; then
         echo "cross-qt.sh: NOTE: no list of this Qt's files is checked in ($soll_name), so nothing"
         echo "  proves that this Qt is the one other builders build. tools/release-check.sh --qt"
-        echo "  builds it twice as two builders and, when both agree, says how to check the list in."
+        echo "  builds it twice as two builders and, if both agree, says how to check in the list."
         return 0
     fi
     cmp -s "$soll" "$summen" && return 0
