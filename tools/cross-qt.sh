@@ -6,8 +6,10 @@
 # the versions of the compiler and binutils, so a changed line or toolchain builds anew and an old
 # build directory never leaks old feature settings into a new one.
 # Where the cache lives leaves no trace in the Qt: it is configured for one fixed prefix and only
-# installed into the cache, and the compilers map the build folder to a fixed name, so every
-# builder's Taxelwert.exe holds the same paths.
+# installed into the cache, the compilers map the build folder to a fixed name, and the text files
+# that name either are rewritten after the install, so every builder's Qt holds the same bytes.
+# That is proved on every build: the SHA-256 sums of the installed files must equal the list
+# checked in for this Qt version and key, packaging/windows/qt-<version>-<key>.sha256.
 set -euo pipefail
 exec 3>&1 1>&2
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -40,13 +42,83 @@ key=$( (printf '%s\n' "${configure_options[@]}" "$fixed_prefix" "$fixed_source";
         x86_64-w64-mingw32-g++-posix --version | head -n 1
         x86_64-w64-mingw32-ld --version | head -n 1) | sha256sum | cut -c1-12)
 prefix="$cache/qt-$version-mingw-$key"
+work="$cache/work-$version-$key"
+# Beside the Qt, the sums of its files as built here; the expected ones in the repository.
+summen="$prefix/.sha256"
+soll_name="packaging/windows/qt-$version-$key.sha256"
+soll="$here/$soll_name"
+
+# Text files written while Qt configures and builds name the source, the build tree and the cache:
+# qmake's .prl and .pri files, its wrapper scripts and target_qt.conf, the chained toolchain in
+# qt.toolchain.cmake, the build internals. Nothing of them goes into a program, but they would
+# make each builder's Qt differ, so they name the fixed places the compilers name instead (the map
+# of -ffile-prefix-map, and the prefix the Qt is configured for). The windows preset uses the Qt
+# through CMake, whose package files find the prefix relative to themselves, and names the
+# chained toolchain where it lies (cmake/windows.cmake); qmake is never used on this Qt.
+fest_machen() {
+    local dateien
+    dateien=$(grep -rlI -F -e "$work" -e "$prefix" "$prefix" || true)
+    [ -n "$dateien" ] || return 0
+    printf '%s\n' "$dateien" | while IFS= read -r datei; do
+        sed -i -e "s|$(woertlich "$work")|$fixed_source|g" \
+            -e "s|$(woertlich "$prefix")|$fixed_prefix|g" "$datei"
+    done
+}
+# A path as a sed pattern that matches only itself.
+woertlich() {
+    printf '%s' "$1" | sed 's/[][\\.*^$|]/\\&/g'
+}
+
+# The sums of the installed files, in sha256sum's format with paths relative to the prefix, in a
+# fixed order. Left out are only the two files that mark this cache, .fertig and the list itself.
+summen_schreiben() {
+    (cd "$prefix" &&
+        find . \( -type f -o -type l \) ! -path ./.fertig ! -path './.sha256*' -printf '%P\0' |
+        LC_ALL=C sort -z | xargs -0 sha256sum) >"$summen.$$"
+    mv "$summen.$$" "$summen"
+}
+
+# Compares the sums with the expected list; fails naming every file that differs.
+pruefen() {
+    if [ ! -f "$soll" ]; then
+        echo "cross-qt.sh: NOTE: no list of this Qt's files is checked in ($soll_name), so nothing"
+        echo "  proves that this Qt is the one other builders build. tools/release-check.sh --qt"
+        echo "  builds it twice as two builders and, if both agree, says how to check in the list."
+        return 0
+    fi
+    cmp -s "$soll" "$summen" && return 0
+    echo "cross-qt.sh: FAIL: the Qt in $prefix is not the one this commit expects ($soll_name)."
+    echo "  Taxelwert.exe linked against it would not have the released bytes. Files that differ:"
+    local liste erste
+    liste=$(awk 'NR == FNR { soll[substr($0, 67)] = $1; next }
+         { ist[substr($0, 67)] = $1 }
+         END {
+             for (f in ist) if ((f in soll) && ist[f] != soll[f]) print "different bytes: " f
+             for (f in soll) if (!(f in ist)) print "missing here:    " f
+             for (f in ist) if (!(f in soll)) print "not expected:    " f
+         }' "$soll" "$summen" | LC_ALL=C sort)
+    printf '%s\n' "$liste" | sed 's/^/    /'
+    erste=$(printf '%s\n' "$liste" | head -n 1 | sed 's/^[^:]*: *//')
+    echo "  Differing package versions are the likely cause: the packages that decide the bytes are"
+    echo "  listed in docs/release.md and, for each release, in its BUILDINFO. To see what differs,"
+    echo "  build the same Qt where the list was made and compare a file with diffoscope, e.g."
+    echo "    diffoscope OTHER-QT/$erste $prefix/$erste"
+    echo "  (tools/release-check.sh --qt builds it twice on this machine and compares the two)."
+    echo "  If the change is intended, check in this list as $soll_name:"
+    echo "    cp $summen $soll_name"
+    exit 1
+}
 
 if [ -f "$prefix/.fertig" ]; then
+    # A cache filled before the list was kept gets the rewrite now, once. The files are summed
+    # again on every use (a second for the 3,000 files), so a cache changed since is found too.
+    [ -f "$summen" ] || fest_machen
+    summen_schreiben
+    pruefen
     echo "$prefix" >&3
     exit 0
 fi
 
-work="$cache/work-$version-$key"
 rm -rf "$work" "$prefix"
 mkdir -p "$work/apt/lists/partial" "$work/apt/cache/archives/partial" "$work/apt/sources"
 
@@ -89,6 +161,9 @@ map="-ffile-prefix-map=$work=$fixed_source"
 cmake --build . --parallel "$jobs"
 cmake --install . --prefix "$prefix"
 cd /
+fest_machen
+summen_schreiben
 rm -rf "$work"
 touch "$prefix/.fertig"
+pruefen
 echo "$prefix" >&3
