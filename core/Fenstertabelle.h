@@ -174,42 +174,58 @@ inline constexpr std::array<std::string_view, 24> Tabfolge = {
 
 namespace fenstertabelle {
 
-constexpr const Steuerelement* Finde(std::span<const Steuerelement> elemente,
-                                     std::string_view name) {
-    for (const Steuerelement& e : elemente) {
-        if (e.name == name) {
-            return &e;
-        }
+// The compile-time checks below ask where a control stands rather than for a pointer to it: with
+// the sanitizers' null checks on, GCC no longer folds a global's address compared with nullptr.
+constexpr std::size_t Stelle(std::span<const Steuerelement> elemente, std::string_view name) {
+    std::size_t i = 0;
+    while (i < elemente.size() && elemente[i].name != name) {
+        ++i;
     }
-    return nullptr;
+    return i;
 }
 
 // The main window's control that shows a member: its text box or "?" label.
-constexpr const Steuerelement* GebundenAn(Textfeld HauptFormZustand::*glied) {
-    for (const Steuerelement& e : HauptFormElemente) {
-        if (e.feld == glied) {
-            return &e;
-        }
+constexpr std::size_t StelleVon(Textfeld HauptFormZustand::*glied) {
+    std::size_t i = 0;
+    while (i < HauptFormElemente.size() && HauptFormElemente[i].feld != glied) {
+        ++i;
     }
-    return nullptr;
+    return i;
 }
-constexpr const Steuerelement* GebundenAn(bool HauptFormZustand::*glied) {
-    for (const Steuerelement& e : HauptFormElemente) {
-        if (e.fragezeichen == glied) {
-            return &e;
-        }
+constexpr std::size_t StelleVon(bool HauptFormZustand::*glied) {
+    std::size_t i = 0;
+    while (i < HauptFormElemente.size() && HauptFormElemente[i].fragezeichen != glied) {
+        ++i;
     }
-    return nullptr;
+    return i;
 }
 
 // The main window's button that runs handlung on row zeile.
-constexpr const Steuerelement* Knopf(Handlung handlung, int zeile) {
-    for (const Steuerelement& e : HauptFormElemente) {
-        if (e.handlung == handlung && e.zeile == zeile) {
-            return &e;
-        }
+constexpr std::size_t StelleDesKnopfs(Handlung handlung, int zeile) {
+    std::size_t i = 0;
+    while (i < HauptFormElemente.size() &&
+           (HauptFormElemente[i].handlung != handlung || HauptFormElemente[i].zeile != zeile)) {
+        ++i;
     }
-    return nullptr;
+    return i;
+}
+
+// The same as pointers, null where there is none.
+constexpr const Steuerelement* Zeiger(std::span<const Steuerelement> elemente, std::size_t i) {
+    return i < elemente.size() ? &elemente[i] : nullptr;
+}
+constexpr const Steuerelement* Finde(std::span<const Steuerelement> elemente,
+                                     std::string_view name) {
+    return Zeiger(elemente, Stelle(elemente, name));
+}
+constexpr const Steuerelement* GebundenAn(Textfeld HauptFormZustand::*glied) {
+    return Zeiger(HauptFormElemente, StelleVon(glied));
+}
+constexpr const Steuerelement* GebundenAn(bool HauptFormZustand::*glied) {
+    return Zeiger(HauptFormElemente, StelleVon(glied));
+}
+constexpr const Steuerelement* Knopf(Handlung handlung, int zeile) {
+    return Zeiger(HauptFormElemente, StelleDesKnopfs(handlung, zeile));
 }
 
 // Each text box shows one member and each member at most one text box; the same for the "?"
@@ -249,15 +265,21 @@ constexpr bool ZeilenStimmen() {
     for (std::size_t i = 0; i < Zeilen.size(); ++i) {
         const Zeile& z = Zeilen[i];
         for (const Zeilenfeld& f : z.Felder()) {
-            const Steuerelement* e = GebundenAn(f.glied);
-            if (e == nullptr || (e->vorne == Ergebnisfarbe) != (f.rolle == Rolle::Ergebnis) ||
-                ((e->merkmale & AnfangsVersteckt) != 0) != (f.rolle != Rolle::Eingabe)) {
+            const std::size_t stelle = StelleVon(f.glied);
+            if (stelle == HauptFormElemente.size()) {
+                return false;
+            }
+            const Steuerelement& e = HauptFormElemente[stelle];
+            if ((e.vorne == Ergebnisfarbe) != (f.rolle == Rolle::Ergebnis) ||
+                ((e.merkmale & AnfangsVersteckt) != 0) != (f.rolle != Rolle::Eingabe)) {
                 return false;
             }
         }
         const int nummer = static_cast<int>(i) + 1;
-        if (GebundenAn(z.fragezeichen) == nullptr || Knopf(Handlung::Rechne, nummer) == nullptr ||
-            Knopf(Handlung::Leere, nummer) == nullptr) {
+        constexpr std::size_t Keine = HauptFormElemente.size();
+        if (StelleVon(z.fragezeichen) == Keine ||
+            StelleDesKnopfs(Handlung::Rechne, nummer) == Keine ||
+            StelleDesKnopfs(Handlung::Leere, nummer) == Keine) {
             return false;
         }
     }
@@ -268,9 +290,11 @@ constexpr bool ZeilenStimmen() {
 
 static_assert(fenstertabelle::BindungenStimmen(HauptFormElemente));
 static_assert(fenstertabelle::ZeilenStimmen());
-static_assert(fenstertabelle::Finde(HauptFormElemente, HauptFormZustand::Activate()) != nullptr &&
-              fenstertabelle::Finde(HauptFormElemente, HauptFormZustand::Activate())->art ==
-                  Art::Textfeld);
+static_assert(
+    fenstertabelle::Stelle(HauptFormElemente, HauptFormZustand::Activate()) <
+        HauptFormElemente.size() &&
+    HauptFormElemente[fenstertabelle::Stelle(HauptFormElemente, HauptFormZustand::Activate())]
+            .art == Art::Textfeld);
 static_assert(fenstertabelle::BindungenStimmen(InfoElemente));
 static_assert(fenstertabelle::BindungenStimmen(BedingungenElemente));
 static_assert(std::all_of(Tabfolge.begin(), Tabfolge.end(), [](std::string_view name) {
