@@ -17,7 +17,7 @@
 # The installed uninstaller must carry a manifest and a version block as Windows wants them.
 # Usage: windows_setup.sh Taxelwert-setup.exe Taxelwert.exe windows_helfer.exe WORKDIR
 #        taxelwert-werte.json   (needs DISPLAY, xdotool)
-set -euo pipefail
+set -Eeuo pipefail
 setup=$1
 exe=$2
 helfer=$3
@@ -32,6 +32,8 @@ fail() {
     echo "windows_setup: FAIL: $*" >&2
     exit 1
 }
+# A command that fails outside a check would end the script without a word.
+trap 'echo "windows_setup: FAIL: line $LINENO: \"$BASH_COMMAND\" ended with exit code $?" >&2' ERR
 
 # What the build defines: the version and the publisher the entry must name.
 aus_dem_build() {
@@ -44,6 +46,15 @@ herausgeber=$(aus_dem_build publisher)
 rm -rf "$4/wine-setup"
 wine_umgebung "$4/wine-setup"
 standard="$WINEPREFIX/drive_c/Program Files/Taxelwert"
+setup_w=$(winepath -w "$setup")
+
+# Where a folder on drive C: (a Windows path) lies, worked out here: winepath has to start Wine,
+# which right after the last program ended failed now and then.
+auf_c() {
+    local rest=${1#[Cc]:}
+    rest=${rest%\\}
+    printf '%s\n' "$WINEPREFIX/drive_c${rest//\\//}"
+}
 verknuepfung="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Taxelwert.lnk"
 
 # A value of the uninstall entry, read from an export: that is UTF-16 and keeps every letter,
@@ -70,8 +81,7 @@ erwarte() {
 # The installation in folder $1 (a Windows path), whole: program, uninstaller, shortcut, entry.
 installiert() {
     local ordner
-    ordner=$(winepath -u "$1")
-    ordner=${ordner%/}
+    ordner=$(auf_c "$1")
     cmp -s "$ordner/Taxelwert.exe" "$exe" || fail "no Taxelwert.exe, or another one, in '$1'"
     [ -f "$ordner/Deinstallieren.exe" ] || fail "no uninstaller in '$1'"
     [ -f "$verknuepfung" ] || fail "no Start-menu shortcut '$verknuepfung'"
@@ -90,8 +100,7 @@ installiert() {
 # Nothing of the installation in folder $1 (a Windows path) is left.
 entfernt() {
     local ordner
-    ordner=$(winepath -u "$1")
-    ordner=${ordner%/}
+    ordner=$(auf_c "$1")
     [ ! -e "$ordner" ] || fail "'$1' is left: $(ls -A "$ordner")"
     [ ! -e "$verknuepfung" ] || fail "the shortcut is left"
     wine reg query "$schluessel" >/dev/null 2>&1 && fail "the uninstall key is left"
@@ -101,7 +110,7 @@ entfernt() {
 vorher=$(cd "$WINEPREFIX" && find . -path ./drive_c/windows -prune -o -print | sort)
 
 # 1. A silent setup with the default folder.
-erwarte 0 "the setup" /zeile "\"$(winepath -w "$setup")\" /S"
+erwarte 0 "the setup" /zeile "\"$setup_w\" /S"
 wineserver -w
 installiert 'C:\Program Files\Taxelwert'
 [ "$(wert DisplayVersion)" = "$version" ] || fail "DisplayVersion is '$(wert DisplayVersion)'"
@@ -137,7 +146,7 @@ echo "windows_setup: the uninstaller ended with 2 and removed nothing while Taxe
 wine reg add "$schluessel" /v DisplayVersion /d 0.99 /f >/dev/null 2>&1
 zeit=$(stat -c %Y "$standard/Taxelwert.exe")
 sleep 1
-erwarte 2 "the setup while Taxelwert runs" /zeile "\"$(winepath -w "$setup")\" /S"
+erwarte 2 "the setup while Taxelwert runs" /zeile "\"$setup_w\" /S"
 [ "$(wert DisplayVersion)" = "0.99" ] || fail "the stopped setup changed the entry"
 [ "$(stat -c %Y "$standard/Taxelwert.exe")" = "$zeit" ] || fail "the stopped setup wrote files"
 echo "windows_setup: the setup ended with 2 and changed nothing while Taxelwert runs"
@@ -146,7 +155,7 @@ echo "windows_setup: the setup ended with 2 and changed nothing while Taxelwert 
 xdotool mousemove --window "$info" 408 328 click 1
 warte_bis 200 beendet $programm || fail "the program still runs after its last window closed"
 trap - EXIT
-erwarte 0 "the update" /zeile "\"$(winepath -w "$setup")\" /S"
+erwarte 0 "the update" /zeile "\"$setup_w\" /S"
 wineserver -w
 installiert 'C:\Program Files\Taxelwert'
 [ "$(wert DisplayVersion)" = "$version" ] || fail "the update left DisplayVersion '$(wert DisplayVersion)'"
@@ -174,14 +183,14 @@ echo "windows_setup: uninstalled with exit code 0"
 # 6. A folder of the user's choice, and an update that goes there without being told.
 eigener='C:\Meine Programme\Fisch Rechner ä'
 mkdir -p "$WINEPREFIX/drive_c/Meine Programme"
-erwarte 0 "the setup into '$eigener'" /zeile "\"$(winepath -w "$setup")\" /S /D=$eigener"
+erwarte 0 "the setup into '$eigener'" /zeile "\"$setup_w\" /S /D=$eigener"
 wineserver -w
 installiert "$eigener"
-erwarte 0 "the second setup" /zeile "\"$(winepath -w "$setup")\" /S"
+erwarte 0 "the second setup" /zeile "\"$setup_w\" /S"
 wineserver -w
 installiert "$eigener"
 erwarte 0 "the setup told another folder" \
-    /zeile "\"$(winepath -w "$setup")\" /S /D=C:\Program Files\Taxelwert"
+    /zeile "\"$setup_w\" /S /D=C:\Program Files\Taxelwert"
 wineserver -w
 installiert "$eigener"
 [ ! -e "$standard" ] || fail "a second setup installed into Program Files as well"
@@ -223,10 +232,10 @@ echo "windows_setup: the setup through its pages updated '$eigener' without offe
 # A copy of the installation elsewhere, moved or left behind: its uninstaller removes the copy
 # and leaves the installation, its entry and its shortcut alone.
 kopie='C:\Alte Kopie'
-cp -r "$(winepath -u "$eigener")" "$(winepath -u "$kopie")"
+cp -r "$(auf_c "$eigener")" "$(auf_c "$kopie")"
 erwarte 0 "the uninstaller of a copy" /zeile "\"$kopie\\Deinstallieren.exe\" /S _?=$kopie"
 wineserver -w
-[ ! -e "$(winepath -u "$kopie")" ] || fail "the copy's uninstaller left '$kopie'"
+[ ! -e "$(auf_c "$kopie")" ] || fail "the copy's uninstaller left '$kopie'"
 installiert "$eigener"
 echo "windows_setup: the uninstaller of a copy removed only the copy"
 erwarte 0 "the uninstaller in '$eigener'" /eintrag QuietUninstallString
@@ -235,7 +244,7 @@ entfernt "$eigener"
 
 # 7. The uninstaller started from its folder without _?=, as a double click does: NSIS runs a
 # copy of it from the temporary folder and returns at once; the copy removes everything.
-erwarte 0 "the setup" /zeile "\"$(winepath -w "$setup")\" /S"
+erwarte 0 "the setup" /zeile "\"$setup_w\" /S"
 wineserver -w
 installiert 'C:\Program Files\Taxelwert'
 erwarte 0 "the uninstaller started from its folder" \
