@@ -8,7 +8,7 @@
 #                   WebKit too
 #   --figures       builds it and measures: transfer size, Lighthouse, first paint and first result
 #                   against the floor; writes the pictures of the page at 360 px in each engine to
-#                   build/web/fotos
+#                   build/web/fotos, and Chromium's after the first results to docs/web.png
 set -euo pipefail
 cd "$(dirname "$0")/.."
 art=${1:-}
@@ -52,8 +52,10 @@ case "$art" in
     ;;
 --figures)
     cmake --build --preset web -j "$jobs" --target taxelwert_web
-    (cd web/test && CHROME_PATH=/usr/bin/chromium node kennzahlen.mjs "$PWD/../../build/web/site" "$PWD/../../docs/web.png")
+    (cd web/test && CHROME_PATH=/usr/bin/chromium node kennzahlen.mjs "$PWD/../../build/web/site")
     (cd web/test && node fotos.mjs "$PWD/../../build/web/site" "$PWD/../../build/web/fotos")
+    # The README shows one of them: Chromium's, light, after the first results.
+    cp build/web/fotos/chromium-360-hell-ergebnis.png docs/web.png
     ;;
 *)
     echo "usage: tools/web.sh [--serve [port] | --test | --figures]" >&2

@@ -3,8 +3,7 @@
 // first contentful paint and the first computed result, each against the floor: the time the
 // page's own files need to arrive, measured in the same run on the page's HTML without its
 // scripts, preloading what the page fetches. Prints Markdown for the README.
-// With a second argument, also writes the README's screenshot of the page at phone width there.
-// Usage: node kennzahlen.mjs <site folder> [screenshot.png]
+// Usage: node kennzahlen.mjs <site folder>
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
@@ -258,25 +257,6 @@ async function leuchtturm() {
   }
 }
 
-// Karpfen, row 1 with its K and the marker's sentence, row 2 with its weight, at 360 CSS px.
-async function bildschirmfoto(datei) {
-  const browser = await starteBrowser();
-  const seite = await browser.newPage();
-  await seite.setViewport({ width: 360, height: 640, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
-  await seite.goto(adresse, { waitUntil: 'load' });
-  await seite.waitForSelector('html[data-bereit]');
-  await seite.select('#Kfaktor', 'Karpfen');
-  await seite.type('#Länge01', '50');
-  await seite.type('#Gewicht01', '2838');
-  await seite.click('#Go01');
-  await seite.type('#Länge02', '50');
-  await seite.click('#Go02');
-  await seite.evaluate(() => document.activeElement.blur());
-  await seite.screenshot({ path: datei, fullPage: true });
-  await browser.close();
-}
-
-if (process.argv[3]) await bildschirmfoto(path.resolve(process.argv[3]));
 const antworten = await uebertragung();
 let summe = 0;
 const zeilen = [];
