@@ -114,24 +114,32 @@ std::optional<Meldung> HauptFormZustand::RechneZeile(int zeile) {
     }
 }
 
-std::optional<Meldung> HauptFormZustand::RechneZeile1() {
-    const Zeile& zeile = Zeilen[0];
-    Textfeld& laenge = this->*zeile.laenge.glied;
-    Textfeld& gewicht = this->*zeile.gewicht.glied;
-    Normalisiere(laenge);
-    Normalisiere(gewicht);
+// What every row asks first: its inputs cleaned up, a species chosen, and then, in the window's
+// order, a number other than 0 in each of its inputs and in the species' K it reads.
+std::optional<Meldung> HauptFormZustand::PruefeFelder(const Zeile& zeile) {
+    for (const Zeilenfeld& f : zeile.Felder()) {
+        if (f.rolle == Rolle::Eingabe) {
+            Normalisiere(this->*f.glied);
+        }
+    }
     if (NormalWert == 0) {
         return Melde(texte::MeldungFischart);
     }
-    const double l = Wert(laenge);
-    if (l == 0) {
-        return Melde(texte::MeldungLaenge);
+    for (const Zeilenfeld& f : zeile.Felder()) {
+        // The displayed K is only a guard; the rows compute with NormalWert.
+        if (f.rolle != Rolle::Ergebnis && Wert(this->*f.glied) == 0) {
+            return Melde(f.fehlt);
+        }
     }
-    const double w = Wert(gewicht);
-    if (w == 0) {
-        return Melde(texte::MeldungGewicht);
+    return std::nullopt;
+}
+
+std::optional<Meldung> HauptFormZustand::RechneZeile1() {
+    const Zeile& zeile = Zeilen[0];
+    if (std::optional<Meldung> meldung = PruefeFelder(zeile)) {
+        return meldung;
     }
-    const double k = KAus(w, l);
+    const double k = KAus(Wert(this->*zeile.gewicht.glied), Wert(this->*zeile.laenge.glied));
     if (!std::isfinite(k)) {
         return Melde(texte::MeldungKeineBerechnung);
     }
@@ -148,20 +156,10 @@ std::optional<Meldung> HauptFormZustand::RechneZeile1() {
 
 std::optional<Meldung> HauptFormZustand::RechneZeile2() {
     const Zeile& zeile = Zeilen[1];
-    Textfeld& laenge = this->*zeile.laenge.glied;
-    Normalisiere(laenge);
-    if (NormalWert == 0) {
-        return Melde(texte::MeldungFischart);
+    if (std::optional<Meldung> meldung = PruefeFelder(zeile)) {
+        return meldung;
     }
-    const double l = Wert(laenge);
-    if (l == 0) {
-        return Melde(texte::MeldungLaenge);
-    }
-    // The displayed K is only a guard; the weight is computed from NormalWert.
-    if (Wert(this->*zeile.kfaktor.glied) == 0) {
-        return Melde(texte::MeldungFischartZeile2);
-    }
-    const double r = GewichtAus(NormalWert, l);
+    const double r = GewichtAus(NormalWert, Wert(this->*zeile.laenge.glied));
     if (!std::isfinite(r)) {
         return Melde(texte::MeldungKeineBerechnung);
     }
@@ -171,19 +169,11 @@ std::optional<Meldung> HauptFormZustand::RechneZeile2() {
 
 std::optional<Meldung> HauptFormZustand::RechneZeile3() {
     const Zeile& zeile = Zeilen[2];
-    Textfeld& gewicht = this->*zeile.gewicht.glied;
-    Normalisiere(gewicht);
-    if (NormalWert == 0) {
-        return Melde(texte::MeldungFischart);
-    }
-    const double w = Wert(gewicht);
-    if (w == 0) {
-        return Melde(texte::MeldungGewicht);
-    }
-    if (Wert(this->*zeile.kfaktor.glied) == 0) {
-        return Melde(texte::MeldungFischart);
+    if (std::optional<Meldung> meldung = PruefeFelder(zeile)) {
+        return meldung;
     }
     // A negative weight has a real cube root, but no fish has a negative length.
+    const double w = Wert(this->*zeile.gewicht.glied);
     const double radikand = LaengeHoch3(w, NormalWert);
     if (w < 0 || !std::isfinite(radikand)) {
         return Melde(texte::MeldungKeineBerechnung);

@@ -58,6 +58,7 @@ class HauptFormZustand {
     double Wert(const Textfeld& feld) const; // an unreadable text counts as 0
     void Normalisiere(Textfeld& feld) const;
     std::string AlsText(double zahl) const;
+    std::optional<Meldung> PruefeFelder(const Zeile& zeile);
     std::optional<Meldung> RechneZeile1();
     std::optional<Meldung> RechneZeile2();
     std::optional<Meldung> RechneZeile3();

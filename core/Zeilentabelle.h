@@ -1,5 +1,6 @@
 // The main window's three rows described as data: each row's boxes in the window's columns (length,
-// weight, K) with the part each plays, its "?" and what else its Reset takes away. LeereZeile is a
+// weight, K) with the part each plays and what Go says when one is empty, its "?" and what else its
+// Reset takes away. LeereZeile is a
 // loop over this table, the three computations read their inputs and write their results through
 // it, and the fuzz target and the monkey take their lists of fields from it. The checks at the end
 // stop a build with a row that has no result or a box that belongs to two rows; the window table
@@ -7,10 +8,12 @@
 #pragma once
 
 #include "HauptFormZustand.h"
+#include "Texte.h"
 
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <string_view>
 
 namespace taxelwert {
 
@@ -24,6 +27,8 @@ enum class Rolle {
 struct Zeilenfeld {
     Textfeld HauptFormZustand::*glied;
     Rolle rolle;
+    // What Go says when an input or the species' K holds no number other than 0; a result has none.
+    std::string_view fehlt = {};
 };
 
 struct Zeile {
@@ -47,9 +52,9 @@ struct Zeile {
 
 // clang-format off
 inline constexpr std::array<Zeile, 3> Zeilen = {{
-    {.laenge = {&HauptFormZustand::Länge01, Rolle::Eingabe}, .gewicht = {&HauptFormZustand::Gewicht01, Rolle::Eingabe}, .kfaktor = {&HauptFormZustand::Kfaktor01, Rolle::Ergebnis}, .fragezeichen = &HauptFormZustand::Fragezeichen01, .lage = &HauptFormZustand::Lage01},
-    {.laenge = {&HauptFormZustand::Länge02, Rolle::Eingabe}, .gewicht = {&HauptFormZustand::Gewicht02, Rolle::Ergebnis}, .kfaktor = {&HauptFormZustand::Kfaktor02, Rolle::Vorgabe}, .fragezeichen = &HauptFormZustand::Fragezeichen02},
-    {.laenge = {&HauptFormZustand::Länge03, Rolle::Ergebnis}, .gewicht = {&HauptFormZustand::Gewicht03, Rolle::Eingabe}, .kfaktor = {&HauptFormZustand::Kfaktor03, Rolle::Vorgabe}, .fragezeichen = &HauptFormZustand::Fragezeichen03},
+    {.laenge = {&HauptFormZustand::Länge01, Rolle::Eingabe, texte::MeldungLaenge}, .gewicht = {&HauptFormZustand::Gewicht01, Rolle::Eingabe, texte::MeldungGewicht}, .kfaktor = {&HauptFormZustand::Kfaktor01, Rolle::Ergebnis}, .fragezeichen = &HauptFormZustand::Fragezeichen01, .lage = &HauptFormZustand::Lage01},
+    {.laenge = {&HauptFormZustand::Länge02, Rolle::Eingabe, texte::MeldungLaenge}, .gewicht = {&HauptFormZustand::Gewicht02, Rolle::Ergebnis}, .kfaktor = {&HauptFormZustand::Kfaktor02, Rolle::Vorgabe, texte::MeldungFischartZeile2}, .fragezeichen = &HauptFormZustand::Fragezeichen02},
+    {.laenge = {&HauptFormZustand::Länge03, Rolle::Ergebnis}, .gewicht = {&HauptFormZustand::Gewicht03, Rolle::Eingabe, texte::MeldungGewicht}, .kfaktor = {&HauptFormZustand::Kfaktor03, Rolle::Vorgabe, texte::MeldungFischart}, .fragezeichen = &HauptFormZustand::Fragezeichen03},
 }};
 // clang-format on
 
@@ -67,13 +72,18 @@ inline constexpr std::array<Textfeld HauptFormZustand::*, 3 * Zeilen.size()> Zei
 
 namespace zeilentabelle {
 
-// Each row has exactly one result and a "?"; no box or "?" belongs to two rows or twice to one.
+// Each row has exactly one result and a "?"; every other box says what is missing when it is
+// empty; no box or "?" belongs to two rows or twice to one.
 constexpr bool Stimmt() {
     for (std::size_t i = 0; i < Zeilen.size(); ++i) {
         const Zeile& z = Zeilen[i];
         int ergebnisse = 0;
         for (const Zeilenfeld& f : z.Felder()) {
-            ergebnisse += f.rolle == Rolle::Ergebnis ? 1 : 0;
+            const bool ergebnis = f.rolle == Rolle::Ergebnis;
+            ergebnisse += ergebnis ? 1 : 0;
+            if (ergebnis != f.fehlt.empty()) {
+                return false;
+            }
         }
         if (ergebnisse != 1 || z.fragezeichen == nullptr) {
             return false;
