@@ -95,51 +95,58 @@ void HauptFormZustand::LeereZeile(int zeile) {
 }
 
 std::optional<Meldung> HauptFormZustand::RechneZeile(int zeile) {
-    switch (zeile) {
-    case 1: {
-        std::optional<Meldung> meldung = RechneZeile1();
+    if (zeile < 1 || zeile > static_cast<int>(Zeilen.size())) {
+        return std::nullopt;
+    }
+    Zeilenwerte werte;
+    std::optional<Meldung> meldung =
+        PruefeFelder(Zeilen[static_cast<std::size_t>(zeile - 1)], werte);
+    if (!meldung) {
+        meldung = zeile == 1   ? RechneZeile1(werte)
+                  : zeile == 2 ? RechneZeile2(werte)
+                               : RechneZeile3(werte);
+    }
+    if (zeile == 1) {
         if (meldung) {
             Lage01.reset();
         } else {
             BestimmeLage01();
         }
-        return meldung;
     }
-    case 2:
-        return RechneZeile2();
-    case 3:
-        return RechneZeile3();
-    default:
-        return std::nullopt;
-    }
+    return meldung;
 }
 
 // What every row asks first: its inputs cleaned up, a species chosen, and then, in the window's
 // order, a number other than 0 in each of its inputs and in the species' K it reads.
-std::optional<Meldung> HauptFormZustand::PruefeFelder(const Zeile& zeile) {
-    for (const Zeilenfeld& f : zeile.Felder()) {
-        if (f.rolle == Rolle::Eingabe) {
-            Normalisiere(this->*f.glied);
+std::optional<Meldung> HauptFormZustand::PruefeFelder(const Zeile& zeile, Zeilenwerte& werte) {
+    const std::pair<Zeilenfeld, double*> spalten[] = {
+        {zeile.laenge, &werte.laenge},
+        {zeile.gewicht, &werte.gewicht},
+        {zeile.kfaktor, &werte.kfaktor},
+    };
+    for (const auto& [feld, _] : spalten) {
+        if (feld.rolle == Rolle::Eingabe) {
+            Normalisiere(this->*feld.glied);
         }
     }
     if (NormalWert == 0) {
         return Melde(texte::MeldungFischart);
     }
-    for (const Zeilenfeld& f : zeile.Felder()) {
+    for (const auto& [feld, wert] : spalten) {
+        if (feld.rolle == Rolle::Ergebnis) {
+            continue;
+        }
         // The displayed K is only a guard; the rows compute with NormalWert.
-        if (f.rolle != Rolle::Ergebnis && Wert(this->*f.glied) == 0) {
-            return Melde(f.fehlt);
+        *wert = Wert(this->*feld.glied);
+        if (*wert == 0) {
+            return Melde(feld.fehlt);
         }
     }
     return std::nullopt;
 }
 
-std::optional<Meldung> HauptFormZustand::RechneZeile1() {
-    const Zeile& zeile = Zeilen[0];
-    if (std::optional<Meldung> meldung = PruefeFelder(zeile)) {
-        return meldung;
-    }
-    const double k = KAus(Wert(this->*zeile.gewicht.glied), Wert(this->*zeile.laenge.glied));
+std::optional<Meldung> HauptFormZustand::RechneZeile1(const Zeilenwerte& werte) {
+    const double k = KAus(werte.gewicht, werte.laenge);
     if (!std::isfinite(k)) {
         return Melde(texte::MeldungKeineBerechnung);
     }
@@ -150,37 +157,28 @@ std::optional<Meldung> HauptFormZustand::RechneZeile1() {
     const double hundertfach = c * 100;
     const double gekuerzt =
         std::isfinite(hundertfach) ? Ganzteil(AufFuenfzehnStellen(hundertfach)) / 100 : c;
-    Beantworte(zeile, gekuerzt);
+    Beantworte(Zeilen[0], gekuerzt);
     return std::nullopt;
 }
 
-std::optional<Meldung> HauptFormZustand::RechneZeile2() {
-    const Zeile& zeile = Zeilen[1];
-    if (std::optional<Meldung> meldung = PruefeFelder(zeile)) {
-        return meldung;
-    }
-    const double r = GewichtAus(NormalWert, Wert(this->*zeile.laenge.glied));
+std::optional<Meldung> HauptFormZustand::RechneZeile2(const Zeilenwerte& werte) {
+    const double r = GewichtAus(NormalWert, werte.laenge);
     if (!std::isfinite(r)) {
         return Melde(texte::MeldungKeineBerechnung);
     }
-    Beantworte(zeile, Ganzteil(AufFuenfzehnStellen(r)));
+    Beantworte(Zeilen[1], Ganzteil(AufFuenfzehnStellen(r)));
     return std::nullopt;
 }
 
-std::optional<Meldung> HauptFormZustand::RechneZeile3() {
-    const Zeile& zeile = Zeilen[2];
-    if (std::optional<Meldung> meldung = PruefeFelder(zeile)) {
-        return meldung;
-    }
+std::optional<Meldung> HauptFormZustand::RechneZeile3(const Zeilenwerte& werte) {
     // A negative weight has a real cube root, but no fish has a negative length.
-    const double w = Wert(this->*zeile.gewicht.glied);
-    const double radikand = LaengeHoch3(w, NormalWert);
-    if (w < 0 || !std::isfinite(radikand)) {
+    const double radikand = LaengeHoch3(werte.gewicht, NormalWert);
+    if (werte.gewicht < 0 || !std::isfinite(radikand)) {
         return Melde(texte::MeldungKeineBerechnung);
     }
     Radikand = radikand;
     Wurzel = Kubikwurzel(Radikand);
-    Beantworte(zeile, Ganzteil(AufFuenfzehnStellen(Wurzel)));
+    Beantworte(Zeilen[2], Ganzteil(AufFuenfzehnStellen(Wurzel)));
     return std::nullopt;
 }
 

@@ -58,10 +58,15 @@ class HauptFormZustand {
     double Wert(const Textfeld& feld) const; // an unreadable text counts as 0
     void Normalisiere(Textfeld& feld) const;
     std::string AlsText(double zahl) const;
-    std::optional<Meldung> PruefeFelder(const Zeile& zeile);
-    std::optional<Meldung> RechneZeile1();
-    std::optional<Meldung> RechneZeile2();
-    std::optional<Meldung> RechneZeile3();
+    // The numbers a row's checks have read, in the window's columns; a result's stays 0.
+    struct Zeilenwerte {
+        double laenge = 0, gewicht = 0, kfaktor = 0;
+    };
+    std::optional<Meldung> PruefeFelder(const Zeile& zeile, Zeilenwerte& werte);
+    // Each row's own computation, once its checks have passed.
+    std::optional<Meldung> RechneZeile1(const Zeilenwerte& werte);
+    std::optional<Meldung> RechneZeile2(const Zeilenwerte& werte);
+    std::optional<Meldung> RechneZeile3(const Zeilenwerte& werte);
     void Beantworte(const Zeile& zeile, double ergebnis);
     void BestimmeLage01();
 
