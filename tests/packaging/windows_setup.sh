@@ -162,11 +162,23 @@ installiert 'C:\Program Files\Taxelwert'
 echo "windows_setup: updated once Taxelwert had ended"
 
 # 4. A file held open by another program cannot be removed: nothing is.
-wine "$helfer" /sperren 'C:\Program Files\Taxelwert\Taxelwert.exe' >"$4/sperre.txt" &
-sperre=$!
+# Once, in a full run, Wine did not start the helper within 30 s; it gets a second start before
+# the test gives up, and the failure then says what became of it.
+sperre=
 trap 'kill $sperre 2>/dev/null || true; wineserver -k || true' EXIT
-warte_bis 300 grep -q gesperrt "$4/sperre.txt" 2>/dev/null ||
-    fail "the helper could not hold Taxelwert.exe open"
+for versuch in 1 2; do
+    wine "$helfer" /sperren 'C:\Program Files\Taxelwert\Taxelwert.exe' >"$4/sperre.txt" &
+    sperre=$!
+    warte_bis 300 grep -q gesperrt "$4/sperre.txt" 2>/dev/null && break
+    if beendet $sperre; then
+        wait $sperre && c=0 || c=$?
+        fail "the helper could not hold Taxelwert.exe open: it ended with exit code $c"
+    fi
+    kill $sperre
+    wait $sperre 2>/dev/null || true
+    [ $versuch = 1 ] || fail "the helper could not hold Taxelwert.exe open: twice no word in 30 s"
+    echo "windows_setup: the helper did not start within 30 s; once more"
+done
 erwarte 2 "the uninstaller with Taxelwert.exe held open" /eintrag QuietUninstallString
 installiert 'C:\Program Files\Taxelwert'
 kill $sperre
