@@ -176,38 +176,34 @@ namespace fenstertabelle {
 
 // The compile-time checks below ask where a control stands rather than for a pointer to it: with
 // the sanitizers' null checks on, GCC no longer folds a global's address compared with nullptr.
-constexpr std::size_t Stelle(std::span<const Steuerelement> elemente, std::string_view name) {
+// Where the first control that passt accepts stands; elemente.size() where none does.
+template <class Passt>
+constexpr std::size_t StelleWo(std::span<const Steuerelement> elemente, Passt passt) {
     std::size_t i = 0;
-    while (i < elemente.size() && elemente[i].name != name) {
+    while (i < elemente.size() && !passt(elemente[i])) {
         ++i;
     }
     return i;
+}
+
+constexpr std::size_t Stelle(std::span<const Steuerelement> elemente, std::string_view name) {
+    return StelleWo(elemente, [name](const Steuerelement& e) { return e.name == name; });
 }
 
 // The main window's control that shows a member: its text box or "?" label.
 constexpr std::size_t StelleVon(Textfeld HauptFormZustand::*glied) {
-    std::size_t i = 0;
-    while (i < HauptFormElemente.size() && HauptFormElemente[i].feld != glied) {
-        ++i;
-    }
-    return i;
+    return StelleWo(HauptFormElemente, [glied](const Steuerelement& e) { return e.feld == glied; });
 }
 constexpr std::size_t StelleVon(bool HauptFormZustand::*glied) {
-    std::size_t i = 0;
-    while (i < HauptFormElemente.size() && HauptFormElemente[i].fragezeichen != glied) {
-        ++i;
-    }
-    return i;
+    return StelleWo(HauptFormElemente,
+                    [glied](const Steuerelement& e) { return e.fragezeichen == glied; });
 }
 
 // The main window's button that runs handlung on row zeile.
 constexpr std::size_t StelleDesKnopfs(Handlung handlung, int zeile) {
-    std::size_t i = 0;
-    while (i < HauptFormElemente.size() &&
-           (HauptFormElemente[i].handlung != handlung || HauptFormElemente[i].zeile != zeile)) {
-        ++i;
-    }
-    return i;
+    return StelleWo(HauptFormElemente, [handlung, zeile](const Steuerelement& e) {
+        return e.handlung == handlung && e.zeile == zeile;
+    });
 }
 
 // The same as pointers, null where there is none.

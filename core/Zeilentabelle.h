@@ -1,9 +1,9 @@
 // The main window's three rows described as data: each row's boxes in the window's columns (length,
 // weight, K) with the part each plays and what Go says when one is empty, its "?" and what else its
-// Reset takes away. LeereZeile is a
-// loop over this table, the three computations read their inputs and write their results through
-// it, and the fuzz target and the monkey take their lists of fields from it. The checks at the end
-// stop a build with a row that has no result or a box that belongs to two rows; the window table
+// Reset takes away. LeereZeile and the checks before each computation are loops over this table,
+// the three computations read their inputs and write their results through it, and the fuzz
+// target and the monkey take their lists of fields from it. The checks at the end stop a build
+// with a row that has no result or a box that belongs to two rows; the window table
 // (Fenstertabelle.h) checks that each box is shown by a text box that looks the part.
 #pragma once
 

@@ -9,8 +9,6 @@ cd "$(dirname "$0")/.."
 build=${1:-}
 source tools/lib.sh
 export DEBIAN_FRONTEND=noninteractive
-# The app id as the build defines it.
-app_id=$(sed -n 's/^set(TAXELWERT_APP_ID \(.*\))$/\1/p' CMakeLists.txt)
 
 fail() {
     echo "package-check: FAIL: $*" >&2
@@ -38,6 +36,9 @@ debs=("$build"/taxelwert_*.deb)
 [ -f "${debs[0]}" ] || fail "cpack made no taxelwert_*.deb"
 deb=$(realpath "${debs[0]}")
 echo "package-check: built $deb"
+# The app id as the build defines it.
+app_id=$(python3 -c 'import json, sys; print(json.load(open(sys.argv[1], encoding="utf-8"))["app_id"])' \
+    "$build/packaging/taxelwert-werte.json")
 
 # Debian's own checker: any error or warning fails the check (infos on German words taken for
 # English misspellings are shown but do not count).

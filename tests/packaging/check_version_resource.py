@@ -16,7 +16,7 @@ import sys
 from faults import check, failures, report
 from windows_manifest import check_manifest
 from windows_resources import (RT_GROUP_ICON, RT_ICON, RT_MANIFEST, RT_VERSION,
-                               check_version_block, load_values, read_res, version_numbers)
+                               check_version_block, load_values, read_res)
 
 GERMAN_GERMANY, UNICODE = 0x0407, 1200
 
@@ -110,8 +110,7 @@ def main():
     manifests = [e for e in entries if e[0] == RT_MANIFEST]
     if check(len(manifests) == 1, f"{len(manifests)} manifests, want 1"):
         check(manifests[0][1] == 1, f"manifest named {manifests[0][1]!r}, want 1")
-        dotted = ".".join(map(str, version_numbers(values["version"]) or ()))
-        failures.extend(check_manifest(manifests[0][3], values["app_id"], dotted))
+        failures.extend(check_manifest(manifests[0][3], values["app_id"], values["version"]))
 
     return report()
 

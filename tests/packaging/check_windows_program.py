@@ -14,8 +14,8 @@ import subprocess
 import sys
 
 from faults import check, failures, report
-from windows_manifest import check_manifest
-from windows_resources import check_windows_file, load_values, version_numbers
+from windows_manifest import check_own
+from windows_resources import check_windows_file, load_values
 
 # Windows' own DLLs that a static Qt program may import. msvcrt.dll ships with every Windows; the
 # api-ms-win-* names are API sets that Windows resolves itself since Windows 8.
@@ -71,9 +71,7 @@ def main():
         "LegalCopyright": values["copyright"]})
     failures.extend(faults)
     if manifest is not None:
-        dotted = ".".join(map(str, version_numbers(values["version"]) or ()))
-        failures.extend(f for f in check_manifest(manifest, values["app_id"], dotted)
-                        if f not in faults)
+        failures.extend(check_own(manifest, values["app_id"], values["version"]))
     print(f"size: {len(data)} bytes ({len(data) / 1e6:.1f} MB)")
 
     return report(sys.stderr)

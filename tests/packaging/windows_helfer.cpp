@@ -103,6 +103,7 @@ std::wstring gelesen(HWND steuerelement) {
 
 struct Suche {
     std::wstring text;
+    bool teil = false; // the text may stand anywhere in the window's, as in a page's title
     HWND gefunden = nullptr;
 };
 
@@ -112,27 +113,20 @@ BOOL CALLBACK druckeText(HWND steuerelement, LPARAM) {
     return TRUE;
 }
 
-BOOL CALLBACK findeText(HWND steuerelement, LPARAM suche) {
+BOOL CALLBACK finde(HWND fenster, LPARAM suche) {
     auto* s = reinterpret_cast<Suche*>(suche);
-    if (IsWindowVisible(steuerelement) && gelesen(steuerelement) == s->text) {
-        s->gefunden = steuerelement;
-        return FALSE;
-    }
-    return TRUE;
-}
-
-BOOL CALLBACK findeFenster(HWND fenster, LPARAM suche) {
-    auto* s = reinterpret_cast<Suche*>(suche);
-    if (IsWindowVisible(fenster) && gelesen(fenster).find(s->text) != std::wstring::npos) {
-        s->gefunden = fenster;
-        return FALSE;
-    }
-    return TRUE;
+    if (!IsWindowVisible(fenster))
+        return TRUE;
+    const std::wstring text = gelesen(fenster);
+    if (s->teil ? text.find(s->text) == std::wstring::npos : text != s->text)
+        return TRUE;
+    s->gefunden = fenster;
+    return FALSE;
 }
 
 HWND fensterMit(const wchar_t* titel) {
-    Suche suche{titel};
-    EnumWindows(findeFenster, reinterpret_cast<LPARAM>(&suche));
+    Suche suche{titel, true};
+    EnumWindows(finde, reinterpret_cast<LPARAM>(&suche));
     return suche.gefunden;
 }
 
@@ -150,7 +144,7 @@ int klicke(const wchar_t* titel, const wchar_t* text) {
     HWND fenster = fensterMit(titel);
     Suche suche{text};
     if (fenster)
-        EnumChildWindows(fenster, findeText, reinterpret_cast<LPARAM>(&suche));
+        EnumChildWindows(fenster, finde, reinterpret_cast<LPARAM>(&suche));
     if (!suche.gefunden) {
         std::fprintf(stderr, "windows_helfer: no such window or control\n");
         return 126;

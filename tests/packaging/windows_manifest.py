@@ -5,8 +5,8 @@ Microsoft's rules ("Side-by-Side-Konfiguration ungültig", error 14001). check_s
 manifest (the program's, the setup's, the uninstaller's) to the documented schema: the elements
 of the application manifest table and the manifest file schema, each in its namespace and under
 its parent, with only their attributes, the required ones present and not empty, and the values
-Windows parses in their documented form. check_manifest adds what Taxelwert's own manifest must
-say.
+Windows parses in their documented form. check_own asks what Taxelwert's own manifest must say,
+and check_manifest both.
 """
 
 import re
@@ -94,6 +94,14 @@ DPI_AWARENESS = {"unaware", "system", "permonitor", "permonitorv2"}
 ON_OFF = {"true", "false"}
 
 
+def version_numbers(text):
+    """The four numbers a version string stands for: "1.00" is 1.0.0.0; None if it is none."""
+    if not re.fullmatch(r"[0-9]{1,5}(\.[0-9]{1,5}){0,3}", text):
+        return None
+    numbers = [int(part) for part in text.split(".")]
+    return tuple(numbers + [0] * (4 - len(numbers)))
+
+
 def version_fault(version):
     """What is wrong with a manifest version: four numbers, each from 0 to 65535."""
     parts = version.split(".")
@@ -176,15 +184,23 @@ def check_strict(data):
 
 
 def check_manifest(data, app_id, version):
-    """The faults of Taxelwert's own manifest: strictly valid, naming the program with its id and
-    version, run as the user who starts it, for Windows 10 and 11, at each monitor's scale."""
-    faults = check_strict(data)
+    """The faults of Taxelwert's own manifest: strictly valid, and saying what check_own asks."""
+    return check_strict(data) + check_own(data, app_id, version)
+
+
+def check_own(data, app_id, version):
+    """What Taxelwert's own manifest must say beyond the rules: the program's id and version (the
+    project's, such as "1.00", which the manifest writes as four numbers), run as the user who
+    starts it, for Windows 10 and 11, at each monitor's scale. Empty for bytes that are no XML,
+    which check_strict reports."""
     try:
         root = ET.fromstring(data)
     except ET.ParseError:
-        return faults
+        return []
+    faults = []
     identity = root.find(IDENTITY)
-    wanted = {"type": "win32", "name": app_id, "version": version,
+    dotted = ".".join(map(str, version_numbers(version) or ()))
+    wanted = {"type": "win32", "name": app_id, "version": dotted,
               "processorArchitecture": "amd64"}
     found = dict(identity.attrib) if identity is not None else {}
     if found != wanted:

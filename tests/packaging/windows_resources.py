@@ -7,7 +7,7 @@ import json
 import re
 import struct
 
-from windows_manifest import check_strict
+from windows_manifest import check_strict, version_numbers
 
 RT_ICON, RT_GROUP_ICON, RT_VERSION, RT_MANIFEST = 3, 14, 16, 24
 # The strings Microsoft's VERSIONINFO reference marks as required.
@@ -115,14 +115,6 @@ def read_block(data, offset=0):
         children.append(child)
         position = align4(position)
     return (key, value, children), end
-
-
-def version_numbers(text):
-    """The four numbers a version string stands for: "1.00" is 1.0.0.0; None if it is none."""
-    if not re.fullmatch(r"[0-9]{1,5}(\.[0-9]{1,5}){0,3}", text):
-        return None
-    numbers = [int(part) for part in text.split(".")]
-    return tuple(numbers + [0] * (4 - len(numbers)))
 
 
 def check_version_block(payload):
