@@ -5,6 +5,7 @@
 //
 //   const motor = await starteMotor('webkit', { sprache: 'de-DE', dunkel: false });
 //   const seite = await motor.oeffne(url, { breite: 360 });  // a fresh profile: no cache, no worker
+//   // breite and hoehe: the page's layout size in CSS px (hoehe 740 unless told).
 //   // laden: 'dom' does not wait for the load event (which the page's preloads hold up while
 //   // their files are held back): the page is then found by waiting for it (WebKit may still
 //   // show the blank page before it).
@@ -75,11 +76,11 @@ function puppeteerSeite(seite, kontext, laden) {
 async function starteChromium({ sprache, dunkel }) {
   const browser = await starteBrowser({ sprache });
   return {
-    async oeffne(url, { breite = 360, laden = 'load' } = {}) {
+    async oeffne(url, { breite = 360, hoehe = Hoehe, laden = 'load' } = {}) {
       const kontext = await browser.createBrowserContext();
       const seite = await kontext.newPage();
       const telefon = breite < 600;
-      await seite.setViewport({ width: breite, height: Hoehe, isMobile: telefon, hasTouch: telefon });
+      await seite.setViewport({ width: breite, height: hoehe, isMobile: telefon, hasTouch: telefon });
       const schema = dunkel ? 'dark' : 'light';
       await seite.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: schema }]);
       const s = puppeteerSeite(seite, kontext, laden);
@@ -102,10 +103,10 @@ async function starteFirefox({ sprache, dunkel }) {
     },
   });
   return {
-    async oeffne(url, { breite = 360, laden = 'load' } = {}) {
+    async oeffne(url, { breite = 360, hoehe = Hoehe, laden = 'load' } = {}) {
       const kontext = await browser.createBrowserContext();
       const seite = await kontext.newPage();
-      await seite.setViewport({ width: breite, height: Hoehe });
+      await seite.setViewport({ width: breite, height: hoehe });
       const s = puppeteerSeite(seite, kontext, laden);
       if (url) await s.gehe(url);
       return s;
@@ -253,11 +254,11 @@ async function starteWebKit({ sprache, dunkel }) {
   }
 
   return {
-    async oeffne(url, { breite = 360, laden = 'load' } = {}) {
+    async oeffne(url, { breite = 360, hoehe = Hoehe, laden = 'load' } = {}) {
       const { basis, sessionId } = await neueSitzung(laden);
       const sitzung = (methode, pfad, daten) =>
         anfrage(basis, methode, `/session/${sessionId}${pfad}`, daten);
-      await sitzung('POST', '/window/rect', { width: breite, height: Hoehe });
+      await sitzung('POST', '/window/rect', { width: breite, height: hoehe });
       const element = async (id) =>
         (await sitzung('POST', '/element', { using: 'css selector', value: `#${id}` }))[Element];
       // The function's result comes back through the callback, so an async one is awaited.
@@ -315,14 +316,14 @@ async function starteWebKit({ sprache, dunkel }) {
         neuLaden: () => sitzung('POST', '/refresh', {}),
         // The whole page: the window grows to the page's height for the picture.
         async foto(datei) {
-          const hoehe = await werte(() => document.documentElement.scrollHeight);
-          const groesse = Math.max(hoehe, Hoehe);
+          const seitenhoehe = await werte(() => document.documentElement.scrollHeight);
+          const groesse = Math.max(seitenhoehe, hoehe);
           await sitzung('POST', '/window/rect', { width: breite, height: groesse });
           // The picture is the last frame drawn: one at the new size, with the page as it is now.
           await warteAufWert(() => werte((h) => innerHeight >= h, groesse), { beschreibung: 'the window' });
           await werte(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
           const png = await sitzung('GET', '/screenshot');
-          await sitzung('POST', '/window/rect', { width: breite, height: Hoehe });
+          await sitzung('POST', '/window/rect', { width: breite, height: hoehe });
           await fs.writeFile(datei, Buffer.from(png, 'base64'));
         },
         schliesse: () => sitzung('DELETE', ''),
