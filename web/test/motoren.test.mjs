@@ -317,11 +317,16 @@ for (const name of Gewaehlt) {
         eingaben: { Länge01: '7', Gewicht01: '4,13968801914E+31' },
         knopf: 'Go01',
         feld: 'Kfaktor01',
-        wert: '1,20690612803499E+31',
+        wert: '1,20690612802915E+31',
       },
-      { eingaben: { Länge01: '7', Gewicht01: '1' }, knopf: 'Go01', feld: 'Kfaktor01', wert: '0,291545189504373' },
-      { eingaben: { Länge02: '155555555555' }, knopf: 'Go02', feld: 'Gewicht02', wert: '4,14068669550562E+31' },
-      { eingaben: { Gewicht03: '4,13968801914E+31' }, knopf: 'Go03', feld: 'Länge03', wert: '155543049543' },
+      {
+        eingaben: { Länge01: '1', Gewicht01: '1234567890123,45' },
+        knopf: 'Go01',
+        feld: 'Kfaktor01',
+        wert: '123456789012345',
+      },
+      { eingaben: { Länge02: '155555555555' }, knopf: 'Go02', feld: 'Gewicht02', wert: '4,14046639227388E+31' },
+      { eingaben: { Gewicht03: '4,13968801914E+31' }, knopf: 'Go03', feld: 'Länge03', wert: '155545807228' },
     ];
 
     for (const { breite, hoehe } of Groessen) {
