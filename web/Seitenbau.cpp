@@ -294,9 +294,10 @@ std::string Meldungen() {
     return "<dialog id=\"Meldung\" aria-labelledby=\"MeldungTitel\" "
            "aria-describedby=\"MeldungText\">\n<h2 id=\"MeldungTitel\">" +
            Html(texte::Meldungstitel) +
-           "</h2>\n<p id=\"MeldungText\"></p>\n<button type=\"button\" id=\"MeldungOk\">" +
+           "</h2>\n<p id=\"MeldungText\"></p>\n<div class=\"fensterfuss\">"
+           "<button type=\"button\" id=\"MeldungOk\">" +
            Html(texte::OkKnopf) +
-           "</button>\n</dialog>\n"
+           "</button></div>\n</dialog>\n"
            "<div class=\"hinweise\">\n<p id=\"Ladefehler\" role=\"alert\"></p>\n"
            "<p id=\"Hinweis\" role=\"status\"></p>\n</div>\n"
            "<template id=\"RechnerFehlt\">" +

@@ -106,6 +106,12 @@ try {
             const laden = zustand.kern === 'gehalten' ? 'dom' : 'load';
             const seite = await motor.oeffne(adresse, { breite, hoehe, laden });
             try {
+              // MiniBrowser's window goes no narrower than about 334 px.
+              const ist = await seite.werte(() => innerWidth);
+              if (ist !== breite) {
+                console.log(`${name}: no picture ${breite} px wide, the window is ${ist} px`);
+                continue;
+              }
               await zustand.schritte(seite);
               if (zustand.name !== 'info') await seite.werte(() => document.activeElement.blur());
               const groesse = breite > hoehe ? `${breite}x${hoehe}` : `${breite}`;

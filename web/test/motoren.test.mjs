@@ -75,8 +75,13 @@ function vermesse() {
   const fehler = [];
   const sichtbar = (el) => el.checkVisibility({ visibilityProperty: true }) && el.getClientRects().length > 0;
   const name = (el) => el.id || `${el.className} "${el.textContent}"`;
-  if (document.documentElement.scrollWidth > innerWidth) {
-    fehler.push(`the page is ${document.documentElement.scrollWidth} px wide`);
+  // The window's width without a scroll bar standing in it.
+  const breite = document.documentElement.clientWidth;
+  if (document.documentElement.scrollWidth > breite) {
+    const breiter = [...document.querySelectorAll('body *')]
+      .filter((el) => el.getBoundingClientRect().right > breite + 0.5)
+      .map((el) => el.id || el.tagName);
+    fehler.push(`the page is ${document.documentElement.scrollWidth} px wide: ${breiter}`);
   }
   for (const feld of document.querySelectorAll('main input')) {
     if (!sichtbar(feld)) continue;
@@ -93,7 +98,7 @@ function vermesse() {
   ].filter(sichtbar);
   const kaesten = teile.map((el) => ({ el, r: el.getBoundingClientRect() }));
   for (const { el, r } of kaesten) {
-    if (r.left < -0.5 || r.right > innerWidth + 0.5) fehler.push(`${name(el)} beyond the edge`);
+    if (r.left < -0.5 || r.right > breite + 0.5) fehler.push(`${name(el)} beyond the edge`);
     if (el.tagName !== 'INPUT' && el.clientWidth > 0 && el.scrollWidth > el.clientWidth + 1) {
       fehler.push(`${name(el)}: text beyond its box`);
     }
@@ -128,7 +133,9 @@ function fensterpruefung(id) {
   for (const el of [d, ...d.querySelectorAll('h2, p, button')]) {
     if (el.scrollWidth > el.clientWidth + 1) fehler.push(`${el.id || el.tagName} wider than its box`);
   }
-  if (document.documentElement.scrollWidth > innerWidth) fehler.push('the page scrolls sideways');
+  if (document.documentElement.scrollWidth > document.documentElement.clientWidth) {
+    fehler.push('the page scrolls sideways');
+  }
   if (d.classList.contains('textfenster')) {
     if (document.activeElement !== d) fehler.push(`the focus on ${document.activeElement?.id}`);
     if (getComputedStyle(d).outlineStyle !== 'none') fehler.push('a ring round the window');
@@ -330,9 +337,16 @@ for (const name of Gewaehlt) {
     ];
 
     for (const { breite, hoehe } of Groessen) {
-      test(`${breite} × ${hoehe} CSS px: every number whole, nothing on top of another, nothing cut off`, Frist, async () => {
+      test(`${breite} × ${hoehe} CSS px: every number whole, nothing on top of another, nothing cut off`, Frist, async (t) => {
         await aufSeite({ breite, hoehe }, async (seite) => {
-          assert.deepEqual(await seite.werte(() => [innerWidth, innerHeight]), [breite, hoehe]);
+          const fenster = await seite.werte(() => [innerWidth, innerHeight]);
+          // MiniBrowser's window goes no narrower than about 334 px, and the page's own header
+          // forbids showing it in a frame of that size.
+          if (name === 'webkit' && fenster[0] > breite) {
+            t.skip(`WebKit's window is ${fenster[0]} px wide at the least`);
+            return;
+          }
+          assert.deepEqual(fenster, [breite, hoehe]);
           await seite.waehle('Kfaktor', 'Regenbogenforelle');
           const ohneSatz = await seite.werte(zeilenorte);
           const pruefeOrte = async (wann) => {
