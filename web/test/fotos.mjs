@@ -91,7 +91,8 @@ const Groessen = [
 const breiten = process.argv[5]?.split(',').map(Number);
 const gewaehlt = Groessen.filter((g) => !breiten || breiten.includes(g.breite));
 
-const server = await starte(site);
+// WebKit shows the narrower sizes in a frame: its window goes no narrower than about 334 px.
+const server = await starte(site, 0, '127.0.0.1', { rahmen: true });
 const adresse = `http://127.0.0.1:${server.address().port}/`;
 try {
   for (const name of motoren) {
@@ -106,12 +107,6 @@ try {
             const laden = zustand.kern === 'gehalten' ? 'dom' : 'load';
             const seite = await motor.oeffne(adresse, { breite, hoehe, laden });
             try {
-              // MiniBrowser's window goes no narrower than about 334 px.
-              const ist = await seite.werte(() => innerWidth);
-              if (ist !== breite) {
-                console.log(`${name}: no picture ${breite} px wide, the window is ${ist} px`);
-                continue;
-              }
               await zustand.schritte(seite);
               if (zustand.name !== 'info') await seite.werte(() => document.activeElement.blur());
               const groesse = breite > hoehe ? `${breite}x${hoehe}` : `${breite}`;

@@ -285,10 +285,24 @@ async function starteWebKit({ sprache, dunkel }) {
             },
           ],
         });
+      // MiniBrowser's window goes no narrower than about 334 px. Below that the page is shown in
+      // a frame of the size asked for (a server started with { rahmen: true } offers one), which
+      // lays it out as a phone at a larger text size does.
+      const imRahmen = (await werte(() => innerWidth)) !== breite;
+      const inDenRahmen = () =>
+        warteAufWert(
+          () => sitzung('POST', '/frame', { id: 0 }).then(() => true, () => false),
+          { beschreibung: 'the frame' },
+        );
       const s = {
         // WebDriver classic passes on no events from the page: errors show as failing checks.
         fehler: null,
-        gehe: (ziel) => sitzung('POST', '/url', { url: ziel }),
+        async gehe(ziel) {
+          if (!imRahmen) return sitzung('POST', '/url', { url: ziel });
+          const rahmen = new URL(`rahmen.html?breite=${breite}&hoehe=${hoehe}`, ziel);
+          await sitzung('POST', '/url', { url: rahmen.href });
+          return inDenRahmen();
+        },
         werte,
         warteAuf: (f, ...args) => warteAufWert(() => werte(f, ...args), { beschreibung: String(f) }),
         klicke: async (id) => sitzung('POST', `/element/${await element(id)}/click`, {}),
@@ -313,17 +327,38 @@ async function starteWebKit({ sprache, dunkel }) {
           throw new Error(`no option "${text}" in #${id}`);
         },
         taste,
-        neuLaden: () => sitzung('POST', '/refresh', {}),
-        // The whole page: the window grows to the page's height for the picture.
+        async neuLaden() {
+          await sitzung('POST', '/refresh', {});
+          if (imRahmen) await inDenRahmen();
+        },
+        // The whole page: the window (or the frame) grows to the page's height for the picture.
         async foto(datei) {
           const seitenhoehe = await werte(() => document.documentElement.scrollHeight);
           const groesse = Math.max(seitenhoehe, hoehe);
-          await sitzung('POST', '/window/rect', { width: breite, height: groesse });
-          // The picture is the last frame drawn: one at the new size, with the page as it is now.
-          await warteAufWert(() => werte((h) => innerHeight >= h, groesse), { beschreibung: 'the window' });
-          await werte(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
-          const png = await sitzung('GET', '/screenshot');
-          await sitzung('POST', '/window/rect', { width: breite, height: hoehe });
+          const zeichne = () => werte(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+          let png;
+          if (imRahmen) {
+            const rahmenHoehe = (h) => {
+              document.querySelector('iframe').style.height = `${h}px`;
+            };
+            await sitzung('POST', '/frame/parent', {});
+            await sitzung('POST', '/window/rect', { width: breite, height: groesse });
+            await werte(rahmenHoehe, groesse);
+            await warteAufWert(() => werte((h) => innerHeight >= h, groesse), { beschreibung: 'the window' });
+            await zeichne();
+            const rahmen = await sitzung('POST', '/element', { using: 'css selector', value: 'iframe' });
+            png = await sitzung('GET', `/element/${rahmen[Element]}/screenshot`);
+            await werte(rahmenHoehe, hoehe);
+            await sitzung('POST', '/window/rect', { width: breite, height: hoehe });
+            await inDenRahmen();
+          } else {
+            await sitzung('POST', '/window/rect', { width: breite, height: groesse });
+            // The picture is the last frame drawn: one at the new size, with the page as it is now.
+            await warteAufWert(() => werte((h) => innerHeight >= h, groesse), { beschreibung: 'the window' });
+            await zeichne();
+            png = await sitzung('GET', '/screenshot');
+            await sitzung('POST', '/window/rect', { width: breite, height: hoehe });
+          }
           await fs.writeFile(datei, Buffer.from(png, 'base64'));
         },
         schliesse: () => sitzung('DELETE', ''),

@@ -23,7 +23,8 @@ let adresse;
 
 before(async () => {
   assert.ok(fs.existsSync(path.join(Site, 'index.html')), `no site in ${Site}`);
-  server = await starte(Site);
+  // WebKit sees the narrower sizes in a frame: its window goes no narrower than about 334 px.
+  server = await starte(Site, 0, '127.0.0.1', { rahmen: true });
   adresse = `http://127.0.0.1:${server.address().port}/`;
 });
 
@@ -337,16 +338,9 @@ for (const name of Gewaehlt) {
     ];
 
     for (const { breite, hoehe } of Groessen) {
-      test(`${breite} × ${hoehe} CSS px: every number whole, nothing on top of another, nothing cut off`, Frist, async (t) => {
+      test(`${breite} × ${hoehe} CSS px: every number whole, nothing on top of another, nothing cut off`, Frist, async () => {
         await aufSeite({ breite, hoehe }, async (seite) => {
-          const fenster = await seite.werte(() => [innerWidth, innerHeight]);
-          // MiniBrowser's window goes no narrower than about 334 px, and the page's own header
-          // forbids showing it in a frame of that size.
-          if (name === 'webkit' && fenster[0] > breite) {
-            t.skip(`WebKit's window is ${fenster[0]} px wide at the least`);
-            return;
-          }
-          assert.deepEqual(fenster, [breite, hoehe]);
+          assert.deepEqual(await seite.werte(() => [innerWidth, innerHeight]), [breite, hoehe]);
           await seite.waehle('Kfaktor', 'Regenbogenforelle');
           const ohneSatz = await seite.werte(zeilenorte);
           const pruefeOrte = async (wann) => {
