@@ -30,7 +30,7 @@ const MiniBrowser =
   process.env.WEBKIT_BROWSER_PATH ?? '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
 
 const Hoehe = 740;
-const Tasten = { Enter: '\uE007', Escape: '\uE00C', Tab: '\uE004' };
+const Tasten = { Enter: '\uE007', Escape: '\uE00C', Tab: '\uE004', PageDown: '\uE00F' };
 
 async function warteAufWert(frage, { zeit = 10000, beschreibung = 'condition' } = {}) {
   const ende = Date.now() + zeit;

@@ -369,6 +369,15 @@ for (const name of Gewaehlt) {
           for (const [knopf, fenster] of [['Info', 'frmInfo'], ['Bedingungen', 'frmBedingungen']]) {
             await seite.klicke(knopf);
             assert.deepEqual(await seite.werte(fensterpruefung, fenster), [], fenster);
+            // The keys scroll a text longer than its window.
+            const zuLang = (id) => {
+              const d = document.getElementById(id);
+              return d.scrollHeight > d.clientHeight;
+            };
+            if (await seite.werte(zuLang, fenster)) {
+              await seite.taste('PageDown');
+              await seite.warteAuf((id) => document.getElementById(id).scrollTop > 0, fenster);
+            }
             const schliessen = await seite.werte((id) => document.querySelector(`#${id} button`).id, fenster);
             await seite.klicke(schliessen);
             await seite.warteAuf(() => document.activeElement?.id === 'Länge01');
