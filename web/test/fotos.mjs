@@ -4,7 +4,7 @@
 // results (Karpfen; row 1 with its band sentence, row 2), and with the core failing (the server
 // drops every .wasm request; a length typed). At the layout sizes of a larger text (a 360-px
 // phone zoomed to 125 %, 150 % and 200 %) and in landscape: the first results, the longest
-// numbers in every row, and Info open.
+// numbers in every row, Info open, and a message.
 // Usage: node fotos.mjs <site folder> <picture folder> [engine,...] [width,...]
 import fs from 'node:fs';
 import path from 'node:path';
@@ -69,6 +69,13 @@ const Zustaende = [
     },
   },
   {
+    name: 'meldung',
+    async schritte(seite) {
+      await seite.warteAuf(() => document.documentElement.dataset.bereit !== undefined);
+      await seite.klicke('Go02');
+    },
+  },
+  {
     name: 'gescheitert',
     kern: 'fehlt',
     async schritte(seite) {
@@ -80,12 +87,12 @@ const Zustaende = [
 
 // Layout sizes in CSS px; at 360 × 740 every state, elsewhere those that show the layout.
 const Groessen = [
-  { breite: 360, hoehe: 740, zustaende: ['laedt', 'ergebnis', 'gescheitert', 'lang', 'info'] },
-  { breite: 288, hoehe: 592, zustaende: ['ergebnis', 'lang', 'info'] },
-  { breite: 240, hoehe: 493, zustaende: ['ergebnis', 'lang', 'info'] },
-  { breite: 180, hoehe: 370, zustaende: ['ergebnis', 'lang', 'info'] },
-  { breite: 740, hoehe: 360, zustaende: ['ergebnis', 'lang', 'info'] },
-  { breite: 493, hoehe: 240, zustaende: ['ergebnis', 'lang', 'info'] },
+  { breite: 360, hoehe: 740, zustaende: ['laedt', 'ergebnis', 'gescheitert', 'lang', 'info', 'meldung'] },
+  { breite: 288, hoehe: 592, zustaende: ['ergebnis', 'lang', 'info', 'meldung'] },
+  { breite: 240, hoehe: 493, zustaende: ['ergebnis', 'lang', 'info', 'meldung'] },
+  { breite: 180, hoehe: 370, zustaende: ['ergebnis', 'lang', 'info', 'meldung'] },
+  { breite: 740, hoehe: 360, zustaende: ['ergebnis', 'lang', 'info', 'meldung'] },
+  { breite: 493, hoehe: 240, zustaende: ['ergebnis', 'lang', 'info', 'meldung'] },
 ];
 
 const breiten = process.argv[5]?.split(',').map(Number);
@@ -108,7 +115,9 @@ try {
             const seite = await motor.oeffne(adresse, { breite, hoehe, laden });
             try {
               await zustand.schritte(seite);
-              if (zustand.name !== 'info') await seite.werte(() => document.activeElement.blur());
+              // A dialog keeps its focus; elsewhere the caret goes.
+              const dialog = ['info', 'meldung'].includes(zustand.name);
+              if (!dialog) await seite.werte(() => document.activeElement.blur());
               const groesse = breite > hoehe ? `${breite}x${hoehe}` : `${breite}`;
               const schema = dunkel ? 'dunkel' : 'hell';
               const datei = path.join(ordner, `${name}-${groesse}-${schema}-${zustand.name}.png`);
