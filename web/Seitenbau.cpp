@@ -6,10 +6,13 @@
 // Usage: taxelwert_seitenbau <template> <index.html>; the template's @BESCHREIBUNG@, @TITEL@ and
 // @KOERPER@ are filled in.
 #include "Fenstertabelle.h"
+#include "Fischarten.h"
 #include "HauptFormZustand.h"
+#include "LageImBand.h"
 #include "Seitenlage.h"
 #include "Texte.h"
 
+#include <cmath>
 #include <cstddef>
 #include <cstdio>
 #include <fstream>
@@ -167,6 +170,71 @@ std::string Hauptelement(const Steuerelement& e, const Platz& platz, const Haupt
     return {};
 }
 
+// The longest sentence on row 1's K there can be: any species, a K of 15 digits with a sign and
+// a three-digit exponent, or anything between. Its place under the scale is kept for it, so that
+// no sentence moves the rows.
+std::string LaengsterSatz() {
+    std::string laengster;
+    std::size_t zeichen = 0;
+    for (const Fischart& art : Fischarten) {
+        for (int exponent = -310; exponent <= 308; ++exponent) {
+            for (const double vorzeichen : {1.0, -1.0}) {
+                const double k = vorzeichen * 1.23456789012346 * std::pow(10.0, exponent);
+                if (!std::isfinite(k) || k == 0) {
+                    continue;
+                }
+                std::string satz = BestimmeLage(k, art.referenzK, art.name, ",").satz;
+                std::size_t n = 0; // characters, not bytes: UTF-8's continuation bytes skipped
+                for (const char c : satz) {
+                    n += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+                }
+                if (n > zeichen) {
+                    zeichen = n;
+                    laengster = std::move(satz);
+                }
+            }
+        }
+    }
+    return laengster;
+}
+
+// The text of the column heading above each column of the rows' grid.
+std::string Spaltenkopf(int spalte) {
+    for (std::size_t i = 0; i < HauptFormElemente.size(); ++i) {
+        const Platz& p = HauptFormPlaetze[i];
+        if (p.bereich == Bereich::Zeilen && p.reihe == 1 && p.spalte == spalte) {
+            return std::string(HauptFormElemente[i].text);
+        }
+    }
+    return {};
+}
+
+// The rows' grid: the column headings, then each row in a box of its own. Where the page is too
+// narrow for the columns, the style sheet turns each row's box into a card that names every box
+// beside it; those names repeat the headings for the eye only, as every box carries its own
+// accessible name.
+std::string Zeilen(const HauptFormZustand& z, std::string_view listenName) {
+    std::string reihen[SeitenReihen + 1];
+    for (std::size_t i = 0; i < HauptFormElemente.size(); ++i) {
+        const Platz& platz = HauptFormPlaetze[i];
+        const Steuerelement& e = HauptFormElemente[i];
+        if (platz.bereich != Bereich::Zeilen) {
+            continue;
+        }
+        std::string& reihe = reihen[platz.reihe];
+        if (platz.reihe > 1 && e.art == Art::Textfeld) {
+            reihe += "<span class=\"zeilenkopf spalte" + std::to_string(platz.spalte) +
+                     "\" aria-hidden=\"true\">" + Html(Spaltenkopf(platz.spalte)) + "</span>\n";
+        }
+        reihe += Hauptelement(e, platz, z, listenName) + "\n";
+    }
+    std::string aus = reihen[1];
+    for (int r = 2; r <= SeitenReihen; ++r) {
+        aus += "<div class=\"zeile\">\n" + reihen[r] + "</div>\n";
+    }
+    return aus;
+}
+
 std::string HauptForm(const HauptFormZustand& z) {
     std::string listenName;
     for (const Steuerelement& e : HauptFormElemente) {
@@ -177,18 +245,22 @@ std::string HauptForm(const HauptFormZustand& z) {
     std::string bereiche[std::size(BereichKlassen)];
     for (std::size_t i = 0; i < HauptFormElemente.size(); ++i) {
         const Platz& platz = HauptFormPlaetze[i];
-        if (platz.bereich != Bereich::Keiner) {
+        if (platz.bereich != Bereich::Keiner && platz.bereich != Bereich::Zeilen) {
             bereiche[static_cast<std::size_t>(platz.bereich)] +=
                 Hauptelement(HauptFormElemente[i], platz, z, listenName) + "\n";
         }
     }
+    bereiche[static_cast<std::size_t>(Bereich::Zeilen)] = Zeilen(z, listenName);
     std::string aus = "<main id=\"" + std::string(HauptFormFenster.name) + "\">\n";
     for (std::size_t b = 0; b < std::size(BereichKlassen); ++b) {
         aus +=
             "<div class=\"" + std::string(BereichKlassen[b]) + "\">\n" + bereiche[b] + "</div>\n";
-        // Room for the sentence on row 1's K, under the scale, from the start.
+        // Room for the sentence on row 1's K, under the scale, from the start: as much as its
+        // longest form takes at the page's width, which stands unseen in the same place.
         if (static_cast<Bereich>(b) == Bereich::Skala) {
-            aus += "<p id=\"Lage01Satz\" aria-live=\"polite\"></p>\n";
+            aus += "<div class=\"satzplatz\">\n<p id=\"Lage01Satz\" aria-live=\"polite\"></p>\n"
+                   "<p class=\"satzmass\" aria-hidden=\"true\">" +
+                   Html(LaengsterSatz()) + "</p>\n</div>\n";
         }
     }
     return aus + "</main>\n";
@@ -202,7 +274,8 @@ std::string Textfenster(const Fenster& fenster) {
     for (const Steuerelement& e : fenster.elemente) {
         const std::string id = name + "-" + std::string(e.name);
         if (e.art == Art::Knopf) {
-            inhalt += Knopf(id, e, nullptr) + "\n";
+            // In a foot that stays in sight while the text scrolls.
+            inhalt += "<div class=\"fensterfuss\">" + Knopf(id, e, nullptr) + "</div>\n";
         } else if (ueberschrift.empty()) {
             ueberschrift = id;
             inhalt += "<h2" + Attribut("id", id) + ">" + Html(e.text) + "</h2>\n";
@@ -221,9 +294,10 @@ std::string Meldungen() {
     return "<dialog id=\"Meldung\" aria-labelledby=\"MeldungTitel\" "
            "aria-describedby=\"MeldungText\">\n<h2 id=\"MeldungTitel\">" +
            Html(texte::Meldungstitel) +
-           "</h2>\n<p id=\"MeldungText\"></p>\n<button type=\"button\" id=\"MeldungOk\">" +
+           "</h2>\n<p id=\"MeldungText\"></p>\n<div class=\"fensterfuss\">"
+           "<button type=\"button\" id=\"MeldungOk\">" +
            Html(texte::OkKnopf) +
-           "</button>\n</dialog>\n"
+           "</button></div>\n</dialog>\n"
            "<div class=\"hinweise\">\n<p id=\"Ladefehler\" role=\"alert\"></p>\n"
            "<p id=\"Hinweis\" role=\"status\"></p>\n</div>\n"
            "<template id=\"RechnerFehlt\">" +

@@ -54,10 +54,51 @@ function waehltAllesBeimBetreten(feld) {
   });
 }
 
+// No number is shown cut: a text wider than its box gets a smaller font until it fits, the box
+// keeping its place. Below a readable size it keeps that size and shows its start with "…"
+// (stil.css) while it is not being edited, and the whole number is its title. Measured with the
+// box's own font on a canvas, the same in every engine, each time a text or the width changes.
+const KleinsteSchrift = 12;
+const messer = document.createElement('canvas').getContext('2d');
+
+function passeEin(feld) {
+  feld.style.fontSize = '';
+  feld.removeAttribute('title');
+  delete feld.dataset.gekuerzt;
+  if (feld.value === '' || !feld.checkVisibility()) return;
+  const stil = getComputedStyle(feld);
+  // Two pixels for the caret, which the engines put after the text.
+  const platz =
+    feld.clientWidth - parseFloat(stil.paddingLeft) - parseFloat(stil.paddingRight) - 2;
+  const breite = (groesse) => {
+    messer.font = `${stil.fontStyle} ${stil.fontWeight} ${groesse}px ${stil.fontFamily}`;
+    return messer.measureText(feld.value).width;
+  };
+  let groesse = parseFloat(stil.fontSize);
+  if (breite(groesse) <= platz) return;
+  groesse = Math.max(KleinsteSchrift, Math.floor(((groesse * platz) / breite(groesse)) * 4) / 4);
+  while (groesse > KleinsteSchrift && breite(groesse) > platz) groesse -= 0.25;
+  feld.style.fontSize = `${groesse}px`;
+  if (breite(groesse) > platz) {
+    feld.dataset.gekuerzt = '';
+    feld.title = feld.value;
+  }
+}
+
+function passeAlleEin() {
+  for (const feld of felder.values()) passeEin(feld);
+}
+
 for (const [name, feld] of felder) {
-  feld.addEventListener('input', () => seite?.SetzeText(name, feld.value));
+  feld.addEventListener('input', () => {
+    seite?.SetzeText(name, feld.value);
+    passeEin(feld);
+  });
   waehltAllesBeimBetreten(feld);
 }
+// A new width (a turned phone, a zoom) and the page's own face arriving change what fits.
+new ResizeObserver(passeAlleEin).observe(form);
+document.fonts.ready.then(passeAlleEin);
 
 liste.addEventListener('change', () => {
   if (!seite) return; // counted when the core is ready
@@ -168,6 +209,7 @@ function zeigeZustand() {
     marke.hidden = true;
     satz.textContent = '';
   }
+  passeAlleEin();
 }
 
 async function starteKern() {
