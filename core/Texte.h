@@ -234,4 +234,24 @@ inline constexpr std::array<std::string_view, 7> Bedingungen = {BedingungenUeber
                                                                 Empfehlung,
                                                                 Anbieter};
 
+// The sample sheet ("Stichprobe"). The header words that name a pasted block's length and weight
+// columns, compared without regard to case: the first word of a header cell must be one of them.
+inline constexpr std::array<std::string_view, 5> KopfLaenge = {"Länge", "Laenge", "L", "TL",
+                                                               "Length"};
+inline constexpr std::array<std::string_view, 4> KopfGewicht = {"Gewicht", "W", "Masse", "Weight"};
+// What a marked cell's note says, by column: the quantity, and its unit in "gelesen als …".
+inline constexpr std::array<std::string_view, 2> ZelleGroesse = {"Länge", "Gewicht"};
+inline constexpr std::array<std::string_view, 2> ZelleEinheit = {"cm", "g"};
+inline constexpr std::string_view ZelleFehlt = " fehlt";
+inline constexpr std::string_view ZelleKeineZahl = " ist keine Zahl";
+inline constexpr std::string_view ZelleNichtPositiv = " ist nicht größer als 0";
+// A cell that reads only with the decimal mark the block does not have: "Gewicht nur mit
+// Dezimalpunkt lesbar".
+inline constexpr std::string_view ZelleNurMitKomma = " nur mit Dezimalkomma lesbar";
+inline constexpr std::string_view ZelleNurMitPunkt = " nur mit Dezimalpunkt lesbar";
+// "gelesen als 1250 g – oder 1,25?"
+inline constexpr std::string_view ZelleGelesenAls = "gelesen als ";
+inline constexpr std::string_view ZelleOder = " – oder ";
+inline constexpr std::string_view ZelleFrage = "?";
+
 } // namespace taxelwert::texte
