@@ -112,33 +112,50 @@ bool Belegt(std::string_view s, Dezimalzeichen zeichen) {
     return false;
 }
 
+// "gelesen als 1250 g – oder 1,25?"
+std::string GeratenHinweis(double wert, double anders, Messgroesse groesse,
+                           std::string_view dezimaltrenner) {
+    std::string hinweis(texte::ZelleGelesenAls);
+    hinweis += ZahlAlsText(wert, dezimaltrenner);
+    hinweis += ' ';
+    hinweis += texte::ZelleEinheit[static_cast<std::size_t>(groesse)];
+    hinweis += texte::ZelleOder;
+    hinweis += ZahlAlsText(anders, dezimaltrenner);
+    hinweis += texte::ZelleFrage;
+    return hinweis;
+}
+
 std::string Hinweis(Messgroesse groesse, std::string_view was) {
     std::string hinweis(texte::ZelleGroesse[static_cast<std::size_t>(groesse)]);
     hinweis += was;
     return hinweis;
 }
 
-// Blanks and one pair of double quotes around a cell, as spreadsheets write some cells in CSV.
+// Spaces, tabs and no-break spaces around a cell.
+std::string_view OhneRandblanks(std::string_view s) {
+    constexpr std::string_view nbsp = "\xC2\xA0";
+    while (!s.empty()) {
+        if (s.front() == ' ' || s.front() == '\t') {
+            s.remove_prefix(1);
+        } else if (s.back() == ' ' || s.back() == '\t') {
+            s.remove_suffix(1);
+        } else if (s.starts_with(nbsp)) {
+            s.remove_prefix(nbsp.size());
+        } else if (s.ends_with(nbsp)) {
+            s.remove_suffix(nbsp.size());
+        } else {
+            break;
+        }
+    }
+    return s;
+}
+
+// A cell without its blanks and one pair of double quotes around it, as spreadsheets write
+// some cells in CSV.
 std::string_view Entblankt(std::string_view s) {
-    const auto blank = [](std::string_view t, bool vorn) {
-        const std::string_view nbsp = "\xC2\xA0";
-        if (t.empty()) {
-            return std::size_t{0};
-        }
-        const char c = vorn ? t.front() : t.back();
-        if (c == ' ' || c == '\t') {
-            return std::size_t{1};
-        }
-        return (vorn ? t.starts_with(nbsp) : t.ends_with(nbsp)) ? nbsp.size() : 0;
-    };
-    for (std::size_t n; (n = blank(s, true)) != 0;) {
-        s.remove_prefix(n);
-    }
-    for (std::size_t n; (n = blank(s, false)) != 0;) {
-        s.remove_suffix(n);
-    }
+    s = OhneRandblanks(s);
     if (s.size() >= 2 && s.front() == '"' && s.back() == '"') {
-        s = Entblankt(s.substr(1, s.size() - 2));
+        s = OhneRandblanks(s.substr(1, s.size() - 2));
     }
     return s;
 }
@@ -259,12 +276,29 @@ Zelle LiesZelle(std::string_view text, Messgroesse groesse, Dezimalzeichen zeich
         zelle.hinweis = Hinweis(groesse, texte::ZelleNichtPositiv);
     } else if (geraten && anders && *anders != *wert) {
         zelle.befund = Zellbefund::Geraten;
-        zelle.hinweis = std::string(texte::ZelleGelesenAls) + ZahlAlsText(*wert, dezimaltrenner) +
-                        ' ' + std::string(texte::ZelleEinheit[static_cast<std::size_t>(groesse)]) +
-                        std::string(texte::ZelleOder) + ZahlAlsText(*anders, dezimaltrenner) +
-                        std::string(texte::ZelleFrage);
+        zelle.hinweis = GeratenHinweis(*wert, *anders, groesse, dezimaltrenner);
     }
     return zelle;
+}
+
+Zelle RechneUm(const Zelle& zelle, Messgroesse groesse, Dezimalzeichen zeichen,
+               std::string_view dezimaltrenner) {
+    const auto umgerechnet = [groesse](double wert) {
+        return AufFuenfzehnStellen(groesse == Messgroesse::Laenge ? wert / 10 : wert * 1000);
+    };
+    if (!LiesZahl(zelle.text, zeichen)) {
+        return zelle;
+    }
+    Zelle neu = LiesZelle(ZahlAlsText(umgerechnet(zelle.wert), std::string(1, Zeichen(zeichen))),
+                          groesse, zeichen, false, dezimaltrenner);
+    if (zelle.befund == Zellbefund::Geraten) {
+        // The question stays open, about the converted numbers.
+        neu.befund = Zellbefund::Geraten;
+        neu.hinweis = GeratenHinweis(
+            neu.wert, umgerechnet(LiesZahl(zelle.text, Anderes(zeichen)).value_or(0)), groesse,
+            dezimaltrenner);
+    }
+    return neu;
 }
 
 EingefuegterBlock LiesBlock(std::string_view text, std::string_view dezimaltrenner) {
@@ -313,11 +347,14 @@ EingefuegterBlock LiesBlock(std::string_view text, std::string_view dezimaltrenn
 
     block.fische.reserve(zeilen.size() - erste);
     for (std::size_t z = erste; z < zeilen.size(); ++z) {
+        const std::string_view laenge = Zelltext(zeilen[z], block.spalteLaenge);
+        const std::string_view gewicht = Zelltext(zeilen[z], block.spalteGewicht);
+        if (laenge.empty() && gewicht.empty()) {
+            continue; // something in the other columns only
+        }
         block.fische.push_back(
-            {LiesZelle(Zelltext(zeilen[z], block.spalteLaenge), Messgroesse::Laenge, block.zeichen,
-                       geraten, dezimaltrenner),
-             LiesZelle(Zelltext(zeilen[z], block.spalteGewicht), Messgroesse::Gewicht,
-                       block.zeichen, geraten, dezimaltrenner)});
+            {LiesZelle(laenge, Messgroesse::Laenge, block.zeichen, geraten, dezimaltrenner),
+             LiesZelle(gewicht, Messgroesse::Gewicht, block.zeichen, geraten, dezimaltrenner)});
     }
     return block;
 }

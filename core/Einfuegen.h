@@ -53,7 +53,7 @@ struct Fischzeile {
 };
 
 struct EingefuegterBlock {
-    std::vector<Fischzeile> fische; // one per line with anything in it, header aside
+    std::vector<Fischzeile> fische; // one per line with a length or a weight, header aside
     bool kopfzeile = false;         // the first line had no number and was skipped
     std::size_t spalteLaenge = 0, spalteGewicht = 1;
     Dezimalzeichen zeichen = Dezimalzeichen::Punkt;
@@ -74,6 +74,12 @@ EingefuegterBlock AndersGelesen(const EingefuegterBlock& block, std::string_view
 // with dezimaltrenner.
 Zelle LiesZelle(std::string_view text, Messgroesse groesse, Dezimalzeichen zeichen, bool geraten,
                 std::string_view dezimaltrenner);
+
+// A cell of a column measured in mm (lengths) or kg (weights) in the sheet's cm or g: its number
+// converted, written again with the block's decimal mark, and read again. A guess stays one, about
+// the converted numbers; a cell without a number stays as it is.
+Zelle RechneUm(const Zelle& zelle, Messgroesse groesse, Dezimalzeichen zeichen,
+               std::string_view dezimaltrenner);
 
 // The mark the locale's separator stands for: ',' for the comma, anything else for the point.
 Dezimalzeichen ZeichenDesGebietsschemas(std::string_view dezimaltrenner);

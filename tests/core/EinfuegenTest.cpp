@@ -140,9 +140,10 @@ TEST(Einfuegen, ReadsEachCellByTheBlocksDecimalMark) {
           {Ok(55), {0, B::KeineZahl, "Gewicht ist keine Zahl"}},
           {Ok(60), {-3, B::NichtPositiv, "Gewicht ist nicht größer als 0"}},
           {Ok(65), {0, B::Leer, "Gewicht fehlt"}}}},
-        // More columns: the header names the two to read. A date elsewhere proves nothing.
+        // More columns: the header names the two to read. A date elsewhere proves nothing, and
+        // a line with neither length nor weight is no fish.
         {",",
-         "Nr\tDatum\tTL (cm)\tMasse [g]\n1\t12.05.2024\t45,5\t1.250\n",
+         "Nr\tDatum\tTL (cm)\tMasse [g]\n1\t12.05.2024\t45,5\t1.250\n2\t13.05.2024\n",
          Z::KommaBelegt,
          K,
          true,
