@@ -254,4 +254,15 @@ inline constexpr std::string_view ZelleGelesenAls = "gelesen als ";
 inline constexpr std::string_view ZelleOder = " – oder ";
 inline constexpr std::string_view ZelleFrage = "?";
 
+// The units note: lengths in mm or weights in kg make every K about 1000 times too small.
+inline constexpr std::string_view EinheitMillimeter =
+    "Die K-Faktoren sind etwa 1000-mal zu klein: Die Längen sind wohl in mm gemessen.";
+inline constexpr std::string_view EinheitKilogramm =
+    "Die K-Faktoren sind etwa 1000-mal zu klein: Die Gewichte sind wohl in kg gemessen.";
+inline constexpr std::string_view EinheitBeide =
+    "Die K-Faktoren sind etwa eine Million Mal zu klein: Die Längen sind wohl in mm und die "
+    "Gewichte in kg gemessen.";
+inline constexpr std::string_view UmrechnenMillimeter = "Längen von mm in cm umrechnen";
+inline constexpr std::string_view UmrechnenKilogramm = "Gewichte von kg in g umrechnen";
+
 } // namespace taxelwert::texte
