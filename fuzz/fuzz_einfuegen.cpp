@@ -17,6 +17,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <numeric>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -59,11 +60,12 @@ void PruefeBlock(const EingefuegterBlock& block, std::size_t zeilen, std::string
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
-    if (groesse == 0) {
+    const std::optional<TrennerUndText> eingabe = Teile(daten, groesse);
+    if (!eingabe) {
         return 0;
     }
-    const std::string_view trenner = Dezimaltrenner[daten[0] % Dezimaltrenner.size()];
-    const std::string_view text(reinterpret_cast<const char*>(daten + 1), groesse - 1);
+    const std::string_view trenner = eingabe->trenner;
+    const std::string_view text = eingabe->text;
     const std::string wo = "block " + Sichtbar(text) + ", separator " + Sichtbar(trenner);
     const std::size_t zeilen =
         1 + static_cast<std::size_t>(std::count_if(text.begin(), text.end(),
