@@ -265,4 +265,21 @@ inline constexpr std::string_view EinheitBeide =
 inline constexpr std::string_view UmrechnenMillimeter = "Längen von mm in cm umrechnen";
 inline constexpr std::string_view UmrechnenKilogramm = "Gewichte von kg in g umrechnen";
 
+// The summary: a figure that does not exist, and the sentence on the length–weight line, in
+// pieces around its figures: "b = 3,215 (95 %: 3,104 bis 3,326) liegt über 3: …".
+inline constexpr std::string_view KeinWert = "–";
+inline constexpr std::string_view LinieB = "b = ";
+inline constexpr std::string_view LinieIntervall = " (95\u00A0%: ";
+inline constexpr std::string_view LinieBis = " bis ";
+inline constexpr std::string_view LinieNahe =
+    ") ist von 3 nicht zu unterscheiden: Die K-Faktoren lassen sich über alle Längen vergleichen.";
+inline constexpr std::string_view LinieUeber =
+    ") liegt über 3: Lange Fische haben bei gleicher Kondition einen höheren K-Faktor. Nur Fische "
+    "ähnlicher Länge vergleichen.";
+inline constexpr std::string_view LinieUnter =
+    ") liegt unter 3: Lange Fische haben bei gleicher Kondition einen niedrigeren K-Faktor. Nur "
+    "Fische ähnlicher Länge vergleichen.";
+inline constexpr std::string_view LinieFehlt =
+    "Für die Längen-Gewichts-Linie braucht es mindestens drei Fische verschiedener Länge.";
+
 } // namespace taxelwert::texte
