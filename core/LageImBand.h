@@ -10,6 +10,10 @@
 
 namespace taxelwert {
 
+// A deviation beyond this many whole percent is only said to be more than that: the sentence
+// speaks of a fish, and no fish lies ten times its reference away.
+inline constexpr int LageGrenzeProzent = 1000;
+
 // The end of the colour scale that a K outside the band lies beyond.
 enum class Skalenende { Keines, Plus, Minus };
 
