@@ -40,6 +40,23 @@ constexpr Bild PfeilRechts = {
     "...#...", //
 };
 
+// A switch without a default, so that an end added to the core does not compile until the marker
+// has a shape for it.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic error "-Wswitch"
+LageMarke::Form formBei(Skalenende jenseits) {
+    switch (jenseits) {
+    case Skalenende::Keines:
+        return LageMarke::Form::Spitze;
+    case Skalenende::Plus:
+        return LageMarke::Form::PfeilLinks;
+    case Skalenende::Minus:
+        return LageMarke::Form::PfeilRechts;
+    }
+    return LageMarke::Form::Spitze;
+}
+#pragma GCC diagnostic pop
+
 } // namespace
 
 LageMarke::LageMarke(QRect bahn, QWidget* parent) : QWidget(parent), bahn_(bahn) {
@@ -56,9 +73,7 @@ void LageMarke::zeige(const std::optional<LageImBand>& lage) {
         }
         return;
     }
-    form_ = lage->jenseits == Skalenende::Plus    ? Form::PfeilLinks
-            : lage->jenseits == Skalenende::Minus ? Form::PfeilRechts
-                                                  : Form::Spitze;
+    form_ = formBei(lage->jenseits);
     spalte_ = static_cast<int>(lage->anteil * (bahn_.width() - 1) + 0.5);
     setGeometry(bahn_.x() + spalte_ - Breite / 2, bahn_.y(), Breite, bahn_.height());
     const QString satz = QString::fromStdString(lage->satz);
