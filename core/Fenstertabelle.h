@@ -32,6 +32,11 @@ inline constexpr Farbe Beschriftungstextfarbe = 0x80000009;
 // No colour of its own: the control keeps the desktop's.
 inline constexpr Farbe Desktopfarbe = 0xFFFFFFFF;
 
+// The least size in points a text box's font shrinks to for a long text, which is shortened with
+// "…" beyond it: the window's default font, in which its captions and the band's ends are written.
+// Smaller than that a number is no longer read at a glance.
+inline constexpr double MindestSchriftPunkte = 7.5;
+
 // Schmal is the default font drawn narrower, for a caption that would fill its button.
 enum class Schrift { Standard, Schmal, Gross, Titel };
 

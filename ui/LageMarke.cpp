@@ -61,7 +61,13 @@ LageMarke::Form formBei(Skalenende jenseits) {
 
 LageMarke::LageMarke(QRect bahn, QWidget* parent) : QWidget(parent), bahn_(bahn) {
     setFocusPolicy(Qt::NoFocus);
-    setGeometry(bahn_.x() - Breite / 2, bahn_.y(), Breite, bahn_.height());
+    platziere();
+}
+
+// The shape's middle column under the scale's column spalte_, its top at the strip's.
+void LageMarke::platziere() {
+    setGeometry(bahn_.x() + spalte_ - Breite / 2 - Rand, bahn_.y() - Rand, Breite + 2 * Rand,
+                Breite + 2 * Rand);
 }
 
 void LageMarke::zeige(const std::optional<LageImBand>& lage) {
@@ -75,7 +81,7 @@ void LageMarke::zeige(const std::optional<LageImBand>& lage) {
     }
     form_ = formBei(lage->jenseits);
     spalte_ = static_cast<int>(lage->anteil * (bahn_.width() - 1) + 0.5);
-    setGeometry(bahn_.x() + spalte_ - Breite / 2, bahn_.y(), Breite, bahn_.height());
+    platziere();
     const QString satz = QString::fromStdString(lage->satz);
     if (toolTip() != satz) {
         setToolTip(satz);
@@ -94,7 +100,7 @@ void LageMarke::paintEvent(QPaintEvent*) {
     for (int y = 0; y < static_cast<int>(bild.size()); ++y) {
         for (int x = 0; x < static_cast<int>(bild[y].size()); ++x) {
             if (bild[y][x] == '#')
-                maler.fillRect(x, y, 1, 1, farbe);
+                maler.fillRect(Rand + x, Rand + y, 1, 1, farbe);
         }
     }
 }
