@@ -10,8 +10,8 @@
 
 namespace taxelwert {
 
-// A deviation beyond this many whole percent is only said to be more than that: the sentence
-// speaks of a fish, and no fish lies ten times its reference away.
+// A deviation beyond this many whole percent is only said to be more than that: no fish lies so
+// far from its species' mean, and the figure of an absurd input would carry an exponent.
 inline constexpr int LageGrenzeProzent = 1000;
 
 // The end of the colour scale that a K outside the band lies beyond.

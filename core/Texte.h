@@ -220,8 +220,7 @@ inline constexpr std::string_view LageGenau = "genau auf dem Mittelwert";
 inline constexpr std::string_view LageWenigerAlsEins = "weniger als 1\u00A0%";
 inline constexpr std::string_view LageMehrAlsBand =
     baustein::Text<"mehr als ", baustein::Band, "\u00A0%">;
-// Beyond LageGrenzeProzent the sentence gives no figure, which would read as a number of
-// exponents rather than as a fish.
+// Beyond LageGrenzeProzent the sentence names the limit instead of the figure.
 inline constexpr std::string_view LageMehrAlsGrenze =
     baustein::Text<"mehr als ", baustein::Ziffern<LageGrenzeProzent>, "\u00A0%">;
 inline constexpr std::string_view LageProzent = "\u00A0%";
