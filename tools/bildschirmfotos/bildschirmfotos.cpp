@@ -1,8 +1,9 @@
 // Opens the windows as a user would (chooses "Karpfen", answers row 2, tabs to the colour scale,
 // answers row 1 for a carp inside, below and above its band with the marker's tool tip open,
-// opens Info and the terms) and saves what the X server shows of each window as a PNG in the
-// directory given. With the second argument "dunkel" the windows are built under a dark desktop
-// colour scheme and the pictures are named *-dunkel.png.
+// fills the rows with numbers too long for their boxes, opens Info and the terms) and saves what
+// the X server shows of each window as a PNG in the directory given. With the second argument
+// "dunkel" the windows are built under a dark desktop colour scheme and the pictures are named
+// *-dunkel.png.
 #include "Anwendung.h"
 #include "HauptForm.h"
 
