@@ -60,7 +60,7 @@ enum class Handlung { Keine, Rechne, Leere, Info, Bedingungen, Beenden, Schliess
 // action added without its name does not compile.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic error "-Wswitch"
-constexpr std::string_view Name(Art art) {
+constexpr std::string_view Seitenname(Art art) {
     switch (art) {
     case Art::Beschriftung:
         return "beschriftung";
@@ -78,7 +78,7 @@ constexpr std::string_view Name(Art art) {
     return {};
 }
 
-constexpr std::string_view Name(Handlung handlung) {
+constexpr std::string_view Seitenname(Handlung handlung) {
     switch (handlung) {
     case Handlung::Keine:
         return "";

@@ -23,7 +23,7 @@ enum class Bereich { Kopf, Art, Band, Skala, Zeilen, Fuss, Keiner };
 // not compile.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic error "-Wswitch"
-constexpr std::string_view Name(Bereich bereich) {
+constexpr std::string_view Seitenname(Bereich bereich) {
     switch (bereich) {
     case Bereich::Kopf:
         return "kopf";

@@ -59,7 +59,7 @@ std::string SatzId(const Steuerelement& marke) {
 }
 
 std::string Klassen(const Steuerelement& e, const Platz* platz) {
-    std::string k(Name(e.art));
+    std::string k(Seitenname(e.art));
     if (e.vorne == Ergebnisfarbe) {
         k += " ergebnis";
     }
@@ -87,7 +87,7 @@ std::string Knopf(std::string_view id, const Steuerelement& e, const Platz* plat
     if (!e.zugaenglicherName.empty() && e.zugaenglicherName != e.text) {
         a += Attribut("aria-label", e.zugaenglicherName);
     }
-    a += Attribut("data-handlung", Name(e.handlung));
+    a += Attribut("data-handlung", Seitenname(e.handlung));
     if (e.zeile != 0) {
         a += Attribut("data-zeile", std::to_string(e.zeile));
     }
@@ -178,7 +178,7 @@ std::string HauptForm(const HauptFormZustand& z) {
     }
     std::string aus = "<main id=\"" + std::string(HauptFormFenster.name) + "\">\n";
     for (std::size_t b = 0; b < Bereiche; ++b) {
-        aus += "<div class=\"" + std::string(Name(static_cast<Bereich>(b))) + "\">\n" +
+        aus += "<div class=\"" + std::string(Seitenname(static_cast<Bereich>(b))) + "\">\n" +
                bereiche[b] + "</div>\n";
         // Room for the sentence on row 1's K, under the scale, from the start.
         if (static_cast<Bereich>(b) == Bereich::Skala) {
