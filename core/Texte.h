@@ -6,6 +6,7 @@
 #pragma once
 
 #include "Konditionsfaktor.h"
+#include "LageImBand.h"
 
 #include <algorithm>
 #include <array>
@@ -46,14 +47,19 @@ constexpr std::size_t Stellen(int zahl) {
     return stellen;
 }
 
-inline constexpr auto Band = [] {
-    Stueck<Stellen(BandGanz) + 1> band;
-    int zahl = BandGanz;
-    for (std::size_t i = band.Laenge(); i-- > 0; zahl /= 10) {
-        band.zeichen[i] = static_cast<char>('0' + zahl % 10);
+// A positive whole number as its digits.
+template <int Zahl>
+inline constexpr auto Ziffern = [] {
+    static_assert(Zahl > 0);
+    Stueck<Stellen(Zahl) + 1> ziffern;
+    int zahl = Zahl;
+    for (std::size_t i = ziffern.Laenge(); i-- > 0; zahl /= 10) {
+        ziffern.zeichen[i] = static_cast<char>('0' + zahl % 10);
     }
-    return band;
+    return ziffern;
 }();
+
+inline constexpr auto Band = Ziffern<BandGanz>;
 
 inline constexpr Stueck Webadresse = "www.taxelwert.example";
 inline constexpr Stueck Anbieter = "Max Mustermann, Musterstraße 1, 12345 Musterstadt";
@@ -214,6 +220,9 @@ inline constexpr std::string_view LageGenau = "genau auf dem Mittelwert";
 inline constexpr std::string_view LageWenigerAlsEins = "weniger als 1\u00A0%";
 inline constexpr std::string_view LageMehrAlsBand =
     baustein::Text<"mehr als ", baustein::Band, "\u00A0%">;
+// Beyond LageGrenzeProzent the sentence names the limit instead of the figure.
+inline constexpr std::string_view LageMehrAlsGrenze =
+    baustein::Text<"mehr als ", baustein::Ziffern<LageGrenzeProzent>, "\u00A0%">;
 inline constexpr std::string_view LageProzent = "\u00A0%";
 inline constexpr std::string_view LageUeber = " über";
 inline constexpr std::string_view LageUnter = " unter";

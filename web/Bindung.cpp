@@ -10,9 +10,11 @@
 
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -61,6 +63,15 @@ void Json(std::string& aus, bool wert) {
     aus += wert ? "true" : "false";
 }
 
+// The page has one marker, which its script finds by its class.
+constexpr bool IstMarke(const Steuerelement& e) {
+    return e.lage != nullptr;
+}
+static_assert(std::count_if(HauptFormElemente.begin(), HauptFormElemente.end(), IstMarke) == 1);
+constexpr const Steuerelement& Marke() {
+    return HauptFormElemente[fenstertabelle::StelleWo(HauptFormElemente, IstMarke)];
+}
+
 } // namespace
 
 extern "C" {
@@ -103,7 +114,7 @@ EMSCRIPTEN_KEEPALIVE void SetzeText(const char* name, const char* text) {
 }
 
 // {"felder": {name: {"text", "sichtbar"}}, "fragezeichen": {name: bool}, "auswahl": index or
-// null, "lage": {"anteil", "jenseits", "satz"} or null}
+// null, "lage": {"anteil", "form", "satz"} or null}
 EMSCRIPTEN_KEEPALIVE const char* Zustand() {
     std::string felder;
     std::string fragezeichen;
@@ -128,17 +139,14 @@ EMSCRIPTEN_KEEPALIVE const char* Zustand() {
     antwort = "{\"felder\":" + felder + "},\"fragezeichen\":" + fragezeichen + "},\"auswahl\":";
     antwort += zustand.KfaktorAuswahl ? std::to_string(*zustand.KfaktorAuswahl) : "null";
     antwort += ",\"lage\":";
-    if (zustand.Lage01) {
-        // The page's names of Skalenende's enumerators, in their order.
-        constexpr std::string_view SkalenendeNamen[] = {"Keines", "Plus", "Minus"};
-        static_assert(std::size(SkalenendeNamen) ==
-                      static_cast<std::size_t>(Skalenende::Minus) + 1);
+    const std::optional<LageImBand>& lage = zustand.*Marke().lage;
+    if (lage) {
         antwort += "{\"anteil\":";
-        Json(antwort, zustand.Lage01->anteil);
-        antwort += ",\"jenseits\":";
-        Json(antwort, SkalenendeNamen[static_cast<std::size_t>(zustand.Lage01->jenseits)]);
+        Json(antwort, lage->anteil);
+        antwort += ",\"form\":";
+        Json(antwort, Markenform(lage->jenseits));
         antwort += ",\"satz\":";
-        Json(antwort, zustand.Lage01->satz);
+        Json(antwort, lage->satz);
         antwort += '}';
     } else {
         antwort += "null";

@@ -53,22 +53,16 @@ std::string Attribut(std::string_view name, std::string_view wert) {
     return " " + std::string(name) + "=\"" + Html(wert) + "\"";
 }
 
-// The page's names of the buttons' actions, which seite.js reads; the size check catches an
-// action added to the core without its name here.
-constexpr std::string_view HandlungNamen[] = {
-    "", "Rechne", "Leere", "Info", "Bedingungen", "Beenden", "Schliessen"};
-static_assert(std::size(HandlungNamen) == static_cast<std::size_t>(Handlung::Schliessen) + 1);
+// The page's regions in the order of Bereich, up to the controls that are not on it.
+constexpr std::size_t Bereiche = static_cast<std::size_t>(Bereich::Keiner);
 
-// The style sheet's class of each region, in the order of Bereich.
-constexpr std::string_view BereichKlassen[] = {"kopf", "art", "band", "skala", "zeilen", "fuss"};
-static_assert(std::size(BereichKlassen) == static_cast<std::size_t>(Bereich::Keiner));
-
-constexpr std::string_view ArtKlassen[] = {"beschriftung", "textfeld", "liste",
-                                           "knopf",        "bild",     "marke"};
-static_assert(std::size(ArtKlassen) == static_cast<std::size_t>(Art::Marke) + 1);
+// The sentence on a marker's place, under the scale.
+std::string SatzId(const Steuerelement& marke) {
+    return std::string(marke.name) + "Satz";
+}
 
 std::string Klassen(const Steuerelement& e, const Platz* platz) {
-    std::string k(ArtKlassen[static_cast<std::size_t>(e.art)]);
+    std::string k(Seitenname(e.art));
     if (e.vorne == Ergebnisfarbe) {
         k += " ergebnis";
     }
@@ -96,7 +90,7 @@ std::string Knopf(std::string_view id, const Steuerelement& e, const Platz* plat
     if (!e.zugaenglicherName.empty() && e.zugaenglicherName != e.text) {
         a += Attribut("aria-label", e.zugaenglicherName);
     }
-    a += Attribut("data-handlung", HandlungNamen[static_cast<std::size_t>(e.handlung)]);
+    a += Attribut("data-handlung", Seitenname(e.handlung));
     if (e.zeile != 0) {
         a += Attribut("data-zeile", std::to_string(e.zeile));
     }
@@ -137,8 +131,8 @@ std::string Hauptelement(const Steuerelement& e, const Platz& platz, const Haupt
                         "autocapitalize=\"off\"" +
                         Attribut("aria-label", e.zugaenglicherName) + Attribut("value", f.text);
         // As on the desktop, the sentence on row 1's K also describes the K itself.
-        if (e.feld == &HauptFormZustand::Kfaktor01) {
-            a += " aria-describedby=\"Lage01Satz\"";
+        if (const Steuerelement* marke = fenstertabelle::MarkeZu(e.feld)) {
+            a += Attribut("aria-describedby", SatzId(*marke));
         }
         return a + (f.sichtbar ? "" : " hidden") + ">";
     }
@@ -165,7 +159,7 @@ std::string Hauptelement(const Steuerelement& e, const Platz& platz, const Haupt
                Attribut("height", std::to_string(e.twips.hoehe / TwipsJePixel)) + ">";
     case Art::Marke:
         return "<div" + gemeinsam + " role=\"img\"" + Attribut("aria-label", e.zugaenglicherName) +
-               (z.Lage01 ? "" : " hidden") + "></div>";
+               (z.*e.lage ? "" : " hidden") + "></div>";
     }
     return {};
 }
@@ -242,7 +236,7 @@ std::string HauptForm(const HauptFormZustand& z) {
             listenName = e.name;
         }
     }
-    std::string bereiche[std::size(BereichKlassen)];
+    std::string bereiche[Bereiche];
     for (std::size_t i = 0; i < HauptFormElemente.size(); ++i) {
         const Platz& platz = HauptFormPlaetze[i];
         if (platz.bereich != Bereich::Keiner && platz.bereich != Bereich::Zeilen) {
@@ -252,15 +246,20 @@ std::string HauptForm(const HauptFormZustand& z) {
     }
     bereiche[static_cast<std::size_t>(Bereich::Zeilen)] = Zeilen(z, listenName);
     std::string aus = "<main id=\"" + std::string(HauptFormFenster.name) + "\">\n";
-    for (std::size_t b = 0; b < std::size(BereichKlassen); ++b) {
-        aus +=
-            "<div class=\"" + std::string(BereichKlassen[b]) + "\">\n" + bereiche[b] + "</div>\n";
+    for (std::size_t b = 0; b < Bereiche; ++b) {
+        aus += "<div class=\"" + std::string(Seitenname(static_cast<Bereich>(b))) + "\">\n" +
+               bereiche[b] + "</div>\n";
         // Room for the sentence on row 1's K, under the scale, from the start: as much as its
         // longest form takes at the page's width, which stands unseen in the same place.
         if (static_cast<Bereich>(b) == Bereich::Skala) {
-            aus += "<div class=\"satzplatz\">\n<p id=\"Lage01Satz\" aria-live=\"polite\"></p>\n"
-                   "<p class=\"satzmass\" aria-hidden=\"true\">" +
-                   Html(LaengsterSatz()) + "</p>\n</div>\n";
+            for (const Steuerelement& e : HauptFormElemente) {
+                if (e.lage != nullptr) {
+                    aus += "<div class=\"satzplatz\">\n<p" + Attribut("id", SatzId(e)) +
+                           " aria-live=\"polite\"></p>\n<p class=\"satzmass\" "
+                           "aria-hidden=\"true\">" +
+                           Html(LaengsterSatz()) + "</p>\n</div>\n";
+                }
+            }
         }
     }
     return aus + "</main>\n";

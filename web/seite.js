@@ -181,9 +181,6 @@ function setzeCaret() {
   felder.get(seite.Activate())?.focus();
 }
 
-// The marker's shape by the end of the scale it points past.
-const Markenform = { Keines: 'spitze', Plus: 'links', Minus: 'rechts' };
-
 function zeigeZustand() {
   const z = seite.Zustand();
   for (const [name, feld] of felder) {
@@ -201,7 +198,7 @@ function zeigeZustand() {
   // The core places the marker: +15 % at the left end of the scale, −15 % at the right; outside
   // the band an arrow at the end it lies beyond.
   if (z.lage) {
-    marke.className = `marke ${Markenform[z.lage.jenseits]}`;
+    marke.className = `marke ${z.lage.form}`;
     marke.style.setProperty('--anteil', String(z.lage.anteil));
     marke.hidden = false;
     satz.textContent = z.lage.satz;
