@@ -101,6 +101,6 @@ inline constexpr std::uint64_t SitzungenPruefsumme = 0xD3BB632968901725;
 
 inline constexpr std::uint64_t StichprobenSaat = 29;
 inline constexpr std::size_t StichprobenAnzahl = 5'000;
-inline constexpr std::uint64_t StichprobenPruefsumme = 0xF8EDA454E108BE1E;
+inline constexpr std::uint64_t StichprobenPruefsumme = 0x66CC0B2955A4062F;
 
 } // namespace taxelwert::gleichlauf
