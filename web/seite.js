@@ -175,7 +175,8 @@ function zeigeZustand() {
   if (z.lage) {
     marke.className = `marke ${Markenform[z.lage.jenseits]}`;
     marke.style.setProperty('--anteil', String(z.lage.anteil));
-    marke.hidden = false;
+    // A place that is no number comes as null: no marker then, rather than one in a wrong place.
+    marke.hidden = z.lage.anteil === null;
     satz.textContent = z.lage.satz;
   } else {
     marke.hidden = true;
