@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -31,6 +32,11 @@ inline constexpr Farbe Beschriftungstextfarbe = 0x80000009;
 // No colour of its own: the control keeps the desktop's.
 inline constexpr Farbe Desktopfarbe = 0xFFFFFFFF;
 
+// The least size in points a text box's font shrinks to for a long text, which is shortened with
+// "…" beyond it: the window's default font, in which its captions and the band's ends are written.
+// Smaller than that a number is no longer read at a glance.
+inline constexpr double MindestSchriftPunkte = 7.5;
+
 // Schmal is the default font drawn narrower, for a caption that would fill its button.
 enum class Schrift { Standard, Schmal, Gross, Titel };
 
@@ -48,6 +54,50 @@ enum Merkmal : unsigned {
 
 // What pressing a button runs.
 enum class Handlung { Keine, Rechne, Leere, Info, Bedingungen, Beenden, Schliessen };
+
+// The page's names of the kinds of control (its style sheet's classes) and of the buttons'
+// actions (which its script reads). A switch without a default for each, so that a kind or an
+// action added without its name does not compile.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic error "-Wswitch"
+constexpr std::string_view Seitenname(Art art) {
+    switch (art) {
+    case Art::Beschriftung:
+        return "beschriftung";
+    case Art::Textfeld:
+        return "textfeld";
+    case Art::Liste:
+        return "liste";
+    case Art::Knopf:
+        return "knopf";
+    case Art::Bild:
+        return "bild";
+    case Art::Marke:
+        return "marke";
+    }
+    return {};
+}
+
+constexpr std::string_view Seitenname(Handlung handlung) {
+    switch (handlung) {
+    case Handlung::Keine:
+        return "";
+    case Handlung::Rechne:
+        return "Rechne";
+    case Handlung::Leere:
+        return "Leere";
+    case Handlung::Info:
+        return "Info";
+    case Handlung::Bedingungen:
+        return "Bedingungen";
+    case Handlung::Beenden:
+        return "Beenden";
+    case Handlung::Schliessen:
+        return "Schliessen";
+    }
+    return {};
+}
+#pragma GCC diagnostic pop
 
 struct Twips {
     int links, oben, breite, hoehe;
@@ -70,6 +120,8 @@ struct Steuerelement {
     // The state member a text box shows and edits, or a "?" label shows.
     Textfeld HauptFormZustand::*feld = nullptr;
     bool HauptFormZustand::*fragezeichen = nullptr;
+    // The place on the band a marker shows.
+    std::optional<LageImBand> HauptFormZustand::*lage = nullptr;
     Handlung handlung = Handlung::Keine;
     int zeile = 0; // the row a Rechne or Leere button works on
 };
@@ -95,7 +147,7 @@ inline constexpr std::array<Steuerelement, 35> HauptFormElemente = {{
     {.name = "txtMinus15", .art = Art::Textfeld, .twips = {7080, 1560, 495, 285}, .merkmale = Ergebnis, .zugaenglicherName = texte::MinusBandName, .feld = &HauptFormZustand::txtMinus15},
     {.name = "Interbet", .art = Art::Beschriftung, .text = texte::Internet, .twips = {8280, 1920, 1935, 495}, .hinten = Beschriftungstextfarbe, .merkmale = Zentriert | Umbruch, .beschreibung = texte::InternetBeschreibung},
     {.name = "Picture2", .art = Art::Bild, .text = "farbskala.gif", .twips = {5565, 2040, 1575, 300}, .hinten = Beschriftungstextfarbe, .merkmale = KeinRahmen, .zugaenglicherName = texte::FarbskalaName},
-    {.name = "Lage01", .art = Art::Marke, .twips = {5565, 2205, 1500, 105}, .vorne = Schwarz, .merkmale = AnfangsVersteckt, .zugaenglicherName = texte::LageName},
+    {.name = "Lage01", .art = Art::Marke, .twips = {5565, 2205, 1500, 105}, .vorne = Schwarz, .merkmale = AnfangsVersteckt, .zugaenglicherName = texte::LageName, .lage = &HauptFormZustand::Lage01},
     {.name = "lblLänge", .art = Art::Beschriftung, .text = texte::SpalteLaenge, .twips = {480, 2640, 1695, 375}, .schrift = Schrift::Gross, .hinten = Beschriftungstextfarbe, .beschreibung = texte::SpalteBeschreibung},
     {.name = "lblGewicht", .art = Art::Beschriftung, .text = texte::SpalteGewicht, .twips = {3120, 2640, 1695, 375}, .schrift = Schrift::Gross, .hinten = Beschriftungstextfarbe, .beschreibung = texte::SpalteBeschreibung},
     {.name = "lblKfaktor", .art = Art::Beschriftung, .text = texte::SpalteKfaktor, .twips = {5880, 2640, 1215, 375}, .schrift = Schrift::Gross, .hinten = Weiss, .beschreibung = texte::SpalteBeschreibung},
@@ -198,6 +250,9 @@ constexpr std::size_t StelleVon(bool HauptFormZustand::*glied) {
     return StelleWo(HauptFormElemente,
                     [glied](const Steuerelement& e) { return e.fragezeichen == glied; });
 }
+constexpr std::size_t StelleVon(std::optional<LageImBand> HauptFormZustand::*glied) {
+    return StelleWo(HauptFormElemente, [glied](const Steuerelement& e) { return e.lage == glied; });
+}
 
 // The main window's button that runs handlung on row zeile.
 constexpr std::size_t StelleDesKnopfs(Handlung handlung, int zeile) {
@@ -220,12 +275,24 @@ constexpr const Steuerelement* GebundenAn(Textfeld HauptFormZustand::*glied) {
 constexpr const Steuerelement* GebundenAn(bool HauptFormZustand::*glied) {
     return Zeiger(HauptFormElemente, StelleVon(glied));
 }
+constexpr const Steuerelement* GebundenAn(std::optional<LageImBand> HauptFormZustand::*glied) {
+    return Zeiger(HauptFormElemente, StelleVon(glied));
+}
+// The marker whose place on the band belongs to the K that glied holds, or null.
+constexpr const Steuerelement* MarkeZu(Textfeld HauptFormZustand::*glied) {
+    for (const Zeile& z : Zeilen) {
+        if (z.lage != nullptr && z.kfaktor.glied == glied) {
+            return GebundenAn(z.lage);
+        }
+    }
+    return nullptr;
+}
 constexpr const Steuerelement* Knopf(Handlung handlung, int zeile) {
     return Zeiger(HauptFormElemente, StelleDesKnopfs(handlung, zeile));
 }
 
 // Each text box shows one member and each member at most one text box; the same for the "?"
-// labels; a binding sits only on the kind of control that can show it.
+// labels and the markers; a binding sits only on the kind of control that can show it.
 constexpr bool BindungenStimmen(std::span<const Steuerelement> elemente) {
     for (std::size_t i = 0; i < elemente.size(); ++i) {
         const Steuerelement& e = elemente[i];
@@ -233,6 +300,9 @@ constexpr bool BindungenStimmen(std::span<const Steuerelement> elemente) {
             return false;
         }
         if (e.fragezeichen != nullptr && e.art != Art::Beschriftung) {
+            return false;
+        }
+        if ((e.art == Art::Marke) != (e.lage != nullptr)) {
             return false;
         }
         if ((e.art == Art::Knopf) != (e.handlung != Handlung::Keine)) {
@@ -246,6 +316,7 @@ constexpr bool BindungenStimmen(std::span<const Steuerelement> elemente) {
             const Steuerelement& f = elemente[j];
             if (e.name == f.name || (e.feld != nullptr && e.feld == f.feld) ||
                 (e.fragezeichen != nullptr && e.fragezeichen == f.fragezeichen) ||
+                (e.lage != nullptr && e.lage == f.lage) ||
                 (e.zeile != 0 && e.handlung == f.handlung && e.zeile == f.zeile)) {
                 return false;
             }
@@ -255,8 +326,8 @@ constexpr bool BindungenStimmen(std::span<const Steuerelement> elemente) {
 }
 
 // Each row's boxes and "?" are on the main window, its result in the result colour and nothing
-// else of the row in it, what the user does not type hidden until the program fills it, and the
-// row has its Go and Reset.
+// else of the row in it, what the user does not type hidden until the program fills it, a place
+// on the band its marker, and the row has its Go and Reset.
 constexpr bool ZeilenStimmen() {
     for (std::size_t i = 0; i < Zeilen.size(); ++i) {
         const Zeile& z = Zeilen[i];
@@ -274,6 +345,7 @@ constexpr bool ZeilenStimmen() {
         const int nummer = static_cast<int>(i) + 1;
         constexpr std::size_t Keine = HauptFormElemente.size();
         if (StelleVon(z.fragezeichen) == Keine ||
+            (z.lage != nullptr && StelleVon(z.lage) == Keine) ||
             StelleDesKnopfs(Handlung::Rechne, nummer) == Keine ||
             StelleDesKnopfs(Handlung::Leere, nummer) == Keine) {
             return false;

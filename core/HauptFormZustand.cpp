@@ -66,12 +66,20 @@ void HauptFormZustand::WaehleFischart(std::string_view name) {
     Minus15 = BandUnten(NormalWert);
     txtPlus15.text = AlsText(Plus15);
     txtMinus15.text = AlsText(Minus15);
-    Kfaktor02.sichtbar = Kfaktor03.sichtbar = true;
-    Kfaktor02.text = AlsText(NormalWert);
-    Kfaktor03.text = AlsText(NormalWert);
+    for (const Zeile& z : Zeilen) {
+        for (const Zeilenfeld& f : z.Felder()) {
+            if (f.rolle == Rolle::Vorgabe) {
+                Textfeld& feld = this->*f.glied;
+                feld.sichtbar = true;
+                feld.text = AlsText(NormalWert);
+            }
+        }
+    }
     fischart_ = name;
-    if (Lage01) {
-        BestimmeLage01();
+    for (const Zeile& z : Zeilen) {
+        if (z.lage != nullptr && this->*z.lage) {
+            Verorte(z);
+        }
     }
 }
 
@@ -98,19 +106,19 @@ std::optional<Meldung> HauptFormZustand::RechneZeile(int zeile) {
     if (zeile < 1 || zeile > static_cast<int>(Zeilen.size())) {
         return std::nullopt;
     }
+    const Zeile& z = Zeilen[static_cast<std::size_t>(zeile - 1)];
     Zeilenwerte werte;
-    std::optional<Meldung> meldung =
-        PruefeFelder(Zeilen[static_cast<std::size_t>(zeile - 1)], werte);
+    std::optional<Meldung> meldung = PruefeFelder(z, werte);
     if (!meldung) {
         meldung = zeile == 1   ? RechneZeile1(werte)
                   : zeile == 2 ? RechneZeile2(werte)
                                : RechneZeile3(werte);
     }
-    if (zeile == 1) {
+    if (z.lage != nullptr) {
         if (meldung) {
-            Lage01.reset();
+            (this->*z.lage).reset();
         } else {
-            BestimmeLage01();
+            Verorte(z);
         }
     }
     return meldung;
@@ -189,16 +197,18 @@ void HauptFormZustand::Beantworte(const Zeile& zeile, double ergebnis) {
     feld.text = AlsText(ergebnis);
 }
 
-// From the K text as row 1 shows it, read like every field: after a new species that may be a
+// From the K text as the row shows it, read like every field: after a new species that may be a
 // text the user typed over the result, and one that does not read as a number has no position.
-void HauptFormZustand::BestimmeLage01() {
-    Lage01.reset();
-    if (!Kfaktor01.sichtbar || NormalWert <= 0) {
+void HauptFormZustand::Verorte(const Zeile& zeile) {
+    std::optional<LageImBand>& lage = this->*zeile.lage;
+    const Textfeld& kfaktor = this->*zeile.kfaktor.glied;
+    lage.reset();
+    if (!kfaktor.sichtbar || NormalWert <= 0) {
         return;
     }
     const std::string trenner = Trenner();
-    if (const std::optional<double> k = TextAlsZahl(Kfaktor01.text, trenner)) {
-        Lage01 = BestimmeLage(*k, NormalWert, fischart_, trenner);
+    if (const std::optional<double> k = TextAlsZahl(kfaktor.text, trenner)) {
+        lage = BestimmeLage(*k, NormalWert, fischart_, trenner);
     }
 }
 

@@ -68,7 +68,8 @@ class HauptFormZustand {
     std::optional<Meldung> RechneZeile2(const Zeilenwerte& werte);
     std::optional<Meldung> RechneZeile3(const Zeilenwerte& werte);
     void Beantworte(const Zeile& zeile, double ergebnis);
-    void BestimmeLage01();
+    // Where the K of a row with a place on the band lies, after its answer or a new species.
+    void Verorte(const Zeile& zeile);
 
     std::function<std::string()> dezimaltrenner_;
     std::string fischart_; // the name of the chosen species, for the sentence of Lage01

@@ -13,7 +13,6 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <limits>
 #include <string>
 #include <system_error>
 
@@ -43,30 +42,6 @@ double Abstand(double k, double referenz) {
     return gerundet;
 }
 
-// The text of betrag × 1000^tausender, betrag written by ZahlAlsText. Only a deviation beyond
-// the range of double is scaled down, and such a betrag is written with an exponent already.
-std::string Prozenttext(double betrag, int tausender, std::string_view dezimaltrenner) {
-    std::string text = ZahlAlsText(betrag, dezimaltrenner);
-    if (tausender == 0) {
-        return text;
-    }
-    const std::size_t e = text.rfind('E');
-    if (e == std::string::npos) {
-        return text;
-    }
-    const char* anfang = text.data() + e + 1;
-    if (*anfang == '+') {
-        ++anfang;
-    }
-    int exponent = 0;
-    std::from_chars(anfang, text.data() + text.size(), exponent);
-    exponent += 3 * tausender;
-    text.resize(e + 1);
-    text += exponent < 0 ? '-' : '+';
-    text += std::to_string(std::abs(exponent));
-    return text;
-}
-
 // The marker's place for a deviation inside the band: +BandProzent at 0, the mean at ½,
 // −BandProzent at 1; a deviation judged inside on its 15 digits may lie a hair beyond the edge.
 double Anteil(double prozent) {
@@ -78,17 +53,11 @@ double Anteil(double prozent) {
 LageImBand BestimmeLage(double k, double referenz, std::string_view fischart,
                         std::string_view dezimaltrenner) {
     // A K near the top of the double range is more than DBL_MAX percent away from a reference
-    // below 1: the deviation is then worked out in thousands of percent, and so on.
-    double abstand = Abstand(k, referenz);
-    double prozent = AbweichungProzent(abstand, referenz);
-    int tausender = 0;
-    while (std::isinf(prozent)) {
-        abstand /= 1000;
-        prozent = AbweichungProzent(abstand, referenz);
-        ++tausender;
-    }
+    // below 1: prozent is then infinite, and the sentence says no more than for any K beyond
+    // LageGrenzeProzent.
+    const double prozent = AbweichungProzent(Abstand(k, referenz), referenz);
     const double fuenfzehn = AufFuenfzehnStellen(prozent);
-    const bool imBand = tausender == 0 && ImBand(fuenfzehn);
+    const bool imBand = ImBand(fuenfzehn);
     const double gerundet = std::round(std::fabs(fuenfzehn)); // halves away from zero
 
     std::string satz = ZahlAlsText(k, dezimaltrenner);
@@ -102,8 +71,10 @@ LageImBand BestimmeLage(double k, double referenz, std::string_view fischart,
             satz += texte::LageWenigerAlsEins;
         } else if (!imBand && gerundet <= BandProzent) {
             satz += texte::LageMehrAlsBand;
+        } else if (gerundet > LageGrenzeProzent) {
+            satz += texte::LageMehrAlsGrenze;
         } else {
-            satz += Prozenttext(gerundet, tausender, dezimaltrenner);
+            satz += ZahlAlsText(gerundet, dezimaltrenner);
             satz += texte::LageProzent;
         }
         satz += fuenfzehn > 0 ? texte::LageUeber : texte::LageUnter;
@@ -115,9 +86,6 @@ LageImBand BestimmeLage(double k, double referenz, std::string_view fischart,
     satz += imBand ? texte::LageInnerhalb : texte::LageAusserhalb;
     satz += texte::LageVonBand;
 
-    if (tausender > 0) {
-        prozent = std::copysign(std::numeric_limits<double>::infinity(), prozent);
-    }
     const Skalenende jenseits = imBand        ? Skalenende::Keines
                                 : prozent > 0 ? Skalenende::Plus
                                               : Skalenende::Minus;

@@ -10,8 +10,30 @@
 
 namespace taxelwert {
 
+// A deviation beyond this many whole percent is only said to be more than that: no fish lies so
+// far from its species' mean, and the figure of an absurd input would carry an exponent.
+inline constexpr int LageGrenzeProzent = 1000;
+
 // The end of the colour scale that a K outside the band lies beyond.
 enum class Skalenende { Keines, Plus, Minus };
+
+// The marker's shape for each end, by the name the page's style sheet gives it: a tip pointing up
+// at the scale inside the band, an arrow pointing out at the end the K lies beyond. An end added
+// without its shape does not compile.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic error "-Wswitch"
+constexpr std::string_view Markenform(Skalenende jenseits) {
+    switch (jenseits) {
+    case Skalenende::Keines:
+        return "spitze";
+    case Skalenende::Plus:
+        return "links";
+    case Skalenende::Minus:
+        return "rechts";
+    }
+    return {};
+}
+#pragma GCC diagnostic pop
 
 struct LageImBand {
     // (K − reference) ÷ reference × 100; ±infinity where that is beyond the range of double.

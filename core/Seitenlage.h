@@ -19,6 +19,31 @@ namespace taxelwert {
 // (a page cannot end itself; the browser's tab closes it).
 enum class Bereich { Kopf, Art, Band, Skala, Zeilen, Fuss, Keiner };
 
+// The style sheet's class of each region, empty for Keiner. A region added without its class does
+// not compile.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic error "-Wswitch"
+constexpr std::string_view Seitenname(Bereich bereich) {
+    switch (bereich) {
+    case Bereich::Kopf:
+        return "kopf";
+    case Bereich::Art:
+        return "art";
+    case Bereich::Band:
+        return "band";
+    case Bereich::Skala:
+        return "skala";
+    case Bereich::Zeilen:
+        return "zeilen";
+    case Bereich::Fuss:
+        return "fuss";
+    case Bereich::Keiner:
+        return "";
+    }
+    return {};
+}
+#pragma GCC diagnostic pop
+
 inline constexpr int SeitenSpalten = 5; // length, weight, K, Go, Reset
 inline constexpr int SeitenReihen = 4;  // headings, row 1, row 2, row 3
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "Konditionsfaktor.h"
+#include "LageImBand.h"
 
 #include <algorithm>
 #include <array>
@@ -46,14 +47,19 @@ constexpr std::size_t Stellen(int zahl) {
     return stellen;
 }
 
-inline constexpr auto Band = [] {
-    Stueck<Stellen(BandGanz) + 1> band;
-    int zahl = BandGanz;
-    for (std::size_t i = band.Laenge(); i-- > 0; zahl /= 10) {
-        band.zeichen[i] = static_cast<char>('0' + zahl % 10);
+// A positive whole number as its digits.
+template <int Zahl>
+inline constexpr auto Ziffern = [] {
+    static_assert(Zahl > 0);
+    Stueck<Stellen(Zahl) + 1> ziffern;
+    int zahl = Zahl;
+    for (std::size_t i = ziffern.Laenge(); i-- > 0; zahl /= 10) {
+        ziffern.zeichen[i] = static_cast<char>('0' + zahl % 10);
     }
-    return band;
+    return ziffern;
 }();
+
+inline constexpr auto Band = Ziffern<BandGanz>;
 
 inline constexpr Stueck Webadresse = "www.taxelwert.example";
 inline constexpr Stueck Anbieter = "Max Mustermann, Musterstraße 1, 12345 Musterstadt";
@@ -214,6 +220,9 @@ inline constexpr std::string_view LageGenau = "genau auf dem Mittelwert";
 inline constexpr std::string_view LageWenigerAlsEins = "weniger als 1\u00A0%";
 inline constexpr std::string_view LageMehrAlsBand =
     baustein::Text<"mehr als ", baustein::Band, "\u00A0%">;
+// Beyond LageGrenzeProzent the sentence names the limit instead of the figure.
+inline constexpr std::string_view LageMehrAlsGrenze =
+    baustein::Text<"mehr als ", baustein::Ziffern<LageGrenzeProzent>, "\u00A0%">;
 inline constexpr std::string_view LageProzent = "\u00A0%";
 inline constexpr std::string_view LageUeber = " über";
 inline constexpr std::string_view LageUnter = " unter";
@@ -233,5 +242,53 @@ inline constexpr std::array<std::string_view, 7> Bedingungen = {BedingungenUeber
                                                                 Haftung,
                                                                 Empfehlung,
                                                                 Anbieter};
+
+// The sample sheet ("Stichprobe"). The header words that name a pasted block's length and weight
+// columns, compared without regard to case: the first word of a header cell must be one of them.
+inline constexpr std::array<std::string_view, 5> KopfLaenge = {"Länge", "Laenge", "L", "TL",
+                                                               "Length"};
+inline constexpr std::array<std::string_view, 4> KopfGewicht = {"Gewicht", "W", "Masse", "Weight"};
+// What a marked cell's note says, by column: the quantity, and its unit in "gelesen als …".
+inline constexpr std::array<std::string_view, 2> ZelleGroesse = {"Länge", "Gewicht"};
+inline constexpr std::array<std::string_view, 2> ZelleEinheit = {"cm", "g"};
+inline constexpr std::string_view ZelleFehlt = " fehlt";
+inline constexpr std::string_view ZelleKeineZahl = " ist keine Zahl";
+inline constexpr std::string_view ZelleNichtPositiv = " ist nicht größer als 0";
+// A cell that reads only with the decimal mark the block does not have: "Gewicht nur mit
+// Dezimalpunkt lesbar".
+inline constexpr std::string_view ZelleNurMitKomma = " nur mit Dezimalkomma lesbar";
+inline constexpr std::string_view ZelleNurMitPunkt = " nur mit Dezimalpunkt lesbar";
+// "gelesen als 1250 g – oder 1,25?"
+inline constexpr std::string_view ZelleGelesenAls = "gelesen als ";
+inline constexpr std::string_view ZelleOder = " – oder ";
+inline constexpr std::string_view ZelleFrage = "?";
+
+// The units note: lengths in mm or weights in kg make every K about 1000 times too small.
+inline constexpr std::string_view EinheitMillimeter =
+    "Die K-Faktoren sind etwa 1000-mal zu klein: Die Längen sind wohl in mm gemessen.";
+inline constexpr std::string_view EinheitKilogramm =
+    "Die K-Faktoren sind etwa 1000-mal zu klein: Die Gewichte sind wohl in kg gemessen.";
+inline constexpr std::string_view EinheitBeide =
+    "Die K-Faktoren sind etwa eine Million Mal zu klein: Die Längen sind wohl in mm und die "
+    "Gewichte in kg gemessen.";
+inline constexpr std::string_view UmrechnenMillimeter = "Längen von mm in cm umrechnen";
+inline constexpr std::string_view UmrechnenKilogramm = "Gewichte von kg in g umrechnen";
+
+// The summary: a figure that does not exist, and the sentence on the length–weight line, in
+// pieces around its figures: "b = 3,215 (95 %: 3,104 bis 3,326) liegt über 3: …".
+inline constexpr std::string_view KeinWert = "–";
+inline constexpr std::string_view LinieB = "b = ";
+inline constexpr std::string_view LinieIntervall = " (95\u00A0%: ";
+inline constexpr std::string_view LinieBis = " bis ";
+inline constexpr std::string_view LinieNahe =
+    ") ist von 3 nicht zu unterscheiden: Die K-Faktoren lassen sich über alle Längen vergleichen.";
+inline constexpr std::string_view LinieUeber =
+    ") liegt über 3: Lange Fische haben bei gleicher Kondition einen höheren K-Faktor. Nur Fische "
+    "ähnlicher Länge vergleichen.";
+inline constexpr std::string_view LinieUnter =
+    ") liegt unter 3: Lange Fische haben bei gleicher Kondition einen niedrigeren K-Faktor. Nur "
+    "Fische ähnlicher Länge vergleichen.";
+inline constexpr std::string_view LinieFehlt =
+    "Für die Längen-Gewichts-Linie braucht es mindestens drei Fische verschiedener Länge.";
 
 } // namespace taxelwert::texte

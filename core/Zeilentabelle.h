@@ -73,7 +73,8 @@ inline constexpr std::array<Textfeld HauptFormZustand::*, 3 * Zeilen.size()> Zei
 namespace zeilentabelle {
 
 // Each row has exactly one result and a "?"; every other box says what is missing when it is
-// empty; no box or "?" belongs to two rows or twice to one.
+// empty; only a row that computes K has a place on the band; no box or "?" belongs to two rows or
+// twice to one.
 constexpr bool Stimmt() {
     for (std::size_t i = 0; i < Zeilen.size(); ++i) {
         const Zeile& z = Zeilen[i];
@@ -85,7 +86,9 @@ constexpr bool Stimmt() {
                 return false;
             }
         }
-        if (ergebnisse != 1 || z.fragezeichen == nullptr) {
+        // A place on the band belongs to the K the row computes.
+        if (ergebnisse != 1 || z.fragezeichen == nullptr ||
+            (z.lage != nullptr && z.kfaktor.rolle != Rolle::Ergebnis)) {
             return false;
         }
         for (std::size_t j = i + 1; j < Zeilen.size(); ++j) {

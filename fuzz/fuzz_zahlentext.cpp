@@ -278,11 +278,12 @@ void PruefeRundweg(double zahl, std::string_view trenner, Herkunft herkunft) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
-    if (groesse == 0) {
+    const std::optional<TrennerUndText> eingabe = Teile(daten, groesse);
+    if (!eingabe) {
         return 0;
     }
-    const std::string_view trenner = Dezimaltrenner[daten[0] % Dezimaltrenner.size()];
-    const std::string_view text(reinterpret_cast<const char*>(daten + 1), groesse - 1);
+    const std::string_view trenner = eingabe->trenner;
+    const std::string_view text = eingabe->text;
 
     try {
         const double fuehrend = FuehrendeZahl(text, trenner);

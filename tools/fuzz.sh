@@ -17,7 +17,7 @@ fi
 seconds=${1:?usage: tools/fuzz.sh [--parallel] SECONDS [TARGET...]}
 shift
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(fuzz_zahlentext fuzz_hauptform)
+[ ${#targets[@]} -gt 0 ] || targets=(fuzz_zahlentext fuzz_hauptform fuzz_einfuegen)
 
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j "$(nproc)" --target "${targets[@]}"

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Pictures of the windows as a user sees them: runs the windows under Xvfb in a German locale,
 # chooses "Karpfen", answers row 2 with a length of 50, tabs to the colour scale, answers row 1
-# for a carp inside, below and above its band with the marker's tool tip open, opens Info and the
-# terms, and writes hauptfenster.png, hauptfenster-bildfokus.png, lage_innerhalb.png,
-# lage_darunter.png, lage_darueber.png, info.png and bedingungen.png to the directory given
+# for a carp inside, below and above its band with the marker's tool tip open, fills the rows with
+# numbers too long for their boxes, opens Info and the terms, and writes hauptfenster.png,
+# hauptfenster-bildfokus.png, lage_innerhalb.png, lage_darunter.png, lage_darueber.png,
+# hauptfenster-lang.png, info.png and bedingungen.png to the directory given
 # (build/screenshots by default), then the same under a dark desktop colour scheme as
 # *-dunkel.png. Needs xvfb and xauth; not part of the tests. With --windows the same pictures
 # come from the Windows build under Wine (build it first with tools/windows.sh), into

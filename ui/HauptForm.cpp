@@ -1,5 +1,6 @@
 #include "HauptForm.h"
 
+#include "Eingabefeld.h"
 #include "LageMarke.h"
 #include "Steuerelemente.h"
 #include "TextFenster.h"
@@ -43,8 +44,6 @@ HauptForm::HauptForm(QWidget* parent) : QWidget(parent), zustand_(dezimaltrenner
             auto* feld = qobject_cast<QLineEdit*>(w);
             Textfeld* ziel = &(zustand_.*e.feld);
             felder_.emplace_back(feld, ziel);
-            if (e.feld == &HauptFormZustand::Kfaktor01)
-                kfaktor01_ = feld;
             connect(feld, &QLineEdit::textEdited, this,
                     [ziel](const QString& text) { ziel->text = text.toStdString(); });
         } else if (e.fragezeichen) {
@@ -52,10 +51,19 @@ HauptForm::HauptForm(QWidget* parent) : QWidget(parent), zustand_(dezimaltrenner
         } else if (auto* liste = qobject_cast<QListWidget*>(w)) {
             liste_ = liste;
             connect(liste_, &QListWidget::itemSelectionChanged, this, &HauptForm::waehleFischart);
-        } else if (auto* marke = qobject_cast<LageMarke*>(w)) {
-            lage01_ = marke;
+        } else if (e.lage) {
+            marken_.push_back({qobject_cast<LageMarke*>(w), &(zustand_.*e.lage), nullptr});
         } else if (auto* knopf = qobject_cast<QPushButton*>(w)) {
             verbinde(knopf, e);
+        }
+    }
+
+    for (Marke& m : marken_) {
+        for (const Zeile& z : Zeilen) {
+            if (z.lage && &(zustand_.*z.lage) == m.lage)
+                m.kfaktor = dynamic_cast<Eingabefeld*>(
+                    findChild<QLineEdit*>(qtext(fenstertabelle::GebundenAn(z.kfaktor.glied)->name),
+                                          Qt::FindDirectChildrenOnly));
         }
     }
 
@@ -126,13 +134,10 @@ void HauptForm::zeigeZustand() {
     for (auto [label, sichtbar] : fragezeichen_)
         label->setVisible(*sichtbar);
 
-    // The sentence also goes to the K itself, so a screen reader on Kfaktor01 hears it too.
-    lage01_->zeige(zustand_.Lage01);
-    const QString satz =
-        zustand_.Lage01 ? QString::fromStdString(zustand_.Lage01->satz) : QString();
-    if (kfaktor01_->toolTip() != satz) {
-        kfaktor01_->setToolTip(satz);
-        kfaktor01_->setAccessibleDescription(satz);
+    // The sentence also goes to the K itself, so a screen reader on the K hears it too.
+    for (const Marke& m : marken_) {
+        m.marke->zeige(*m.lage);
+        m.kfaktor->setzeHinweis(*m.lage ? QString::fromStdString((*m.lage)->satz) : QString());
     }
 
     const QSignalBlocker sperre(liste_);

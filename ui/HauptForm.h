@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -20,6 +21,7 @@ class QWindow;
 
 namespace taxelwert::ui {
 
+class Eingabefeld;
 class LageMarke;
 class TextFenster;
 
@@ -53,8 +55,14 @@ class HauptForm : public QWidget {
     std::vector<std::pair<QLineEdit*, Textfeld*>> felder_;
     std::vector<std::pair<QLabel*, bool*>> fragezeichen_;
     QListWidget* liste_ = nullptr;
-    QLineEdit* kfaktor01_ = nullptr;
-    LageMarke* lage01_ = nullptr;
+    // Each place on the band with its marker and the box of the K it belongs to, which also
+    // carries the marker's sentence.
+    struct Marke {
+        LageMarke* marke;
+        const std::optional<LageImBand>* lage;
+        Eingabefeld* kfaktor;
+    };
+    std::vector<Marke> marken_;
     QPointer<TextFenster> info_;
     QPointer<TextFenster> bedingungen_;
     Herkunft herkunft_ = Herkunft::Start;

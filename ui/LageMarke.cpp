@@ -40,11 +40,34 @@ constexpr Bild PfeilRechts = {
     "...#...", //
 };
 
+// A switch without a default, so that an end added to the core does not compile until the marker
+// has a shape for it.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic error "-Wswitch"
+LageMarke::Form formBei(Skalenende jenseits) {
+    switch (jenseits) {
+    case Skalenende::Keines:
+        return LageMarke::Form::Spitze;
+    case Skalenende::Plus:
+        return LageMarke::Form::PfeilLinks;
+    case Skalenende::Minus:
+        return LageMarke::Form::PfeilRechts;
+    }
+    return LageMarke::Form::Spitze;
+}
+#pragma GCC diagnostic pop
+
 } // namespace
 
 LageMarke::LageMarke(QRect bahn, QWidget* parent) : QWidget(parent), bahn_(bahn) {
     setFocusPolicy(Qt::NoFocus);
-    setGeometry(bahn_.x() - Breite / 2, bahn_.y(), Breite, bahn_.height());
+    platziere();
+}
+
+// The shape's middle column under the scale's column spalte_, its top at the strip's.
+void LageMarke::platziere() {
+    setGeometry(bahn_.x() + spalte_ - Breite / 2 - Rand, bahn_.y() - Rand, Breite + 2 * Rand,
+                Breite + 2 * Rand);
 }
 
 void LageMarke::zeige(const std::optional<LageImBand>& lage) {
@@ -56,11 +79,9 @@ void LageMarke::zeige(const std::optional<LageImBand>& lage) {
         }
         return;
     }
-    form_ = lage->jenseits == Skalenende::Plus    ? Form::PfeilLinks
-            : lage->jenseits == Skalenende::Minus ? Form::PfeilRechts
-                                                  : Form::Spitze;
+    form_ = formBei(lage->jenseits);
     spalte_ = static_cast<int>(lage->anteil * (bahn_.width() - 1) + 0.5);
-    setGeometry(bahn_.x() + spalte_ - Breite / 2, bahn_.y(), Breite, bahn_.height());
+    platziere();
     const QString satz = QString::fromStdString(lage->satz);
     if (toolTip() != satz) {
         setToolTip(satz);
@@ -79,7 +100,7 @@ void LageMarke::paintEvent(QPaintEvent*) {
     for (int y = 0; y < static_cast<int>(bild.size()); ++y) {
         for (int x = 0; x < static_cast<int>(bild[y].size()); ++x) {
             if (bild[y][x] == '#')
-                maler.fillRect(x, y, 1, 1, farbe);
+                maler.fillRect(Rand + x, Rand + y, 1, 1, farbe);
         }
     }
 }

@@ -17,7 +17,11 @@ class LageMarke : public QWidget {
   public:
     enum class Form { Spitze, PfeilLinks, PfeilRechts };
 
+    // The shape's width and height, and the free pixels round it: at a scale such as 150 % a
+    // pixel of the shape covers a pixel and a half, and the widget's edge, rounded to whole
+    // pixels of the screen, would otherwise cut its outer row or column.
     static constexpr int Breite = 7;
+    static constexpr int Rand = 1;
 
     // bahn: the scale image's columns in window pixels; the marker's middle column stands under
     // the one at the core's place along the scale, +15 % at the first, −15 % at the last.
@@ -35,6 +39,8 @@ class LageMarke : public QWidget {
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    void platziere();
+
     QRect bahn_;
     Form form_ = Form::Spitze;
     int spalte_ = 0;

@@ -1,5 +1,6 @@
 #include "Steuerelemente.h"
 
+#include "Eingabefeld.h"
 #include "LageMarke.h"
 
 #include <QApplication>
@@ -7,7 +8,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
 #include <QPixmap>
@@ -72,42 +72,6 @@ class Knopf : public QPushButton {
         }
         QPushButton::keyPressEvent(e);
     }
-};
-
-// A text box entered by a click, a tap or Tab selects its whole text, so that typing replaces it
-// (a '0' that a message left, say) instead of adding to it where the click put the caret. Qt
-// selects on Tab by itself; for a click, the press that gave the focus selects rather than
-// placing the caret. Later presses place it as usual.
-class Eingabefeld : public QLineEdit {
-  public:
-    using QLineEdit::QLineEdit;
-
-  protected:
-    void focusInEvent(QFocusEvent* e) override {
-        QLineEdit::focusInEvent(e);
-        ersterDruck_ = e->reason() == Qt::MouseFocusReason;
-        if (e->reason() == Qt::TabFocusReason || e->reason() == Qt::BacktabFocusReason)
-            selectAll();
-    }
-
-    void focusOutEvent(QFocusEvent* e) override {
-        ersterDruck_ = false;
-        QLineEdit::focusOutEvent(e);
-    }
-
-    void mousePressEvent(QMouseEvent* e) override {
-        if (ersterDruck_ && e->button() == Qt::LeftButton) {
-            ersterDruck_ = false;
-            selectAll();
-            e->accept();
-            return;
-        }
-        ersterDruck_ = false;
-        QLineEdit::mousePressEvent(e);
-    }
-
-  private:
-    bool ersterDruck_ = false;
 };
 
 // A picture that a keyboard user reaches by Tab, so that a screen reader announces what it
@@ -316,6 +280,8 @@ QWidget* baueSteuerelement(const Steuerelement& e, QWidget* fenster) {
     faerbe(w, e.vorne, e.hinten);
     if (e.merkmale & AnfangsVersteckt)
         w->hide();
+    if (auto* feld = dynamic_cast<Eingabefeld*>(w))
+        feld->richteEin(feld->font(), qtext(e.zugaenglicherName));
     return w;
 }
 

@@ -10,6 +10,8 @@
 
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,6 +26,15 @@ HauptFormZustand zustand([] { return trenner; });
 
 // What a function hands back to the page stays valid until the next call.
 std::string antwort;
+
+// The page has one marker, which its script finds by its class.
+constexpr bool IstMarke(const Steuerelement& e) {
+    return e.lage != nullptr;
+}
+static_assert(std::count_if(HauptFormElemente.begin(), HauptFormElemente.end(), IstMarke) == 1);
+constexpr const Steuerelement& Marke() {
+    return HauptFormElemente[fenstertabelle::StelleWo(HauptFormElemente, IstMarke)];
+}
 
 } // namespace
 
@@ -67,7 +78,7 @@ EMSCRIPTEN_KEEPALIVE void SetzeText(const char* name, const char* text) {
 }
 
 // {"felder": {name: {"text", "sichtbar"}}, "fragezeichen": {name: bool}, "auswahl": index or
-// null, "lage": {"anteil", "jenseits", "satz"} or null}
+// null, "lage": {"anteil", "form", "satz"} or null}
 EMSCRIPTEN_KEEPALIVE const char* Zustand() {
     std::string felder;
     std::string fragezeichen;
@@ -92,17 +103,14 @@ EMSCRIPTEN_KEEPALIVE const char* Zustand() {
     antwort = "{\"felder\":" + felder + "},\"fragezeichen\":" + fragezeichen + "},\"auswahl\":";
     antwort += zustand.KfaktorAuswahl ? std::to_string(*zustand.KfaktorAuswahl) : "null";
     antwort += ",\"lage\":";
-    if (zustand.Lage01) {
-        // The page's names of Skalenende's enumerators, in their order.
-        constexpr std::string_view SkalenendeNamen[] = {"Keines", "Plus", "Minus"};
-        static_assert(std::size(SkalenendeNamen) ==
-                      static_cast<std::size_t>(Skalenende::Minus) + 1);
+    const std::optional<LageImBand>& lage = zustand.*Marke().lage;
+    if (lage) {
         antwort += "{\"anteil\":";
-        Json(antwort, zustand.Lage01->anteil);
-        antwort += ",\"jenseits\":";
-        Json(antwort, SkalenendeNamen[static_cast<std::size_t>(zustand.Lage01->jenseits)]);
+        Json(antwort, lage->anteil);
+        antwort += ",\"form\":";
+        Json(antwort, Markenform(lage->jenseits));
         antwort += ",\"satz\":";
-        Json(antwort, zustand.Lage01->satz);
+        Json(antwort, lage->satz);
         antwort += '}';
     } else {
         antwort += "null";

@@ -6,10 +6,13 @@
 // Usage: taxelwert_seitenbau <template> <index.html> <core's .js> <core's .wasm>; the template's
 // @BESCHREIBUNG@, @TITEL@, @KERNJS@, @KERNWASM@ and @KOERPER@ are filled in, each exactly once.
 #include "Fenstertabelle.h"
+#include "Fischarten.h"
 #include "HauptFormZustand.h"
+#include "LageImBand.h"
 #include "Seitenlage.h"
 #include "Texte.h"
 
+#include <cmath>
 #include <cstddef>
 #include <cstdio>
 #include <fstream>
@@ -50,22 +53,16 @@ std::string Attribut(std::string_view name, std::string_view wert) {
     return " " + std::string(name) + "=\"" + Html(wert) + "\"";
 }
 
-// The page's names of the buttons' actions, which seite.js reads; the size check catches an
-// action added to the core without its name here.
-constexpr std::string_view HandlungNamen[] = {
-    "", "Rechne", "Leere", "Info", "Bedingungen", "Beenden", "Schliessen"};
-static_assert(std::size(HandlungNamen) == static_cast<std::size_t>(Handlung::Schliessen) + 1);
+// The page's regions in the order of Bereich, up to the controls that are not on it.
+constexpr std::size_t Bereiche = static_cast<std::size_t>(Bereich::Keiner);
 
-// The style sheet's class of each region, in the order of Bereich.
-constexpr std::string_view BereichKlassen[] = {"kopf", "art", "band", "skala", "zeilen", "fuss"};
-static_assert(std::size(BereichKlassen) == static_cast<std::size_t>(Bereich::Keiner));
-
-constexpr std::string_view ArtKlassen[] = {"beschriftung", "textfeld", "liste",
-                                           "knopf",        "bild",     "marke"};
-static_assert(std::size(ArtKlassen) == static_cast<std::size_t>(Art::Marke) + 1);
+// The sentence on a marker's place, under the scale.
+std::string SatzId(const Steuerelement& marke) {
+    return std::string(marke.name) + "Satz";
+}
 
 std::string Klassen(const Steuerelement& e, const Platz* platz) {
-    std::string k(ArtKlassen[static_cast<std::size_t>(e.art)]);
+    std::string k(Seitenname(e.art));
     if (e.vorne == Ergebnisfarbe) {
         k += " ergebnis";
     }
@@ -93,7 +90,7 @@ std::string Knopf(std::string_view id, const Steuerelement& e, const Platz* plat
     if (!e.zugaenglicherName.empty() && e.zugaenglicherName != e.text) {
         a += Attribut("aria-label", e.zugaenglicherName);
     }
-    a += Attribut("data-handlung", HandlungNamen[static_cast<std::size_t>(e.handlung)]);
+    a += Attribut("data-handlung", Seitenname(e.handlung));
     if (e.zeile != 0) {
         a += Attribut("data-zeile", std::to_string(e.zeile));
     }
@@ -134,8 +131,8 @@ std::string Hauptelement(const Steuerelement& e, const Platz& platz, const Haupt
                         "autocapitalize=\"off\"" +
                         Attribut("aria-label", e.zugaenglicherName) + Attribut("value", f.text);
         // As on the desktop, the sentence on row 1's K also describes the K itself.
-        if (e.feld == &HauptFormZustand::Kfaktor01) {
-            a += " aria-describedby=\"Lage01Satz\"";
+        if (const Steuerelement* marke = fenstertabelle::MarkeZu(e.feld)) {
+            a += Attribut("aria-describedby", SatzId(*marke));
         }
         return a + (f.sichtbar ? "" : " hidden") + ">";
     }
@@ -165,9 +162,74 @@ std::string Hauptelement(const Steuerelement& e, const Platz& platz, const Haupt
                Attribut("height", std::to_string(e.twips.hoehe / TwipsJePixel)) + ">";
     case Art::Marke:
         return "<div" + gemeinsam + " role=\"img\"" + Attribut("aria-label", e.zugaenglicherName) +
-               (z.Lage01 ? "" : " hidden") + "></div>";
+               (z.*e.lage ? "" : " hidden") + "></div>";
     }
     return {};
+}
+
+// The longest sentence on row 1's K there can be: any species, a K of 15 digits with a sign and
+// a three-digit exponent, or anything between. Its place under the scale is kept for it, so that
+// no sentence moves the rows.
+std::string LaengsterSatz() {
+    std::string laengster;
+    std::size_t zeichen = 0;
+    for (const Fischart& art : Fischarten) {
+        for (int exponent = -310; exponent <= 308; ++exponent) {
+            for (const double vorzeichen : {1.0, -1.0}) {
+                const double k = vorzeichen * 1.23456789012346 * std::pow(10.0, exponent);
+                if (!std::isfinite(k) || k == 0) {
+                    continue;
+                }
+                std::string satz = BestimmeLage(k, art.referenzK, art.name, ",").satz;
+                std::size_t n = 0; // characters, not bytes: UTF-8's continuation bytes skipped
+                for (const char c : satz) {
+                    n += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+                }
+                if (n > zeichen) {
+                    zeichen = n;
+                    laengster = std::move(satz);
+                }
+            }
+        }
+    }
+    return laengster;
+}
+
+// The text of the column heading above each column of the rows' grid.
+std::string Spaltenkopf(int spalte) {
+    for (std::size_t i = 0; i < HauptFormElemente.size(); ++i) {
+        const Platz& p = HauptFormPlaetze[i];
+        if (p.bereich == Bereich::Zeilen && p.reihe == 1 && p.spalte == spalte) {
+            return std::string(HauptFormElemente[i].text);
+        }
+    }
+    return {};
+}
+
+// The rows' grid: the column headings, then each row in a box of its own. Where the page is too
+// narrow for the columns, the style sheet turns each row's box into a card that names every box
+// beside it; those names repeat the headings for the eye only, as every box carries its own
+// accessible name.
+std::string Zeilen(const HauptFormZustand& z, std::string_view listenName) {
+    std::string reihen[SeitenReihen + 1];
+    for (std::size_t i = 0; i < HauptFormElemente.size(); ++i) {
+        const Platz& platz = HauptFormPlaetze[i];
+        const Steuerelement& e = HauptFormElemente[i];
+        if (platz.bereich != Bereich::Zeilen) {
+            continue;
+        }
+        std::string& reihe = reihen[platz.reihe];
+        if (platz.reihe > 1 && e.art == Art::Textfeld) {
+            reihe += "<span class=\"zeilenkopf spalte" + std::to_string(platz.spalte) +
+                     "\" aria-hidden=\"true\">" + Html(Spaltenkopf(platz.spalte)) + "</span>\n";
+        }
+        reihe += Hauptelement(e, platz, z, listenName) + "\n";
+    }
+    std::string aus = reihen[1];
+    for (int r = 2; r <= SeitenReihen; ++r) {
+        aus += "<div class=\"zeile\">\n" + reihen[r] + "</div>\n";
+    }
+    return aus;
 }
 
 std::string HauptForm(const HauptFormZustand& z) {
@@ -177,21 +239,30 @@ std::string HauptForm(const HauptFormZustand& z) {
             listenName = e.name;
         }
     }
-    std::string bereiche[std::size(BereichKlassen)];
+    std::string bereiche[Bereiche];
     for (std::size_t i = 0; i < HauptFormElemente.size(); ++i) {
         const Platz& platz = HauptFormPlaetze[i];
-        if (platz.bereich != Bereich::Keiner) {
+        if (platz.bereich != Bereich::Keiner && platz.bereich != Bereich::Zeilen) {
             bereiche[static_cast<std::size_t>(platz.bereich)] +=
                 Hauptelement(HauptFormElemente[i], platz, z, listenName) + "\n";
         }
     }
+    bereiche[static_cast<std::size_t>(Bereich::Zeilen)] = Zeilen(z, listenName);
     std::string aus = "<main id=\"" + std::string(HauptFormFenster.name) + "\">\n";
-    for (std::size_t b = 0; b < std::size(BereichKlassen); ++b) {
-        aus +=
-            "<div class=\"" + std::string(BereichKlassen[b]) + "\">\n" + bereiche[b] + "</div>\n";
-        // Room for the sentence on row 1's K, under the scale, from the start.
+    for (std::size_t b = 0; b < Bereiche; ++b) {
+        aus += "<div class=\"" + std::string(Seitenname(static_cast<Bereich>(b))) + "\">\n" +
+               bereiche[b] + "</div>\n";
+        // Room for the sentence on row 1's K, under the scale, from the start: as much as its
+        // longest form takes at the page's width, which stands unseen in the same place.
         if (static_cast<Bereich>(b) == Bereich::Skala) {
-            aus += "<p id=\"Lage01Satz\" aria-live=\"polite\"></p>\n";
+            for (const Steuerelement& e : HauptFormElemente) {
+                if (e.lage != nullptr) {
+                    aus += "<div class=\"satzplatz\">\n<p" + Attribut("id", SatzId(e)) +
+                           " aria-live=\"polite\"></p>\n<p class=\"satzmass\" "
+                           "aria-hidden=\"true\">" +
+                           Html(LaengsterSatz()) + "</p>\n</div>\n";
+                }
+            }
         }
     }
     return aus + "</main>\n";
@@ -205,7 +276,8 @@ std::string Textfenster(const Fenster& fenster) {
     for (const Steuerelement& e : fenster.elemente) {
         const std::string id = name + "-" + std::string(e.name);
         if (e.art == Art::Knopf) {
-            inhalt += Knopf(id, e, nullptr) + "\n";
+            // In a foot that stays in sight while the text scrolls.
+            inhalt += "<div class=\"fensterfuss\">" + Knopf(id, e, nullptr) + "</div>\n";
         } else if (ueberschrift.empty()) {
             ueberschrift = id;
             inhalt += "<h2" + Attribut("id", id) + ">" + Html(e.text) + "</h2>\n";
@@ -224,9 +296,10 @@ std::string Meldungen() {
     return "<dialog id=\"Meldung\" aria-labelledby=\"MeldungTitel\" "
            "aria-describedby=\"MeldungText\">\n<h2 id=\"MeldungTitel\">" +
            Html(texte::Meldungstitel) +
-           "</h2>\n<p id=\"MeldungText\"></p>\n<button type=\"button\" id=\"MeldungOk\">" +
+           "</h2>\n<p id=\"MeldungText\"></p>\n<div class=\"fensterfuss\">"
+           "<button type=\"button\" id=\"MeldungOk\">" +
            Html(texte::OkKnopf) +
-           "</button>\n</dialog>\n"
+           "</button></div>\n</dialog>\n"
            "<div class=\"hinweise\">\n<p id=\"Ladefehler\" role=\"alert\"></p>\n"
            "<p id=\"Hinweis\" role=\"status\"></p>\n</div>\n"
            "<template id=\"RechnerFehlt\">" +

@@ -65,10 +65,51 @@ function waehltAllesBeimBetreten(feld) {
   });
 }
 
+// No number is shown cut: a text wider than its box gets a smaller font until it fits, the box
+// keeping its place. Below a readable size it keeps that size and shows its start with "…"
+// (stil.css) while it is not being edited, and the whole number is its title. Measured with the
+// box's own font on a canvas, the same in every engine, each time a text or the width changes.
+const KleinsteSchrift = 12;
+const messer = document.createElement('canvas').getContext('2d');
+
+function passeEin(feld) {
+  feld.style.fontSize = '';
+  feld.removeAttribute('title');
+  delete feld.dataset.gekuerzt;
+  if (feld.value === '' || !feld.checkVisibility()) return;
+  const stil = getComputedStyle(feld);
+  // Two pixels for the caret, which the engines put after the text.
+  const platz =
+    feld.clientWidth - parseFloat(stil.paddingLeft) - parseFloat(stil.paddingRight) - 2;
+  const breite = (groesse) => {
+    messer.font = `${stil.fontStyle} ${stil.fontWeight} ${groesse}px ${stil.fontFamily}`;
+    return messer.measureText(feld.value).width;
+  };
+  let groesse = parseFloat(stil.fontSize);
+  if (breite(groesse) <= platz) return;
+  groesse = Math.max(KleinsteSchrift, Math.floor(((groesse * platz) / breite(groesse)) * 4) / 4);
+  while (groesse > KleinsteSchrift && breite(groesse) > platz) groesse -= 0.25;
+  feld.style.fontSize = `${groesse}px`;
+  if (breite(groesse) > platz) {
+    feld.dataset.gekuerzt = '';
+    feld.title = feld.value;
+  }
+}
+
+function passeAlleEin() {
+  for (const feld of felder.values()) passeEin(feld);
+}
+
 for (const [name, feld] of felder) {
-  feld.addEventListener('input', () => seite?.SetzeText(name, feld.value));
+  feld.addEventListener('input', () => {
+    seite?.SetzeText(name, feld.value);
+    passeEin(feld);
+  });
   waehltAllesBeimBetreten(feld);
 }
+// A new width (a turned phone, a zoom) and the page's own face arriving change what fits.
+new ResizeObserver(passeAlleEin).observe(form);
+document.fonts.ready.then(passeAlleEin);
 
 liste.addEventListener('change', () => {
   if (!seite) return; // counted when the core is ready
@@ -153,9 +194,6 @@ function setzeCaret() {
   felder.get(seite.Activate())?.focus();
 }
 
-// The marker's shape by the end of the scale it points past.
-const Markenform = { Keines: 'spitze', Plus: 'links', Minus: 'rechts' };
-
 function zeigeZustand() {
   const z = seite.Zustand();
   for (const [name, feld] of felder) {
@@ -173,7 +211,7 @@ function zeigeZustand() {
   // The core places the marker: +15 % at the left end of the scale, −15 % at the right; outside
   // the band an arrow at the end it lies beyond.
   if (z.lage) {
-    marke.className = `marke ${Markenform[z.lage.jenseits]}`;
+    marke.className = `marke ${z.lage.form}`;
     marke.style.setProperty('--anteil', String(z.lage.anteil));
     // A place that is no number comes as null: no marker then, rather than one in a wrong place.
     marke.hidden = z.lage.anteil === null;
@@ -182,6 +220,7 @@ function zeigeZustand() {
     marke.hidden = true;
     satz.textContent = '';
   }
+  passeAlleEin();
 }
 
 // The core's two files carry the hash of their contents in their names, and the page names the

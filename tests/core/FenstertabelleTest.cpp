@@ -53,6 +53,19 @@ TEST(Fenstertabelle, ControlsByName) {
     for (const auto& [name, flag] : fragezeichen) {
         EXPECT_EQ(Gebunden(z, name, &Steuerelement::fragezeichen), flag) << name;
     }
+    // The marker shows row 1's place on the band, whose sentence also describes row 1's K.
+    EXPECT_EQ(Gebunden(z, "Lage01", &Steuerelement::lage), &z.Lage01);
+    EXPECT_EQ(Gebunden(z, "Picture2", &Steuerelement::lage), nullptr);
+    const std::pair<Textfeld HauptFormZustand::*, const char*> marken[] = {
+        {&HauptFormZustand::Kfaktor01, "Lage01"},
+        {&HauptFormZustand::Kfaktor02, nullptr},
+        {&HauptFormZustand::Gewicht01, nullptr},
+        {&HauptFormZustand::txtNormalWert, nullptr},
+    };
+    for (const auto& [glied, marke] : marken) {
+        const Steuerelement* e = fenstertabelle::MarkeZu(glied);
+        EXPECT_EQ(e ? e->name : std::string_view("(keine)"), marke ? marke : "(keine)");
+    }
 }
 
 TEST(Fenstertabelle, ButtonsRunTheirOperation) {

@@ -97,6 +97,10 @@ inline constexpr std::uint64_t KubikPruefsumme = 0xCEC9CA3BA0BCA32A;
 
 inline constexpr std::uint64_t SitzungenSaat = 16;
 inline constexpr std::size_t SitzungenAnzahl = 50'000;
-inline constexpr std::uint64_t SitzungenPruefsumme = 0xCE2EAF4CB9B6B9C6;
+inline constexpr std::uint64_t SitzungenPruefsumme = 0xD3BB632968901725;
+
+inline constexpr std::uint64_t StichprobenSaat = 29;
+inline constexpr std::size_t StichprobenAnzahl = 5'000;
+inline constexpr std::uint64_t StichprobenPruefsumme = 0xF8EDA454E108BE1E;
 
 } // namespace taxelwert::gleichlauf

@@ -518,8 +518,8 @@ TEST_P(Zustand, Row1PositionOnTheBand) {
         {"Dorsch", "45", "1000", "1,09", true,
          "1,09 liegt 9\u00A0% über dem Mittelwert für Dorsch (1), innerhalb von ±15\u00A0%."},
         {"Karpfen", "1", "1e300", "1E+302", false,
-         "1E+302 liegt 4,54545454545455E+303\u00A0% über dem Mittelwert für Karpfen (2,2), "
-         "außerhalb von ±15\u00A0%."},
+         "1E+302 liegt mehr als 1000\u00A0% über dem Mittelwert für Karpfen (2,2), außerhalb von "
+         "±15\u00A0%."},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(std::string(f.art) + " " + f.laenge + " / " + f.gewicht);

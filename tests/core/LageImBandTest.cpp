@@ -86,29 +86,41 @@ TEST(LageImBand, SentenceAndBandAtTheEdges) {
         // Nothing, less than nothing and next to nothing.
         {0, "Karpfen", 2.2, -100, false,
          "0 liegt 100\u00A0% unter dem Mittelwert für Karpfen (2,2), außerhalb von ±15\u00A0%."},
-        {-100, "Karpfen", 2.2, -4645.45454545455, false,
-         "-100 liegt 4645\u00A0% unter dem Mittelwert für Karpfen (2,2), außerhalb von "
+        {-10, "Karpfen", 2.2, -554.545454545455, false,
+         "-10 liegt 555\u00A0% unter dem Mittelwert für Karpfen (2,2), außerhalb von "
          "±15\u00A0%."},
         {1e-200, "Karpfen", 2.2, -100, false,
          "1E-200 liegt 100\u00A0% unter dem Mittelwert für Karpfen (2,2), außerhalb von "
          "±15\u00A0%."},
-        // Very large K: the percentage is written like a field's number, with the separator.
-        {1e302, "Karpfen", 2.2, 4.54545454545455e303, false,
-         "1E+302 liegt 4,54545454545455E+303\u00A0% über dem Mittelwert für Karpfen (2,2), "
-         "außerhalb von ±15\u00A0%."},
-        {1234567.89, "Wels", 0.7, 176366741.428571, false,
-         "1234567,89 liegt 176366741\u00A0% über dem Mittelwert für Wels (0,7), außerhalb von "
+        // Up to 1000 % as a figure; a whole number beyond it only as "more than 1000 %", on
+        // both sides, however far beyond the range of double.
+        {11, "Dorsch", 1, 1000, false,
+         "11 liegt 1000\u00A0% über dem Mittelwert für Dorsch (1), außerhalb von ±15\u00A0%."},
+        {11.0049, "Dorsch", 1, 1000.49, false,
+         "11,0049 liegt 1000\u00A0% über dem Mittelwert für Dorsch (1), außerhalb von "
          "±15\u00A0%."},
-        // Beyond the range of double, in percent.
+        {11.005, "Dorsch", 1, 1000.5, false,
+         "11,005 liegt mehr als 1000\u00A0% über dem Mittelwert für Dorsch (1), außerhalb von "
+         "±15\u00A0%."},
+        {-9, "Dorsch", 1, -1000, false,
+         "-9 liegt 1000\u00A0% unter dem Mittelwert für Dorsch (1), außerhalb von ±15\u00A0%."},
+        {-100, "Karpfen", 2.2, -4645.45454545455, false,
+         "-100 liegt mehr als 1000\u00A0% unter dem Mittelwert für Karpfen (2,2), außerhalb von "
+         "±15\u00A0%."},
+        {1234567.89, "Wels", 0.7, 176366741.428571, false,
+         "1234567,89 liegt mehr als 1000\u00A0% über dem Mittelwert für Wels (0,7), außerhalb "
+         "von ±15\u00A0%."},
+        {1e302, "Karpfen", 2.2, 4.54545454545455e303, false,
+         "1E+302 liegt mehr als 1000\u00A0% über dem Mittelwert für Karpfen (2,2), außerhalb von "
+         "±15\u00A0%."},
         {1e307, "Aal", 0.21, Unendlich, false,
-         "1E+307 liegt 4,76190476190476E+309\u00A0% über dem Mittelwert für Aal (0,21), "
-         "außerhalb von ±15\u00A0%."},
+         "1E+307 liegt mehr als 1000\u00A0% über dem Mittelwert für Aal (0,21), außerhalb von "
+         "±15\u00A0%."},
         {DBL_MAX, "Aal", 0.21, Unendlich, false,
-         "1,79769313486232E+308 liegt 8,56044349934436E+310\u00A0% über dem Mittelwert für Aal "
-         "(0,21), "
+         "1,79769313486232E+308 liegt mehr als 1000\u00A0% über dem Mittelwert für Aal (0,21), "
          "außerhalb von ±15\u00A0%."},
         {-DBL_MAX, "Hecht", 0.8, -Unendlich, false,
-         "-1,79769313486232E+308 liegt 2,24711641857789E+310\u00A0% unter dem Mittelwert für Hecht "
+         "-1,79769313486232E+308 liegt mehr als 1000\u00A0% unter dem Mittelwert für Hecht "
          "(0,8), außerhalb von ±15\u00A0%."},
     };
     for (const std::string& trenner : Dezimaltrenner) {

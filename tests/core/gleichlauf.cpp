@@ -1,16 +1,24 @@
 // Whether this build computes the same bits as the reference: the cube sweep through Kubik and
-// Kubikwurzel, and seeded three-row sessions through HauptFormZustand with everything they show
-// and keep. Prints both digests; exits with 1 when one differs from its checked-in value. Plain
-// C++ with the core alone, so that it runs natively, under Wine and in WebAssembly alike.
+// Kubikwurzel, seeded three-row sessions through HauptFormZustand with everything they show and
+// keep, and seeded blocks pasted into the sample sheet with what it reads and figures. Prints
+// the digests; exits with 1 when one differs from its checked-in value. Plain C++ with the core
+// alone, so that it runs natively, under Wine and in WebAssembly alike.
 #include "Gleichlauf.h"
 #include "Dezimaltrenner.h"
+#include "Einfuegen.h"
+#include "Einheiten.h"
 #include "Fischarten.h"
 #include "HauptFormZustand.h"
 #include "Kubik.h"
+#include "Stichprobenstatistik.h"
+#include "Stichprobentext.h"
 
+#include <algorithm>
 #include <cinttypes>
+#include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -101,6 +109,116 @@ std::uint64_t Sitzungslauf() {
     return summe.Wert();
 }
 
+// A block pasted into the sample sheet: fish of the same kinds as the rows' inputs, written the
+// German or the English way, at times with digit groups, with tabs, semicolons or spaces between
+// the cells, a header, or an empty line.
+std::string Block(Zufall& z) {
+    const bool deutsch = z.Unter(2) == 0;
+    const char trenner = "\t; "[z.Unter(3)];
+    std::string block = z.Unter(4) == 0 ? std::string("Länge") + trenner + "Gewicht\n" : "";
+    const std::uint64_t fische = 1 + z.Unter(40);
+    for (std::uint64_t i = 0; i < fische; ++i) {
+        for (bool gewicht : {false, true}) {
+            std::string zelle = Eingabe(z, gewicht);
+            if (zelle.size() > 3 && zelle.find_first_not_of("0123456789") == std::string::npos &&
+                z.Unter(3) == 0) {
+                zelle.insert(zelle.size() - 3, 1, deutsch ? '.' : ',');
+            } else if (deutsch) {
+                std::replace(zelle.begin(), zelle.end(), '.', ',');
+            }
+            block += zelle;
+            block += gewicht ? '\n' : trenner;
+        }
+        if (z.Unter(10) == 0) {
+            block += z.Unter(2) == 0 ? "\r\n" : "\n";
+        }
+    }
+    return block;
+}
+
+// Seeded blocks through the sheet's reader, read both ways, and the figures of what was read.
+// The figures that rest on log10 and pow (the line, Kn, the units note) go in as the summary
+// shows them, since the platforms' mathematics libraries may differ in their last bit; every
+// other figure goes in with its bits. A shown figure goes in only below a million: beyond, its
+// shown digits reach down to the last bit (only absurd blocks give such a line or Kn).
+std::uint64_t Stichprobenlauf() {
+    Zufall zufall(StichprobenSaat);
+    Pruefsumme summe;
+    const auto gezeigt = [&summe](double wert, int stellen, std::string_view trenner) {
+        summe.Dazu(std::fabs(wert) < 1e6 ? GerundetAlsText(wert, stellen, trenner) : "");
+    };
+    const auto zelle = [&summe](const Zelle& z) {
+        summe.Dazu(std::string_view(z.text));
+        summe.Dazu(z.wert);
+        summe.Dazu(static_cast<std::uint64_t>(z.befund));
+        summe.Dazu(std::string_view(z.hinweis));
+    };
+    for (std::size_t i = 0; i < StichprobenAnzahl; ++i) {
+        const std::string& trenner = Dezimaltrenner[zufall.Unter(Dezimaltrenner.size())];
+        const std::string_view art = Fischarten[zufall.Unter(Fischarten.size())].name;
+        const std::string text = Block(zufall);
+        const EingefuegterBlock gelesen = LiesBlock(text, trenner);
+        for (const EingefuegterBlock& block : {gelesen, AndersGelesen(gelesen, trenner)}) {
+            summe.Dazu(static_cast<std::uint64_t>(block.zeichen));
+            summe.Dazu(static_cast<std::uint64_t>(block.grund));
+            summe.Dazu(block.kopfzeile);
+            for (const Fischzeile& fisch : block.fische) {
+                zelle(fisch.laenge);
+                zelle(fisch.gewicht);
+            }
+        }
+
+        std::vector<Fischergebnis> ergebnisse;
+        for (const Fischzeile& fisch : gelesen.fische) {
+            const Fischergebnis& e = ergebnisse.emplace_back(WerteFischAus(fisch, art, trenner));
+            summe.Dazu(e.ausgelassen ? static_cast<std::uint64_t>(*e.ausgelassen) + 1 : 0);
+            for (double wert : {e.laenge, e.gewicht, e.k, e.kAngezeigt}) {
+                summe.Dazu(wert);
+            }
+            if (e.lage) {
+                summe.Dazu(e.lage->prozent);
+                summe.Dazu(std::string_view(e.lage->satz));
+            }
+        }
+        const Zusammenfassung z = FasseZusammen(gelesen.fische, ergebnisse);
+        for (std::size_t anzahl : z.ausgelassen) {
+            summe.Dazu(static_cast<std::uint64_t>(anzahl));
+        }
+        for (std::size_t anzahl : {z.n, z.unter, z.innerhalb, z.ueber}) {
+            summe.Dazu(static_cast<std::uint64_t>(anzahl));
+        }
+        for (double anteil : {z.anteilUnter, z.anteilInnerhalb, z.anteilUeber}) {
+            summe.Dazu(anteil);
+        }
+        if (z.k) {
+            for (double wert :
+                 {z.k->mittel, z.k->standardabweichung.value_or(-1), z.k->minimum,
+                  z.k->unteresQuartil, z.k->median, z.k->oberesQuartil, z.k->maximum}) {
+                summe.Dazu(wert);
+            }
+        }
+        summe.Dazu(z.linie.has_value());
+        if (z.linie) {
+            for (double wert : {z.linie->log10a, z.linie->b, z.linie->bUnten, z.linie->bOben,
+                                z.linie->rQuadrat, z.linie->reststreuung}) {
+                gezeigt(wert, StellenLinie, trenner);
+            }
+            for (const Fischergebnis& e : ergebnisse) {
+                if (!e.ausgelassen) {
+                    gezeigt(Kn(e.laenge, e.gewicht, *z.linie), StellenK, trenner);
+                }
+            }
+        }
+        for (const Laengenklasse& klasse : z.klassen) {
+            summe.Dazu(klasse.von);
+            summe.Dazu(static_cast<std::uint64_t>(klasse.n));
+            summe.Dazu(klasse.mittelK);
+        }
+        summe.Dazu(static_cast<std::uint64_t>(PruefeEinheiten(z, ergebnisse, art).fehler));
+    }
+    return summe.Wert();
+}
+
 bool Vergleiche(const char* name, std::uint64_t ist, std::uint64_t soll) {
     if (ist == soll) {
         std::printf("%-9s 0x%016" PRIX64 " as checked in\n", name, ist);
@@ -116,5 +234,6 @@ bool Vergleiche(const char* name, std::uint64_t ist, std::uint64_t soll) {
 int main() {
     const bool kubik = Vergleiche("Kubik", Kubiklauf(), KubikPruefsumme);
     const bool sitzungen = Vergleiche("Sitzungen", Sitzungslauf(), SitzungenPruefsumme);
-    return kubik && sitzungen ? 0 : 1;
+    const bool stichproben = Vergleiche("Stichprobe", Stichprobenlauf(), StichprobenPruefsumme);
+    return kubik && sitzungen && stichproben ? 0 : 1;
 }

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QStyleOptionButton>
+#include <QStyleOptionFrame>
 #include <QWindow>
 
 #include <memory>
@@ -239,6 +240,103 @@ class HauptFormTest : public QObject {
                                QStringLiteral("Bitte Fischart auswählen:"));
         QVERIFY(zweiZeilen.height() > gross.lineSpacing());
         QVERIFY(zweiZeilen.height() <= 2 * gross.lineSpacing());
+    }
+
+    // A number too wide for its box is shown whole in a smaller font, or, where that would go
+    // below the least readable size, marked as shortened, its whole text in the tool tip and the
+    // accessible name. The box keeps its place, its size and its text; Reset gives a result box
+    // its own font and name back.
+    void langeZahlen_data() {
+        QTest::addColumn<QStringList>("eingaben"); // box and text, typed in turn
+        QTest::addColumn<QString>("zeile");        // the row whose Go is pressed then, or none
+        QTest::addColumn<QString>("feld");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("gekuerzt");
+        QTest::newRow("K 1E+28") << QStringList{"Länge01", "1", "Gewicht01", "1e26"} << "01"
+                                 << "Kfaktor01"
+                                 << "1E+28" << false;
+        QTest::newRow("Gewicht in E+31") << QStringList{"Länge02", "123456789012"} << "02"
+                                         << "Gewicht02"
+                                         << "4,13968801914327E+31" << false;
+        QTest::newRow("Eingabe in E+31")
+            << QStringList{"Länge01", "1", "Gewicht01", "4.13968801914E+31"} << "01"
+            << "Gewicht01"
+            << "4,13968801914E+31" << false;
+        QTest::newRow("Länge in E+100") << QStringList{"Gewicht03", "1e300"} << "03"
+                                        << "Länge03"
+                                        << "3,56882927751804E+100" << false;
+        QTest::newRow("K mit 15 Stellen")
+            << QStringList{"Länge01", "1", "Gewicht01", "12345678901.2345"} << "01"
+            << "Kfaktor01"
+            << "1234567890123,45" << true;
+        QTest::newRow("K von Hand") << QStringList{"Kfaktor02", "4,13968801914E+31"} << ""
+                                    << "Kfaktor02"
+                                    << "4,13968801914E+31" << true;
+        QTest::newRow("Referenz von Hand")
+            << QStringList{"txtNormalWert", "4,13968801914E+31"} << ""
+            << "txtNormalWert"
+            << "4,13968801914E+31" << true;
+        QTest::newRow("Band von Hand") << QStringList{"txtPlus15", "1,23456"} << ""
+                                       << "txtPlus15"
+                                       << "1,23456" << true;
+    }
+
+    void langeZahlen() {
+        QFETCH(QStringList, eingaben);
+        QFETCH(QString, zeile);
+        QFETCH(QString, feld);
+        QFETCH(QString, text);
+        QFETCH(bool, gekuerzt);
+        text = mitKomma(text);
+        waehle(form.get(), QStringLiteral("Karpfen"));
+        auto* box = k<QLineEdit>(feld.toUtf8().constData());
+        const QRect ort = box->geometry();
+        const int eigeneGroesse = box->font().pixelSize();
+        const QString eigenerName = box->accessibleName();
+        for (qsizetype i = 0; i + 1 < eingaben.size(); i += 2)
+            tippe(form.get(), eingaben[i], mitKomma(eingaben[i + 1]));
+        if (!zeile.isEmpty())
+            klicke(form.get(), QStringLiteral("Go") + zeile);
+        k("Länge02")->setFocus(Qt::OtherFocusReason);
+        QVERIFY(offeneMeldungen().isEmpty());
+        QCOMPARE(box->text(), text);
+        QCOMPARE(box->geometry(), ort);
+
+        // The room QLineEdit draws its text in, and what the text takes of it.
+        QStyleOptionFrame option;
+        option.initFrom(box);
+        option.lineWidth =
+            box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) : 0;
+        const int raum = box->style()
+                             ->subElementRect(QStyle::SE_LineEditContents, &option, box)
+                             .marginsRemoved(box->textMargins())
+                             .width() -
+                         4;
+        const QFontMetrics fm(box->font(), box);
+        const QRect tinte = fm.boundingRect(text);
+        const int breite =
+            std::max(fm.horizontalAdvance(text), tinte.right() + 1) - std::min(0, tinte.left());
+        const int mindestens = 10; // 7.5 pt, the window's own font
+        const QString bericht =
+            QStringLiteral("%1 px: %2 of %3").arg(box->font().pixelSize()).arg(breite).arg(raum);
+        QVERIFY2(box->font().pixelSize() >= mindestens, qPrintable(bericht));
+        QVERIFY2(box->font().pixelSize() <= eigeneGroesse, qPrintable(bericht));
+        if (gekuerzt) {
+            QVERIFY2(breite > raum, qPrintable(bericht));
+            QCOMPARE(box->font().pixelSize(), mindestens);
+            QVERIFY2(box->toolTip().startsWith(text), qPrintable(box->toolTip()));
+            QCOMPARE(zugaenglich(box), eigenerName + QStringLiteral(": ") + text);
+        } else {
+            QVERIFY2(breite <= raum, qPrintable(bericht));
+            QCOMPARE(zugaenglich(box), eigenerName);
+        }
+
+        if (!zeile.isEmpty()) {
+            klicke(form.get(), QStringLiteral("Reset") + zeile);
+            QCOMPARE(box->font().pixelSize(), eigeneGroesse);
+            QVERIFY(box->toolTip().isEmpty());
+            QCOMPARE(zugaenglich(box), eigenerName);
+        }
     }
 
     void startzustand() {
@@ -788,9 +886,10 @@ class HauptFormTest : public QObject {
         QVERIFY(marke->isVisible());
         QCOMPARE(marke->spalte(), spalte);
         QCOMPARE(int(marke->form()), gestalt);
-        // Seven pixels wide, its middle under the scale column, in the strip under the image.
+        // Seven pixels wide with a free pixel round it, its middle under the scale column, in
+        // the strip under the image.
         const QRect skala = k("Picture2")->geometry();
-        QCOMPARE(marke->geometry(), QRect(skala.x() + spalte - 3, skala.y() + 11, 7, 7));
+        QCOMPARE(marke->geometry(), QRect(skala.x() + spalte - 4, skala.y() + 10, 9, 9));
         QCOMPARE(marke->focusPolicy(), Qt::NoFocus);
         QCOMPARE(marke->toolTip(), satz);
         QCOMPARE(marke->accessibleDescription(), satz);
@@ -810,6 +909,64 @@ class HauptFormTest : public QObject {
                                                                      : schwarz - QPoint(0, 1);
         QCOMPARE(QColor(bild.pixel(schwarz)), QColor(Qt::black));
         QCOMPARE(QColor(bild.pixel(weiss)), QColor(Qt::white));
+    }
+
+    // At both ends of the scale the whole shape is drawn, at any scale: its ink keeps off the
+    // widget's edge, spans the shape's seven pixels, and the window shows all of it.
+    void lageMarkeGanz_data() {
+        QTest::addColumn<QString>("gewicht"); // a carp (2,2) of 10 cm
+        QTest::addColumn<int>("hoehe");       // rows of the shape
+        QTest::newRow("+50 %") << "33" << 7;
+        QTest::newRow("+15 %") << "25.3" << 4;
+        QTest::newRow("-15 %") << "18.7" << 4;
+        QTest::newRow("-50 %") << "11" << 7;
+    }
+
+    void lageMarkeGanz() {
+        QFETCH(QString, gewicht);
+        QFETCH(int, hoehe);
+        waehle(form.get(), QStringLiteral("Karpfen"));
+        tippe(form.get(), "Länge01", "10");
+        tippe(form.get(), "Gewicht01", gewicht);
+        klicke(form.get(), "Go01");
+        auto* marke = k<LageMarke>("Lage01");
+        QVERIFY(marke->isVisible());
+        QVERIFY(form->rect().contains(marke->geometry()));
+
+        // Where the dark pixels of bild lie within bereich.
+        const auto tinte = [](const QImage& bild, QRect bereich) {
+            QRect rahmen;
+            for (int y = bereich.top(); y <= bereich.bottom(); ++y)
+                for (int x = bereich.left(); x <= bereich.right(); ++x)
+                    if (qGray(bild.pixel(x, y)) < 128)
+                        rahmen |= QRect(x, y, 1, 1);
+            return rahmen;
+        };
+        const QImage eigen = marke->grab().toImage();
+        const qreal faktor = eigen.devicePixelRatio();
+        const QRect rahmen = tinte(eigen, eigen.rect());
+        const QString bericht = QStringLiteral("%1 in %2×%3 at %4")
+                                    .arg(QDebug::toString(rahmen))
+                                    .arg(eigen.width())
+                                    .arg(eigen.height())
+                                    .arg(faktor);
+        QVERIFY2(rahmen.left() > 0 && rahmen.top() > 0 && rahmen.right() < eigen.width() - 1 &&
+                     rahmen.bottom() < eigen.height() - 1,
+                 qPrintable(bericht));
+        QVERIFY2(std::abs(rahmen.width() - 7 * faktor) <= 1, qPrintable(bericht));
+        QVERIFY2(std::abs(rahmen.height() - hoehe * faktor) <= 1, qPrintable(bericht));
+
+        // The same shape in the window, where nothing covers or cuts it; placed at a fraction
+        // of a screen pixel, it may take a pixel more or less there.
+        const QImage fenster = form->grab().toImage();
+        const QRect ort =
+            QRectF(QPointF(marke->geometry().topLeft()) * faktor, QSizeF(marke->size()) * faktor)
+                .toAlignedRect();
+        const QRect imFenster = tinte(fenster, ort.intersected(fenster.rect()));
+        QVERIFY2(std::abs(imFenster.width() - rahmen.width()) <= 1,
+                 qPrintable(QDebug::toString(imFenster)));
+        QVERIFY2(std::abs(imFenster.height() - rahmen.height()) <= 1,
+                 qPrintable(QDebug::toString(imFenster)));
     }
 
     // A new species moves the marker, because the band changed.

@@ -1,8 +1,9 @@
 // Opens the windows as a user would (chooses "Karpfen", answers row 2, tabs to the colour scale,
 // answers row 1 for a carp inside, below and above its band with the marker's tool tip open,
-// opens Info and the terms) and saves what the X server shows of each window as a PNG in the
-// directory given. With the second argument "dunkel" the windows are built under a dark desktop
-// colour scheme and the pictures are named *-dunkel.png.
+// fills the rows with numbers too long for their boxes, opens Info and the terms) and saves what
+// the X server shows of each window as a PNG in the directory given. With the second argument
+// "dunkel" the windows are built under a dark desktop colour scheme and the pictures are named
+// *-dunkel.png.
 #include "Anwendung.h"
 #include "HauptForm.h"
 
@@ -68,14 +69,15 @@ bool speichereBereich(QWidget* fenster, const Ziel& ziel, const QString& name) {
     return bild.save(ziel.datei(name));
 }
 
-// Row 1 answered for a 50 cm carp of this weight, and the marker's tool tip opened as hovering
+// Row 1 answered for a carp of this weight and length, and the marker's tool tip opened as hovering
 // opens it, moved where it stays inside the window.
-bool zeigeLage(QWidget* haupt, const QString& gewicht) {
+bool zeigeLage(QWidget* haupt, const QString& gewicht,
+               const QString& laenge = QStringLiteral("50")) {
     const auto knopf = [haupt](const char* name) {
         return haupt->findChild<QPushButton*>(QString::fromUtf8(name));
     };
     QTest::mouseClick(knopf("Reset01"), Qt::LeftButton);
-    for (const auto& [name, text] : {std::pair<const char*, QString>{"Länge01", "50"},
+    for (const auto& [name, text] : {std::pair<const char*, QString>{"Länge01", laenge},
                                      std::pair<const char*, QString>{"Gewicht01", gewicht}}) {
         auto* feld = haupt->findChild<QLineEdit*>(QString::fromUtf8(name));
         QTest::mouseClick(feld, Qt::LeftButton);
@@ -153,6 +155,21 @@ int main(int argc, char* argv[]) {
               speichereBereich(&haupt, ziel, QString::fromUtf8(datei));
         QToolTip::hideText();
     }
+
+    // Numbers too long for their boxes: K 1E+28 in row 1 (the marker at the scale's + end), a
+    // weight and a length with exponents in rows 2 and 3, a typed long K in row 2's reference box.
+    gut = gut && zeigeLage(&haupt, QStringLiteral("1e26"), QStringLiteral("1"));
+    QToolTip::hideText();
+    const std::pair<const char*, const char*> lang[] = {
+        {"Länge02", "123456789012"}, {"Gewicht03", "1e300"}, {"Kfaktor03", "1234567890,12345"}};
+    for (const auto& [name, text] : lang) {
+        auto* feld = haupt.findChild<QLineEdit*>(QString::fromUtf8(name));
+        QTest::mouseClick(feld, Qt::LeftButton);
+        QTest::keyClicks(feld, QString::fromUtf8(text));
+    }
+    QTest::mouseClick(haupt.findChild<QPushButton*>(QStringLiteral("Go02")), Qt::LeftButton);
+    QTest::mouseClick(haupt.findChild<QPushButton*>(QStringLiteral("Go03")), Qt::LeftButton);
+    gut = gut && speichere(&haupt, ziel, QStringLiteral("hauptfenster-lang"));
 
     QTest::mouseClick(haupt.findChild<QPushButton*>(QStringLiteral("Info")), Qt::LeftButton);
     QWidget* info = fensterNamens(QStringLiteral("frmInfo"));

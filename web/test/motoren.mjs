@@ -5,6 +5,7 @@
 //
 //   const motor = await starteMotor('webkit', { sprache: 'de-DE', dunkel: false });
 //   const seite = await motor.oeffne(url, { breite: 360 });  // a fresh profile: no cache, no worker
+//   // breite and hoehe: the page's layout size in CSS px (hoehe 740 unless told).
 //   // laden: 'dom' does not wait for the load event (which the page's preloads hold up while
 //   // their files are held back): the page is then found by waiting for it (WebKit may still
 //   // show the blank page before it).
@@ -29,7 +30,7 @@ const MiniBrowser =
   process.env.WEBKIT_BROWSER_PATH ?? '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
 
 const Hoehe = 740;
-const Tasten = { Enter: '\uE007', Escape: '\uE00C', Tab: '\uE004' };
+const Tasten = { Enter: '\uE007', Escape: '\uE00C', Tab: '\uE004', PageDown: '\uE00F' };
 
 async function warteAufWert(frage, { zeit = 10000, beschreibung = 'condition' } = {}) {
   const ende = Date.now() + zeit;
@@ -75,11 +76,11 @@ function puppeteerSeite(seite, kontext, laden) {
 async function starteChromium({ sprache, dunkel }) {
   const browser = await starteBrowser({ sprache });
   return {
-    async oeffne(url, { breite = 360, laden = 'load' } = {}) {
+    async oeffne(url, { breite = 360, hoehe = Hoehe, laden = 'load' } = {}) {
       const kontext = await browser.createBrowserContext();
       const seite = await kontext.newPage();
       const telefon = breite < 600;
-      await seite.setViewport({ width: breite, height: Hoehe, isMobile: telefon, hasTouch: telefon });
+      await seite.setViewport({ width: breite, height: hoehe, isMobile: telefon, hasTouch: telefon });
       const schema = dunkel ? 'dark' : 'light';
       await seite.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: schema }]);
       const s = puppeteerSeite(seite, kontext, laden);
@@ -102,10 +103,10 @@ async function starteFirefox({ sprache, dunkel }) {
     },
   });
   return {
-    async oeffne(url, { breite = 360, laden = 'load' } = {}) {
+    async oeffne(url, { breite = 360, hoehe = Hoehe, laden = 'load' } = {}) {
       const kontext = await browser.createBrowserContext();
       const seite = await kontext.newPage();
-      await seite.setViewport({ width: breite, height: Hoehe });
+      await seite.setViewport({ width: breite, height: hoehe });
       const s = puppeteerSeite(seite, kontext, laden);
       if (url) await s.gehe(url);
       return s;
@@ -253,11 +254,11 @@ async function starteWebKit({ sprache, dunkel }) {
   }
 
   return {
-    async oeffne(url, { breite = 360, laden = 'load' } = {}) {
+    async oeffne(url, { breite = 360, hoehe = Hoehe, laden = 'load' } = {}) {
       const { basis, sessionId } = await neueSitzung(laden);
       const sitzung = (methode, pfad, daten) =>
         anfrage(basis, methode, `/session/${sessionId}${pfad}`, daten);
-      await sitzung('POST', '/window/rect', { width: breite, height: Hoehe });
+      await sitzung('POST', '/window/rect', { width: breite, height: hoehe });
       const element = async (id) =>
         (await sitzung('POST', '/element', { using: 'css selector', value: `#${id}` }))[Element];
       // The function's result comes back through the callback, so an async one is awaited.
@@ -284,10 +285,24 @@ async function starteWebKit({ sprache, dunkel }) {
             },
           ],
         });
+      // MiniBrowser's window goes no narrower than about 334 px. Below that the page is shown in
+      // a frame of the size asked for (a server started with { rahmen: true } offers one), which
+      // lays it out as a phone at a larger text size does.
+      const imRahmen = (await werte(() => innerWidth)) !== breite;
+      const inDenRahmen = () =>
+        warteAufWert(
+          () => sitzung('POST', '/frame', { id: 0 }).then(() => true, () => false),
+          { beschreibung: 'the frame' },
+        );
       const s = {
         // WebDriver classic passes on no events from the page: errors show as failing checks.
         fehler: null,
-        gehe: (ziel) => sitzung('POST', '/url', { url: ziel }),
+        async gehe(ziel) {
+          if (!imRahmen) return sitzung('POST', '/url', { url: ziel });
+          const rahmen = new URL(`rahmen.html?breite=${breite}&hoehe=${hoehe}`, ziel);
+          await sitzung('POST', '/url', { url: rahmen.href });
+          return inDenRahmen();
+        },
         werte,
         warteAuf: (f, ...args) => warteAufWert(() => werte(f, ...args), { beschreibung: String(f) }),
         klicke: async (id) => sitzung('POST', `/element/${await element(id)}/click`, {}),
@@ -312,17 +327,38 @@ async function starteWebKit({ sprache, dunkel }) {
           throw new Error(`no option "${text}" in #${id}`);
         },
         taste,
-        neuLaden: () => sitzung('POST', '/refresh', {}),
-        // The whole page: the window grows to the page's height for the picture.
+        async neuLaden() {
+          await sitzung('POST', '/refresh', {});
+          if (imRahmen) await inDenRahmen();
+        },
+        // The whole page: the window (or the frame) grows to the page's height for the picture.
         async foto(datei) {
-          const hoehe = await werte(() => document.documentElement.scrollHeight);
-          const groesse = Math.max(hoehe, Hoehe);
-          await sitzung('POST', '/window/rect', { width: breite, height: groesse });
-          // The picture is the last frame drawn: one at the new size, with the page as it is now.
-          await warteAufWert(() => werte((h) => innerHeight >= h, groesse), { beschreibung: 'the window' });
-          await werte(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
-          const png = await sitzung('GET', '/screenshot');
-          await sitzung('POST', '/window/rect', { width: breite, height: Hoehe });
+          const seitenhoehe = await werte(() => document.documentElement.scrollHeight);
+          const groesse = Math.max(seitenhoehe, hoehe);
+          const zeichne = () => werte(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+          let png;
+          if (imRahmen) {
+            const rahmenHoehe = (h) => {
+              document.querySelector('iframe').style.height = `${h}px`;
+            };
+            await sitzung('POST', '/frame/parent', {});
+            await sitzung('POST', '/window/rect', { width: breite, height: groesse });
+            await werte(rahmenHoehe, groesse);
+            await warteAufWert(() => werte((h) => innerHeight >= h, groesse), { beschreibung: 'the window' });
+            await zeichne();
+            const rahmen = await sitzung('POST', '/element', { using: 'css selector', value: 'iframe' });
+            png = await sitzung('GET', `/element/${rahmen[Element]}/screenshot`);
+            await werte(rahmenHoehe, hoehe);
+            await sitzung('POST', '/window/rect', { width: breite, height: hoehe });
+            await inDenRahmen();
+          } else {
+            await sitzung('POST', '/window/rect', { width: breite, height: groesse });
+            // The picture is the last frame drawn: one at the new size, with the page as it is now.
+            await warteAufWert(() => werte((h) => innerHeight >= h, groesse), { beschreibung: 'the window' });
+            await zeichne();
+            png = await sitzung('GET', '/screenshot');
+            await sitzung('POST', '/window/rect', { width: breite, height: hoehe });
+          }
           await fs.writeFile(datei, Buffer.from(png, 'base64'));
         },
         schliesse: () => sitzung('DELETE', ''),

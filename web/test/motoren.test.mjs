@@ -1,7 +1,8 @@
 // The page in each browser engine that anglers' phones and computers use: Chromium, Firefox ESR
 // and WebKit (Safari's), each started with a German or an English language as a phone is. The
 // typical road through the three rows, a message in its modal dialog, Info and terms, both
-// decimal separators, and a reload with the server gone. The deeper checks run in Chromium
+// decimal separators, a reload with the server gone, and the layout at every text size: no number
+// cut, no boxes on top of each other, no sideways scrolling. The deeper checks run in Chromium
 // (seite.test.mjs). TAXELWERT_MOTOREN=firefox,webkit picks engines; the site comes from
 // TAXELWERT_SITE, by default build/web/site.
 import { after, before, describe, test } from 'node:test';
@@ -22,7 +23,8 @@ let adresse;
 
 before(async () => {
   assert.ok(fs.existsSync(path.join(Site, 'index.html')), `no site in ${Site}`);
-  server = await starte(Site);
+  // WebKit sees the narrower sizes in a frame: its window goes no narrower than about 334 px.
+  server = await starte(Site, 0, '127.0.0.1', { rahmen: true });
   adresse = `http://127.0.0.1:${server.address().port}/`;
 });
 
@@ -56,6 +58,92 @@ function zustand() {
   };
 }
 
+// Where the boxes of the rows stand, by id.
+function zeilenorte() {
+  const orte = {};
+  for (const el of document.querySelectorAll('.zeilen [id]')) {
+    if (!el.checkVisibility()) continue;
+    const r = el.getBoundingClientRect();
+    orte[el.id] = [r.left, r.top + scrollY, r.width, r.height].map(Math.round);
+  }
+  return orte;
+}
+
+// What is wrong with the layout: a number in a field neither whole nor shortened in a readable
+// size with the whole number as its title; a box, label or text beyond the page's edge or its
+// own box; two of them on top of each other; the page wider than the window.
+function vermesse() {
+  const fehler = [];
+  const sichtbar = (el) => el.checkVisibility({ visibilityProperty: true }) && el.getClientRects().length > 0;
+  const name = (el) => el.id || `${el.className} "${el.textContent}"`;
+  // The window's width without a scroll bar standing in it.
+  const breite = document.documentElement.clientWidth;
+  if (document.documentElement.scrollWidth > breite) {
+    const breiter = [...document.querySelectorAll('body *')]
+      .filter((el) => el.getBoundingClientRect().right > breite + 0.5)
+      .map((el) => el.id || el.tagName);
+    fehler.push(`the page is ${document.documentElement.scrollWidth} px wide: ${breiter}`);
+  }
+  for (const feld of document.querySelectorAll('main input')) {
+    if (!sichtbar(feld)) continue;
+    const schrift = parseFloat(getComputedStyle(feld).fontSize);
+    if (schrift < 12) fehler.push(`${feld.id} in ${schrift} px`);
+    const ganz = feld.scrollWidth <= feld.clientWidth;
+    const gekuerzt = 'gekuerzt' in feld.dataset && feld.title === feld.value;
+    if (!ganz && !gekuerzt) {
+      fehler.push(`${feld.id} "${feld.value}" cut: ${feld.scrollWidth} > ${feld.clientWidth}`);
+    }
+  }
+  const teile = [
+    ...document.querySelectorAll('main :is(h1, img, p, label, span, input, select, button, .marke, #Picture2)'),
+  ].filter(sichtbar);
+  const kaesten = teile.map((el) => ({ el, r: el.getBoundingClientRect() }));
+  for (const { el, r } of kaesten) {
+    if (r.left < -0.5 || r.right > breite + 0.5) fehler.push(`${name(el)} beyond the edge`);
+    if (el.tagName !== 'INPUT' && el.clientWidth > 0 && el.scrollWidth > el.clientWidth + 1) {
+      fehler.push(`${name(el)}: text beyond its box`);
+    }
+  }
+  for (let i = 0; i < kaesten.length; i++) {
+    for (let j = i + 1; j < kaesten.length; j++) {
+      const [a, b] = [kaesten[i], kaesten[j]];
+      if (a.el.contains(b.el) || b.el.contains(a.el)) continue;
+      const ueber =
+        Math.min(a.r.right, b.r.right) - Math.max(a.r.left, b.r.left) > 0.5 &&
+        Math.min(a.r.bottom, b.r.bottom) - Math.max(a.r.top, b.r.top) > 0.5;
+      if (ueber) fehler.push(`${name(a.el)} on ${name(b.el)}`);
+    }
+  }
+  return fehler;
+}
+
+// What is wrong with an open dialog: beyond the window, wider than itself, its first button out
+// of sight without scrolling, a focus ring round a text window.
+function fensterpruefung(id) {
+  const fehler = [];
+  const d = document.getElementById(id);
+  if (!d.open) return ['not open'];
+  const r = d.getBoundingClientRect();
+  const k = d.querySelector('button').getBoundingClientRect();
+  if (r.left < 0 || r.top < 0 || r.right > innerWidth || r.bottom > innerHeight) {
+    fehler.push(`the window at ${[r.left, r.top, r.right, r.bottom].map(Math.round)}`);
+  }
+  if (k.top < r.top || k.bottom > r.bottom || k.bottom > innerHeight || k.right > r.right) {
+    fehler.push(`its button at ${[k.left, k.top, k.right, k.bottom].map(Math.round)}`);
+  }
+  for (const el of [d, ...d.querySelectorAll('h2, p, button')]) {
+    if (el.scrollWidth > el.clientWidth + 1) fehler.push(`${el.id || el.tagName} wider than its box`);
+  }
+  if (document.documentElement.scrollWidth > document.documentElement.clientWidth) {
+    fehler.push('the page scrolls sideways');
+  }
+  if (d.classList.contains('textfenster')) {
+    if (document.activeElement !== d) fehler.push(`the focus on ${document.activeElement?.id}`);
+    if (getComputedStyle(d).outlineStyle !== 'none') fehler.push('a ring round the window');
+  }
+  return fehler;
+}
+
 // A browser that stops answering fails its test instead of holding up the run.
 const Frist = { timeout: 120000 };
 
@@ -71,8 +159,8 @@ for (const name of Gewaehlt) {
     });
 
     // A fresh page, ready; closed whatever the steps do.
-    async function aufSeite({ sprache = 'de-DE', url = adresse } = {}, schritte) {
-      const seite = await (await motor(sprache)).oeffne(url);
+    async function aufSeite({ sprache = 'de-DE', url = adresse, breite, hoehe } = {}, schritte) {
+      const seite = await (await motor(sprache)).oeffne(url, { breite, hoehe });
       try {
         await seite.warteAuf(bereit);
         await schritte(seite);
@@ -281,6 +369,84 @@ for (const name of Gewaehlt) {
         eigener.close();
       }
     });
+
+    // The layout sizes of a 360 × 740 phone at 100 %, 112.5 %, 125 %, 150 % and 200 % text size,
+    // upright and turned.
+    const Groessen = [1, 1.125, 1.25, 1.5, 2].flatMap((zoom) => [
+      { breite: Math.round(360 / zoom), hoehe: Math.round(740 / zoom) },
+      { breite: Math.round(740 / zoom), hoehe: Math.round(360 / zoom) },
+    ]);
+    // The longest numbers real operations give, each row's result checked.
+    const Lange = [
+      { eingaben: { Länge01: '1', Gewicht01: '1E+26' }, knopf: 'Go01', feld: 'Kfaktor01', wert: '1E+28' },
+      {
+        eingaben: { Länge01: '7', Gewicht01: '4,13968801914E+31' },
+        knopf: 'Go01',
+        feld: 'Kfaktor01',
+        wert: '1,20690612802915E+31',
+      },
+      {
+        eingaben: { Länge01: '1', Gewicht01: '1234567890123,45' },
+        knopf: 'Go01',
+        feld: 'Kfaktor01',
+        wert: '123456789012345',
+      },
+      { eingaben: { Länge02: '155555555555' }, knopf: 'Go02', feld: 'Gewicht02', wert: '4,14046639227388E+31' },
+      { eingaben: { Gewicht03: '4,13968801914E+31' }, knopf: 'Go03', feld: 'Länge03', wert: '155545807228' },
+    ];
+
+    for (const { breite, hoehe } of Groessen) {
+      test(`${breite} × ${hoehe} CSS px: every number whole, nothing on top of another, nothing cut off`, Frist, async () => {
+        await aufSeite({ breite, hoehe }, async (seite) => {
+          assert.deepEqual(await seite.werte(() => [innerWidth, innerHeight]), [breite, hoehe]);
+          await seite.waehle('Kfaktor', 'Regenbogenforelle');
+          const ohneSatz = await seite.werte(zeilenorte);
+          const pruefeOrte = async (wann) => {
+            const orte = await seite.werte(zeilenorte);
+            for (const [id, ort] of Object.entries(ohneSatz)) {
+              if (orte[id]) assert.deepEqual(orte[id], ort, `${id} moved ${wann}`);
+            }
+          };
+          // The longest sentence of the day: three lines at 360 px.
+          await rechne(seite, { Länge01: '40', Gewicht01: '500' }, 'Go01');
+          assert.match((await seite.werte(zustand)).satz, /^0,78 liegt 29/);
+          await pruefeOrte('by the sentence on 0,78');
+          assert.deepEqual(await seite.werte(vermesse), []);
+          for (const fall of Lange) {
+            const nachher = await rechne(seite, fall.eingaben, fall.knopf);
+            assert.equal(nachher.felder[fall.feld], fall.wert);
+            assert.deepEqual(nachher.dialoge, []);
+            assert.deepEqual(await seite.werte(vermesse), [], fall.wert);
+            await pruefeOrte(`by the sentence on ${nachher.felder.Kfaktor01}`);
+          }
+          await seite.klicke('Reset01');
+          await pruefeOrte('by Reset');
+
+          // Info and the terms: in sight, their text scrolling under a close button that stays
+          // in sight, no focus ring round the window.
+          for (const [knopf, fenster] of [['Info', 'frmInfo'], ['Bedingungen', 'frmBedingungen']]) {
+            await seite.klicke(knopf);
+            assert.deepEqual(await seite.werte(fensterpruefung, fenster), [], fenster);
+            // The keys scroll a text longer than its window.
+            const zuLang = (id) => {
+              const d = document.getElementById(id);
+              return d.scrollHeight > d.clientHeight;
+            };
+            if (await seite.werte(zuLang, fenster)) {
+              await seite.taste('PageDown');
+              await seite.warteAuf((id) => document.getElementById(id).scrollTop > 0, fenster);
+            }
+            const schliessen = await seite.werte((id) => document.querySelector(`#${id} button`).id, fenster);
+            await seite.klicke(schliessen);
+            await seite.warteAuf(() => document.activeElement?.id === 'Länge01');
+          }
+          await seite.klicke('Reset02');
+          await seite.klicke('Go02');
+          assert.deepEqual(await seite.werte(fensterpruefung, 'Meldung'), []);
+          await seite.taste('Enter');
+        });
+      });
+    }
 
     test('after the first visit it opens and computes with the server gone', Frist, async () => {
       const eigener = await starte(Site);

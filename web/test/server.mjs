@@ -28,7 +28,10 @@ export const Sicherheitskopf =
 // lost signal does); the decision holds for later requests too, until the next call
 // (halteZurueck(null) ends it). So any engine shows the page before its core is ready, or with
 // a core that never arrives: WebKit's WebDriver has no request interception.
-export function starte(ordner, port = 0, host = '127.0.0.1') {
+// With { rahmen: true } the server also answers /rahmen.html?breite=180&hoehe=370 with a page that
+// shows the site in a frame of that size, and lets the site be framed by its own origin: WebKit's
+// window goes no narrower than about 334 px, so its tests see a narrower page that way.
+export function starte(ordner, port = 0, host = '127.0.0.1', { rahmen = false } = {}) {
   const wurzel = typeof ordner === 'function' ? ordner : () => ordner;
   const gesendet = [];
   const bytesBisher = new WeakMap();
@@ -45,6 +48,15 @@ export function starte(ordner, port = 0, host = '127.0.0.1') {
     const pfad = decodeURIComponent(new URL(anfrage.url, 'http://x').pathname);
     if (halter && pfad.endsWith(halter.endung) && !(await halter.weiter())) {
       anfrage.socket.destroy();
+      return;
+    }
+    if (rahmen && pfad === '/rahmen.html') {
+      const groesse = new URL(anfrage.url, 'http://x').searchParams;
+      const [breite, hoehe] = ['breite', 'hoehe'].map((n) => Number(groesse.get(n)));
+      antwort.writeHead(200, { 'Content-Type': Typen['.html'] }).end(
+        '<!doctype html><body style="margin:0"><iframe src="./" style="display:block;border:0;' +
+          `width:${breite}px;height:${hoehe}px"></iframe>`,
+      );
       return;
     }
     const name = pfad.endsWith('/') ? `${pfad}index.html` : pfad;
@@ -83,6 +95,9 @@ export function starte(ordner, port = 0, host = '127.0.0.1') {
       kopf.Vary = 'Accept-Encoding';
     }
     kopf['Content-Length'] = inhalt.length;
+    if (rahmen) {
+      kopf['Content-Security-Policy'] = Sicherheitskopf.replace("frame-ancestors 'none'", "frame-ancestors 'self'");
+    }
     antwort.writeHead(200, kopf).end(anfrage.method === 'HEAD' ? undefined : inhalt);
   });
   server.gesendet = gesendet;

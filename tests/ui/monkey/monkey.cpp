@@ -5,6 +5,7 @@
 //
 // TAXELWERT_MONKEY_SEED and TAXELWERT_MONKEY_EVENTS override the seed and the number of events for
 // long local runs. A failure names the seed, the event index and the last events before it.
+#include "Eingabefeld.h"
 #include "Fenstertabelle.h"
 #include "Fischarten.h"
 #include "HauptForm.h"
@@ -163,6 +164,16 @@ class Affe : public QObject {
     void schliesseAlles();
     QList<QWidget*> textfenster(bool nurSichtbare) const;
     QLineEdit* feld(const QString& name) const { return felder_.value(name); }
+    // Row 1's K carries the sentence as its tool tip; a K too long for its box puts its whole
+    // text first where the sentence does not begin with it.
+    bool kTippStimmt(const QString& satz) const {
+        const auto* k = dynamic_cast<const taxelwert::ui::Eingabefeld*>(feld("Kfaktor01"));
+        const QString tipp = k->toolTip();
+        if (tipp == satz)
+            return true;
+        return k->gekuerzt() &&
+               tipp == (satz.isEmpty() ? k->text() : k->text() + QLatin1Char('\n') + satz);
+    }
 
     // Events.
     bool einEreignis(quint32 wahl);
@@ -756,7 +767,7 @@ void Affe::pruefe() {
     const QString satz = z.Lage01 ? QString::fromStdString(z.Lage01->satz) : QString();
     if (!marke || marke->isVisible() != z.Lage01.has_value())
         fehler(QStringLiteral("Lage01: Sichtbarkeit passt nicht zum Zustand"));
-    else if (marke->toolTip() != satz || feld("Kfaktor01")->toolTip() != satz ||
+    else if (marke->toolTip() != satz || !kTippStimmt(satz) ||
              feld("Kfaktor01")->accessibleDescription() != satz)
         fehler("Lage01: der Satz ist nicht '" + satz + "'");
     if (z.Lage01 && (!z.Kfaktor01.sichtbar || z.NormalWert == 0))

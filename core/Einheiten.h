@@ -1,0 +1,30 @@
+// Whether a sample was measured in other units than the sheet's centimetres and grams. Lengths
+// in millimetres or weights in kilograms make every K about 1000 times too small, both together
+// about a million times. The sheet then shows the German note and offers to convert the column
+// it names (RechneUm in Einfuegen.h); it never converts on its own.
+#pragma once
+
+#include "Stichprobenstatistik.h"
+
+#include <span>
+#include <string_view>
+
+namespace taxelwert {
+
+enum class Einheitenfehler { Keiner, Millimeter, Kilogramm, Beide };
+
+struct Einheitenhinweis {
+    Einheitenfehler fehler = Einheitenfehler::Keiner;
+    std::string_view text; // the note, empty for Keiner
+};
+
+// From the median K of the fish in the figures against the species' reference K: about 1000
+// times too small (within a factor of √10) points at mm or kg, about a million times at both.
+// Which of the two a thousand means the lengths decide: a median of 100 or more is more likely a
+// fish of 10 cm or more in mm than one of a metre or more in cm. Without a species, or without
+// a fish, there is no note.
+Einheitenhinweis PruefeEinheiten(const Zusammenfassung& zusammenfassung,
+                                 std::span<const Fischergebnis> ergebnisse,
+                                 std::string_view fischart);
+
+} // namespace taxelwert

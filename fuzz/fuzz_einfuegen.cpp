@@ -1,0 +1,118 @@
+// Fuzzes the reader of pasted blocks and the sample's figures on what it read. The first byte
+// picks the decimal separator (',', '.' or the two-byte Arabic one), the rest is the block.
+// Checked for every input:
+// - every cell ends as a value or a reason: a counting cell holds a finite number above 0 and no
+//   note unless its reading is a guess; any other cell holds a note;
+// - no cell text holds a line break, and no more fish come out than the block has lines;
+// - read the other way, the block keeps its fish and cell texts and guesses nothing, and read the
+//   other way again, each cell reads as at first;
+// - the summary accounts for every fish: counted, left out for a reason, or an empty line, and
+//   the counted ones lie below, inside or above the band.
+#include "Einfuegen.h"
+#include "Pruefen.h"
+#include "Stichprobenstatistik.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <numeric>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using namespace taxelwert;
+using namespace taxelwert::fuzz;
+
+void PruefeZelle(const Zelle& zelle, std::string_view wo) {
+    if (zelle.text.find_first_of("\r\n") != std::string::npos) {
+        Verletzt("a line break in the cell " + Sichtbar(zelle.text) + "; " + std::string(wo));
+    }
+    if (Zaehlt(zelle.befund)) {
+        if (!std::isfinite(zelle.wert) || !(zelle.wert > 0)) {
+            Verletzt("the counting cell " + Sichtbar(zelle.text) + " holds " + Genau(zelle.wert) +
+                     "; " + std::string(wo));
+        }
+        if ((zelle.befund == Zellbefund::Geraten) == zelle.hinweis.empty()) {
+            Verletzt("the cell " + Sichtbar(zelle.text) + " has the note " +
+                     Sichtbar(zelle.hinweis) + "; " + std::string(wo));
+        }
+    } else if (zelle.hinweis.empty()) {
+        Verletzt("the cell " + Sichtbar(zelle.text) + " is left out without a note; " +
+                 std::string(wo));
+    }
+}
+
+void PruefeBlock(const EingefuegterBlock& block, std::size_t zeilen, std::string_view wo) {
+    if (block.fische.size() > zeilen) {
+        Verletzt(std::to_string(block.fische.size()) + " fish from " + std::to_string(zeilen) +
+                 " lines; " + std::string(wo));
+    }
+    for (const Fischzeile& fisch : block.fische) {
+        PruefeZelle(fisch.laenge, wo);
+        PruefeZelle(fisch.gewicht, wo);
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
+    const std::optional<TrennerUndText> eingabe = Teile(daten, groesse);
+    if (!eingabe) {
+        return 0;
+    }
+    const std::string_view trenner = eingabe->trenner;
+    const std::string_view text = eingabe->text;
+    const std::string wo = "block " + Sichtbar(text) + ", separator " + Sichtbar(trenner);
+    const std::size_t zeilen =
+        1 + static_cast<std::size_t>(std::count_if(text.begin(), text.end(),
+                                                   [](char c) { return c == '\n' || c == '\r'; }));
+
+    const EingefuegterBlock block = LiesBlock(text, trenner);
+    PruefeBlock(block, zeilen, wo);
+
+    const EingefuegterBlock anders = AndersGelesen(block, trenner);
+    PruefeBlock(anders, zeilen, wo + ", read the other way");
+    const EingefuegterBlock zurueck = AndersGelesen(anders, trenner);
+    for (std::size_t i = 0; i < block.fische.size(); ++i) {
+        const std::pair<const Zelle*, const Zelle*> paare[] = {
+            {&block.fische[i].laenge, &anders.fische[i].laenge},
+            {&block.fische[i].gewicht, &anders.fische[i].gewicht}};
+        const Zelle* wieder[] = {&zurueck.fische[i].laenge, &zurueck.fische[i].gewicht};
+        for (std::size_t s = 0; s < 2; ++s) {
+            const auto [erst, zweit] = paare[s];
+            if (zweit->text != erst->text || zweit->befund == Zellbefund::Geraten) {
+                Verletzt("read the other way, " + Sichtbar(erst->text) + " became " +
+                         Sichtbar(zweit->text) + " with the note " + Sichtbar(zweit->hinweis) +
+                         "; " + wo);
+            }
+            const Zellbefund erwartet =
+                erst->befund == Zellbefund::Geraten ? Zellbefund::Gelesen : erst->befund;
+            if (wieder[s]->befund != erwartet || !(wieder[s]->wert == erst->wert)) {
+                Verletzt("read the other way twice, " + Sichtbar(erst->text) + " reads " +
+                         Genau(wieder[s]->wert) + " instead of " + Genau(erst->wert) + "; " + wo);
+            }
+        }
+    }
+
+    std::vector<Fischergebnis> ergebnisse;
+    for (const Fischzeile& fisch : block.fische) {
+        ergebnisse.push_back(WerteFischAus(fisch, "Karpfen", trenner));
+    }
+    const Zusammenfassung z = FasseZusammen(block.fische, ergebnisse);
+    const std::size_t leer = static_cast<std::size_t>(
+        std::count_if(block.fische.begin(), block.fische.end(), [](const Fischzeile& f) {
+            return f.laenge.befund == Zellbefund::Leer && f.gewicht.befund == Zellbefund::Leer;
+        }));
+    const std::size_t ausgelassen =
+        std::accumulate(z.ausgelassen.begin(), z.ausgelassen.end(), std::size_t{0});
+    if (z.n + ausgelassen + leer != block.fische.size() || z.unter + z.innerhalb + z.ueber != z.n) {
+        Verletzt("the summary counts " + std::to_string(z.n) + " fish, " +
+                 std::to_string(ausgelassen) + " left out and " + std::to_string(leer) +
+                 " empty of " + std::to_string(block.fische.size()) + "; " + wo);
+    }
+    return 0;
+}
