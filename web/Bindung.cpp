@@ -6,14 +6,11 @@
 // than the core itself.
 #include "Fenstertabelle.h"
 #include "HauptFormZustand.h"
-#include "Zeichenwandlung.h"
+#include "Json.h"
 
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
-#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,39 +26,6 @@ HauptFormZustand zustand([] { return trenner; });
 
 // What a function hands back to the page stays valid until the next call.
 std::string antwort;
-
-void Json(std::string& aus, std::string_view text) {
-    aus += '"';
-    for (const char c : text) {
-        if (c == '"' || c == '\\') {
-            aus += '\\';
-            aus += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            constexpr char Hex[] = "0123456789abcdef";
-            aus += "\\u00";
-            aus += Hex[(c >> 4) & 0xF];
-            aus += Hex[c & 0xF];
-        } else {
-            aus += c;
-        }
-    }
-    aus += '"';
-}
-
-// JSON has no infinity; beyond every double the page needs only the sign.
-void Json(std::string& aus, double zahl) {
-    if (std::isinf(zahl)) {
-        zahl = std::copysign(std::numeric_limits<double>::max(), zahl);
-    }
-    char puffer[32];
-    const auto ende =
-        zeichen::to_chars(puffer, puffer + sizeof puffer, zahl, std::chars_format::general, 17).ptr;
-    aus.append(puffer, ende);
-}
-
-void Json(std::string& aus, bool wert) {
-    aus += wert ? "true" : "false";
-}
 
 // The page has one marker, which its script finds by its class.
 constexpr bool IstMarke(const Steuerelement& e) {

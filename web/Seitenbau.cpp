@@ -3,8 +3,8 @@
 // as it stands after Load. So the form is on screen before the core has arrived (and without
 // any script), and seite.js only finds these controls and binds them. Run once under node; the
 // output depends on nothing but the tables, so every build writes the same bytes.
-// Usage: taxelwert_seitenbau <template> <index.html>; the template's @BESCHREIBUNG@, @TITEL@ and
-// @KOERPER@ are filled in.
+// Usage: taxelwert_seitenbau <template> <index.html> <core's .js> <core's .wasm>; the template's
+// @BESCHREIBUNG@, @TITEL@, @KERNJS@, @KERNWASM@ and @KOERPER@ are filled in, each exactly once.
 #include "Fenstertabelle.h"
 #include "Fischarten.h"
 #include "HauptFormZustand.h"
@@ -137,9 +137,12 @@ std::string Hauptelement(const Steuerelement& e, const Platz& platz, const Haupt
         return a + (f.sichtbar ? "" : " hidden") + ">";
     }
     case Art::Liste: {
-        // Not restored by the browser on a reload: the choice is the core's.
+        // Not restored by the browser on a reload: the choice is the core's. A list shows its
+        // first entry as chosen, so that one is empty and cannot be chosen: as on the desktop, no
+        // species looks chosen until the user chooses one, before the script runs as after.
         std::string a = "<select" + gemeinsam + " autocomplete=\"off\"" +
-                        Attribut("aria-label", e.zugaenglicherName) + ">";
+                        Attribut("aria-label", e.zugaenglicherName) +
+                        "><option value=\"\" selected disabled hidden></option>";
         for (const std::string& art : z.Kfaktor) {
             a += "<option>" + Html(art) + "</option>";
         }
@@ -314,18 +317,27 @@ std::string Koerper() {
            Textfenster(BedingungenFenster);
 }
 
-void Ersetze(std::string& text, std::string_view platzhalter, const std::string& durch) {
+// False when the placeholder is missing or stands more than once: a template that lost one
+// would otherwise give a page without it, and without a word.
+bool Ersetze(std::string& text, std::string_view platzhalter, const std::string& durch) {
     const std::size_t stelle = text.find(platzhalter);
-    if (stelle != std::string::npos) {
-        text.replace(stelle, platzhalter.size(), durch);
+    if (stelle == std::string::npos ||
+        text.find(platzhalter, stelle + platzhalter.size()) != std::string::npos) {
+        std::fprintf(stderr, "the template must hold %.*s once\n",
+                     static_cast<int>(platzhalter.size()), platzhalter.data());
+        return false;
     }
+    text.replace(stelle, platzhalter.size(), durch);
+    return true;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fputs("usage: taxelwert_seitenbau <template> <index.html>\n", stderr);
+    if (argc != 5) {
+        std::fputs(
+            "usage: taxelwert_seitenbau <template> <index.html> <core's .js> <core's .wasm>\n",
+            stderr);
         return 2;
     }
     std::ifstream vorlage(argv[1], std::ios::binary);
@@ -337,10 +349,19 @@ int main(int argc, char** argv) {
     gelesen << vorlage.rdbuf();
     std::string seite = gelesen.str();
     // The body last: no placeholder can come out of the texts it carries.
-    Ersetze(seite, "@BESCHREIBUNG@", Html(texte::Seitenbeschreibung));
-    Ersetze(seite, "@TITEL@", Html(HauptFormFenster.titel));
-    Ersetze(seite, "@KOERPER@", Koerper());
+    if (!Ersetze(seite, "@BESCHREIBUNG@", Html(texte::Seitenbeschreibung)) ||
+        !Ersetze(seite, "@TITEL@", Html(HauptFormFenster.titel)) ||
+        !Ersetze(seite, "@KERNJS@", Html(argv[3])) ||
+        !Ersetze(seite, "@KERNWASM@", Html(argv[4])) || !Ersetze(seite, "@KOERPER@", Koerper())) {
+        return 1;
+    }
+    // Written only when all of it reached the file: a full disk shows at the flush, on closing.
     std::ofstream ziel(argv[2], std::ios::binary);
     ziel << seite;
-    return ziel.good() ? 0 : 1;
+    ziel.close();
+    if (!ziel) {
+        std::fprintf(stderr, "cannot write %s\n", argv[2]);
+        return 1;
+    }
+    return 0;
 }

@@ -16,11 +16,12 @@ const ladefehler = document.getElementById('Ladefehler');
 
 let seite = null; // the core's state of the page, once the core runs
 let gescheitert = false;
+let ueberfaellig = false; // the core has been awaited longer than Geduld
 const warteschlange = []; // rows' buttons pressed before that, in order
 
-// A drop-down shows its first entry as chosen; as on the desktop, none is until the user chooses.
-// (The user may have chosen another in the moment before this script ran.)
-if (liste.selectedIndex <= 0) liste.selectedIndex = -1;
+// The list's first entry is an empty one, chosen as served, so that no species looks chosen
+// before this script runs; as on the desktop, none is until the user chooses.
+const KeineArt = 0;
 
 // The decimal separator of the browser's language: ',' for German, '.' for English, and '.' for a
 // language tag that Intl rejects (a browser started in the C locale reports "C").
@@ -34,9 +35,19 @@ function trennerDerSprache() {
   }
 }
 
-// A notice from its template into a live region, which a screen reader then reads.
-function schreibe(ziel, vorlage) {
-  ziel.replaceChildren(document.getElementById(vorlage).content.cloneNode(true));
+// The page shows one notice at a time, from its template, in its live region (which a screen
+// reader then reads): the failure as an alert, the others as a status. zeigeHinweis(null) clears
+// it; a notice already shown is not written again, so it is not announced twice.
+const Region = { RechnerFehlt: ladefehler, RechnerLaedt: hinweis, NeueVersion: hinweis };
+let gezeigt = null;
+function zeigeHinweis(vorlage) {
+  if (vorlage === gezeigt) return;
+  gezeigt = vorlage;
+  ladefehler.replaceChildren();
+  hinweis.replaceChildren();
+  if (vorlage) {
+    Region[vorlage].replaceChildren(document.getElementById(vorlage).content.cloneNode(true));
+  }
 }
 
 // Entered by a tap, a click or Tab, a field selects its whole text, so that typing replaces it
@@ -124,8 +135,10 @@ function handle(knopf) {
       if (seite) {
         fuehreAus(knopf);
       } else if (!gescheitert) {
+        // Kept for a core that may yet come; once the page has said that it did not, a Go
+        // promises nothing more.
         warteschlange.push(knopf);
-        schreibe(hinweis, 'RechnerLaedt');
+        if (!ueberfaellig) zeigeHinweis('RechnerLaedt');
       }
       break;
     case 'Info':
@@ -156,7 +169,7 @@ function fuehreAus(knopf) {
 }
 
 function waehleFischart() {
-  if (liste.selectedIndex >= 0) seite.WaehleFischart(liste.value);
+  if (liste.selectedIndex !== KeineArt) seite.WaehleFischart(liste.value);
 }
 
 // The window opens at its top, with the focus on the window itself rather than on its button
@@ -193,14 +206,15 @@ function zeigeZustand() {
   for (const el of fragezeichen) {
     el.hidden = !z.fragezeichen[el.id];
   }
-  liste.selectedIndex = z.auswahl === null ? -1 : z.auswahl;
+  liste.selectedIndex = z.auswahl === null ? KeineArt : KeineArt + 1 + z.auswahl;
 
   // The core places the marker: +15 % at the left end of the scale, −15 % at the right; outside
   // the band an arrow at the end it lies beyond.
   if (z.lage) {
     marke.className = `marke ${z.lage.form}`;
     marke.style.setProperty('--anteil', String(z.lage.anteil));
-    marke.hidden = false;
+    // A place that is no number comes as null: no marker then, rather than one in a wrong place.
+    marke.hidden = z.lage.anteil === null;
     satz.textContent = z.lage.satz;
   } else {
     marke.hidden = true;
@@ -209,10 +223,15 @@ function zeigeZustand() {
   passeAlleEin();
 }
 
+// The core's two files carry the hash of their contents in their names, and the page names the
+// pair it was built with in its preloads: so a page never starts another build's core, even when
+// a new version's service worker has taken over meanwhile.
 async function starteKern() {
   if (typeof WebAssembly !== 'object') throw new Error('this browser has no WebAssembly');
-  const { default: Taxelwert } = await import('./taxelwert.js');
-  const kern = await Taxelwert();
+  const adresse = (auswahl) => document.querySelector(auswahl).href;
+  const { default: Taxelwert } = await import(adresse('link[rel="modulepreload"]'));
+  const wasm = adresse('link[rel="preload"][as="fetch"]');
+  const kern = await Taxelwert({ locateFile: () => wasm });
   // The core's plain functions (Bindung.cpp). Texts go in as UTF-8 in the core's memory, for the
   // length of the call, and come back the same way.
   const kodierer = new TextEncoder();
@@ -253,12 +272,11 @@ function uebernimm(neu) {
   }
   seite = neu;
   clearTimeout(wachhund);
-  ladefehler.replaceChildren();
   waehleFischart();
   zeigeZustand();
   const unberuehrt = document.activeElement === document.body || document.activeElement === null;
   if (unberuehrt) setzeCaret();
-  hinweis.replaceChildren();
+  zeigeHinweis(null);
   for (const knopf of warteschlange.splice(0)) {
     if (fuehreAus(knopf)) break;
   }
@@ -270,9 +288,9 @@ function uebernimm(neu) {
 function scheitere(fehler) {
   seite = null;
   gescheitert = true;
+  clearTimeout(wachhund);
   warteschlange.length = 0;
-  hinweis.replaceChildren();
-  schreibe(ladefehler, 'RechnerFehlt');
+  zeigeHinweis('RechnerFehlt');
   document.documentElement.dataset.gescheitert = '1';
   console.error(fehler);
 }
@@ -281,7 +299,8 @@ function scheitere(fehler) {
 // the core the page says what it would say for a failure, and takes it back if the core comes.
 const Geduld = 15000;
 const wachhund = setTimeout(() => {
-  if (!seite) schreibe(ladefehler, 'RechnerFehlt');
+  ueberfaellig = true;
+  zeigeHinweis('RechnerFehlt');
 }, Geduld);
 
 starteKern().then(uebernimm).catch(scheitere);
@@ -294,8 +313,10 @@ if ('serviceWorker' in navigator) {
     const vorher = dienst;
     dienst = navigator.serviceWorker.controller;
     if (!vorher) return;
-    schreibe(hinweis, 'NeueVersion');
+    zeigeHinweis('NeueVersion');
     document.getElementById('NeuLaden').addEventListener('click', () => location.reload());
   });
-  navigator.serviceWorker.register('sw.js');
+  // Without it the page works as before, only not offline: a browser that refuses the worker
+  // (storage off, a private window) costs nothing but a line in the console.
+  navigator.serviceWorker.register('sw.js').catch((fehler) => console.warn(fehler));
 }

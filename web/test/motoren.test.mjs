@@ -312,6 +312,64 @@ for (const name of Gewaehlt) {
       });
     }
 
+    // Served, the list shows no species as chosen (its HTML alone decides that, before the
+    // script runs), and the script keeps it so: Go must not meet a species that only looks chosen.
+    test('the list shows no species chosen, before the script and after it', Frist, async () => {
+      await aufSeite({}, async (seite) => {
+        // Both the served markup, parsed afresh, and the page as the script left it.
+        const [serviert, nachher] = await seite.werte(async () => {
+          const html = await (await fetch('./', { cache: 'no-store' })).text();
+          const markup = new DOMParser().parseFromString(html, 'text/html');
+          return [markup, document].map((dok) => {
+            const liste = dok.getElementById('Kfaktor');
+            return { wert: liste.value, text: liste.selectedOptions[0]?.text ?? '' };
+          });
+        });
+        assert.deepEqual(serviert, { wert: '', text: '' });
+        assert.deepEqual(nachher, { wert: '', text: '' });
+      });
+    });
+
+    // How often a first visit may download each file. Chromium and Firefox take the core from
+    // the preloads, and their service worker takes every file from the HTTP cache: a "304 Not
+    // Modified", or for the core's files, whose names carry their hash, no request at all.
+    // WebKit cannot: its fetch() does not take a response preloaded with as="fetch", and its
+    // WebDriver session keeps no HTTP cache, so its worker downloads every file once more.
+    const Erlaubt = {
+      chromium: () => 1,
+      firefox: () => 1,
+      webkit: (pfad) => (pfad.endsWith('.wasm') ? 3 : 2),
+    };
+    test('a first visit downloads each file once, the core included', Frist, async () => {
+      const eigener = await starte(Site);
+      const url = `http://127.0.0.1:${eigener.address().port}/`;
+      try {
+        await aufSeite({ url }, async (seite) => {
+          await seite.werte(() => navigator.serviceWorker.ready.then(() => true));
+          await seite.warteAuf(() => navigator.serviceWorker.controller !== null);
+          await seite.werte(() => new Promise((r) => setTimeout(r, 1000)));
+        });
+        const geladen = {};
+        const angefragt = {};
+        for (const { pfad, status } of eigener.gesendet) {
+          angefragt[pfad] = (angefragt[pfad] ?? 0) + 1;
+          if (status === 200) geladen[pfad] = (geladen[pfad] ?? 0) + 1;
+        }
+        console.log(`# ${name}: ${JSON.stringify(angefragt)}`);
+        const kern = Object.keys(geladen).filter((p) => /\/taxelwert-[0-9a-f]{16}\.(js|wasm)$/.test(p));
+        assert.equal(kern.length, 2, 'the core in two files with hashed names');
+        for (const [pfad, mal] of Object.entries(geladen)) {
+          assert.ok(mal <= Erlaubt[name](pfad), `${pfad} downloaded ${mal} times`);
+        }
+        if (name !== 'webkit') {
+          for (const pfad of kern) assert.equal(angefragt[pfad], 1, pfad);
+        }
+      } finally {
+        eigener.closeAllConnections();
+        eigener.close();
+      }
+    });
+
     // The layout sizes of a 360 × 740 phone at 100 %, 112.5 %, 125 %, 150 % and 200 % text size,
     // upright and turned.
     const Groessen = [1, 1.125, 1.25, 1.5, 2].flatMap((zoom) => [

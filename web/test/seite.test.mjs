@@ -176,6 +176,11 @@ async function meldung(seite) {
   });
 }
 
+// What the list shows as chosen: its value and the text on screen.
+function gewaehlt(liste) {
+  return { wert: liste.value, text: liste.selectedOptions[0]?.text ?? '' };
+}
+
 async function lage(seite) {
   return seite.evaluate(() => {
     const marke = document.getElementById('Lage01');
@@ -342,14 +347,16 @@ describe('the messages', () => {
 describe('the species and the band', () => {
   test('the list holds the 27 species in order, none chosen at first', async () => {
     await aufSeite({}, async (seite) => {
-      const arten = await seite.$$eval('#Kfaktor option', (o) => o.map((e) => e.text));
+      const arten = await seite.$$eval('#Kfaktor option:not([value=""])', (o) =>
+        o.map((e) => e.text),
+      );
       assert.deepEqual(arten, [
         'Aal', 'Aland', 'Äsche', 'Bachforelle', 'Bachsaibling', 'Barbe', 'Barsch', 'Brasse',
         'Döbel', 'Dorsch', 'Giebel', 'Hecht', 'Huchen', 'Karausche', 'Karpfen', 'Lachs',
         'Meerforelle', 'Quappe', 'Rapfen', 'Regenbogenforelle', 'Rotauge', 'Rotfeder', 'Schleie',
         'Seeforelle', 'Seesaibling', 'Wels', 'Zander',
       ]);
-      assert.equal(await seite.$eval('#Kfaktor', (s) => s.selectedIndex), -1);
+      assert.deepEqual(await seite.$eval('#Kfaktor', gewaehlt), { wert: '', text: '' });
       for (const feld of ['txtNormalWert', 'txtPlus15', 'txtMinus15', 'Kfaktor02', 'Kfaktor03']) {
         assert.equal(await sichtbar(seite, feld), false, feld);
       }
@@ -649,7 +656,11 @@ describe('before and without the core', () => {
       await seite.goto(adresse, { waitUntil: 'load' });
       const ist = await seite.evaluate((namen) => ({
         unsichtbar: namen.filter((n) => !document.getElementById(n)?.checkVisibility()),
-        arten: document.querySelectorAll('#Kfaktor option').length,
+        arten: document.querySelectorAll('#Kfaktor option:not([value=""])').length,
+        gewaehlt: (({ value, selectedOptions }) => ({
+          wert: value,
+          text: selectedOptions[0]?.text ?? '',
+        }))(document.getElementById('Kfaktor')),
         emblem: document.getElementById('Picture1').naturalWidth,
         hinweis: [...document.querySelectorAll('.ohneskript')]
           .filter((el) => el.checkVisibility())
@@ -660,6 +671,8 @@ describe('before and without the core', () => {
       }), Hauptform);
       assert.deepEqual(ist.unsichtbar, []);
       assert.equal(ist.arten, 27);
+      // Go must not meet a species that only looks chosen.
+      assert.deepEqual(ist.gewaehlt, { wert: '', text: '' });
       assert.ok(ist.emblem > 0, 'the emblem is loaded');
       assert.deepEqual(ist.hinweis, [
         'Der Rechner braucht JavaScript. Bitte JavaScript einschalten und die Seite neu laden.',
@@ -718,7 +731,7 @@ describe('before and without the core', () => {
       vorbereiten: async (s) => {
         await s.setRequestInterception(true);
         s.on('request', (anfrage) => {
-          if (anfrage.url().endsWith('/taxelwert.js')) {
+          if (/\/taxelwert-[0-9a-f]{16}\.js$/.test(anfrage.url())) {
             anfrage.respond({
               status: 200,
               contentType: 'text/javascript',
@@ -764,6 +777,9 @@ describe('before and without the core', () => {
     await aufRoherSeite({ kernZurueck: true }, async (seite, zurueck) => {
       await seite.goto(adresse, { waitUntil: 'domcontentloaded' });
       await seite.waitForSelector('#Länge01');
+      await seite.select('#Kfaktor', 'Karpfen');
+      await tippe(seite, 'Länge02', '50');
+      await seite.click('#Go02');
       await tippe(seite, 'Länge01', '50');
       const beginn = Date.now();
       await seite.waitForFunction(
@@ -771,13 +787,64 @@ describe('before and without the core', () => {
         { timeout: 20000 },
       );
       assert.ok(Date.now() - beginn >= 13000, 'not before its time');
+      // One notice at a time: the failure takes the place of the loading one.
       assert.equal(await text(seite, 'Ladefehler'), Ladefehler);
+      assert.equal(await text(seite, 'Hinweis'), '');
       zurueck.freigeben();
       await seite.waitForSelector('html[data-bereit]');
       assert.equal(await text(seite, 'Ladefehler'), '');
+      assert.equal(await text(seite, 'Hinweis'), '');
+      assert.equal(await wert(seite, 'Gewicht02'), '2750');
       await seite.select('#Kfaktor', 'Karpfen');
       await rechne(seite, { Gewicht01: '2838' }, 'Go01');
       assert.equal(await wert(seite, 'Kfaktor01'), '2,27');
+    });
+  });
+
+  test('a core that failed is announced once: the watchdog says nothing more after 15 s', async () => {
+    const vorbereiten = (s) => s.evaluateOnNewDocument(() => {
+      globalThis.meldungen = { Ladefehler: [], Hinweis: [] };
+      document.addEventListener('DOMContentLoaded', () => {
+        for (const [id, liste] of Object.entries(globalThis.meldungen)) {
+          const region = document.getElementById(id);
+          new MutationObserver(() => liste.push(region.textContent)).observe(region, {
+            childList: true,
+          });
+        }
+      });
+    });
+    await aufRoherSeite({ kernZurueck: true, vorbereiten }, async (seite, zurueck) => {
+      await seite.goto(adresse, { waitUntil: 'domcontentloaded' });
+      await seite.waitForSelector('#Go01');
+      await seite.click('#Go01');
+      zurueck.abbrechen();
+      await seite.waitForSelector('html[data-gescheitert]', { timeout: 5000 });
+      await new Promise((weiter) => setTimeout(weiter, 16000));
+      assert.deepEqual(await seite.evaluate(() => globalThis.meldungen), {
+        Ladefehler: [Ladefehler],
+        Hinweis: ['Der Rechner wird noch geladen. Ihre Eingabe wird gleich berechnet.', ''],
+      });
+    });
+  });
+
+  // As Firefox does in a private window, or any browser with its storage turned off.
+  test('a browser that refuses the service worker still computes, without an error', async () => {
+    const vorbereiten = (s) => s.evaluateOnNewDocument(() => {
+      globalThis.unbehandelt = [];
+      addEventListener('unhandledrejection', (e) => globalThis.unbehandelt.push(String(e.reason)));
+      ServiceWorkerContainer.prototype.register = () =>
+        Promise.reject(new DOMException('The operation is insecure.', 'SecurityError'));
+    });
+    await aufRoherSeite({ vorbereiten }, async (seite) => {
+      await seite.goto(adresse, { waitUntil: 'load' });
+      await seite.waitForSelector('html[data-bereit]');
+      await seite.select('#Kfaktor', 'Karpfen');
+      await rechne(seite, { Länge02: '50' }, 'Go02');
+      assert.equal(await wert(seite, 'Gewicht02'), '2750');
+      await seite.evaluate(() => new Promise((r) => setTimeout(r, 500)));
+      assert.deepEqual(await seite.evaluate(() => globalThis.unbehandelt), []);
+      assert.deepEqual(seite.fehler, []);
+      assert.equal(await text(seite, 'Ladefehler'), '');
     });
   });
 

@@ -80,9 +80,14 @@ export function starte(ordner, port = 0, host = '127.0.0.1', { rahmen = false } 
       'Content-Security-Policy': Sicherheitskopf,
       'X-Content-Type-Options': 'nosniff',
       'Referrer-Policy': 'no-referrer',
-      // The page and the service worker must be asked for again; everything else changes only
-      // with the service worker's version.
-      'Cache-Control': /\.(html|js|webmanifest)$/.test(datei) ? 'no-cache' : 'public, max-age=3600',
+      // The page and the service worker must be asked for again; the core's files, whose names
+      // carry their hash, never change; everything else changes only with the service worker's
+      // version.
+      'Cache-Control': /-[0-9a-f]{16}\.(js|wasm)$/.test(datei)
+        ? 'public, max-age=31536000, immutable'
+        : /\.(html|js|webmanifest)$/.test(datei)
+          ? 'no-cache'
+          : 'public, max-age=3600',
     };
     if (/\bgzip\b/.test(anfrage.headers['accept-encoding'] ?? '')) {
       inhalt = zlib.gzipSync(inhalt, { level: 9 });
