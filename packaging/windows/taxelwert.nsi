@@ -13,7 +13,8 @@
 ;
 ; Neither the setup nor the uninstaller changes anything while Taxelwert runs, and the
 ; uninstaller never reports success with a file of the program left. Exit codes: 0 done,
-; 1 cancelled by the user, 2 stopped because Taxelwert runs or a file cannot be removed.
+; 1 cancelled by the user on a page, 2 stopped because Taxelwert runs (the user cancelled at the
+; question to close it, or a silent run) or a file cannot be removed.
 Unicode true
 Target amd64-unicode
 ManifestDPIAware true
@@ -66,8 +67,9 @@ Var Willkommen
 !define MUI_PAGE_CUSTOMFUNCTION_SHOW zeigeOrdner
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
-!define MUI_FINISHPAGE_RUN "$INSTDIR\Taxelwert.exe"
+!define MUI_FINISHPAGE_RUN
 !define MUI_FINISHPAGE_RUN_TEXT "Taxelwert starten"
+!define MUI_FINISHPAGE_RUN_FUNCTION starteAlsBenutzer
 !insertmacro MUI_PAGE_FINISH
 ; NSIS's own label, "Wird entfernt aus:", does not fit its box.
 !define MUI_UNCONFIRMPAGE_TEXT_LOCATION "Ordner:"
@@ -87,7 +89,8 @@ VIAddVersionKey /LANG=${LANG_GERMAN} "InternalName" "Taxelwert-Einrichtung"
 VIAddVersionKey /LANG=${LANG_GERMAN} "OriginalFilename" "Taxelwert-${VERSION}-setup.exe"
 
 ; Returns until Taxelwert no longer runs. Interactively the user closes it and retries, or
-; cancels; a silent run cannot ask and stops at once. Either way nothing is changed yet.
+; cancels and is told that nothing was changed; a silent run cannot ask and stops at once. Either
+; way nothing is changed yet, and the exit code is 2, as for any stop because Taxelwert runs.
 !macro WarteBisTaxelwertEndet UN
 Function ${UN}warteBisTaxelwertEndet
     nochmal:
@@ -106,12 +109,18 @@ Function ${UN}warteBisTaxelwertEndet
     MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "Taxelwert läuft noch.$\r$\n$\r$\nBitte \
         schließen Sie alle Fenster von Taxelwert und klicken Sie dann auf Wiederholen." \
         IDRETRY nochmal
-    SetErrorLevel 1
+    MessageBox MB_OK|MB_ICONINFORMATION "${ABGEBROCHEN}"
+    SetErrorLevel 2
     Quit
 FunctionEnd
 !macroend
+!define ABGEBROCHEN "Die Einrichtung wurde abgebrochen. Es wurde nichts geändert."
 !insertmacro WarteBisTaxelwertEndet ""
+!undef ABGEBROCHEN
+!define ABGEBROCHEN "Die Deinstallation wurde abgebrochen. Es wurde nichts geändert: \
+    Taxelwert bleibt vollständig installiert."
 !insertmacro WarteBisTaxelwertEndet "un."
+!undef ABGEBROCHEN
 
 ; $0 without a trailing backslash, as NSIS hands over a folder to an uninstaller it copied away.
 !macro OhneSchraegstrich UN
@@ -145,6 +154,96 @@ Function .onInit
     ${Else}
         StrCpy $Willkommen "${EINLEITUNG}${SCHLUSS}"
     ${EndIf}
+FunctionEnd
+
+; Starts Taxelwert as the signed-in user rather than as a child of this setup, which runs with
+; administrator rights a calculator never needs: the desktop's Explorer starts it, with its own
+; token, through the Shell.Application object of the desktop's shell view (ShellWindows, the
+; desktop's browser, its view, the view's automation object, its application: each interface
+; from the one before, IShellDispatch2::ShellExecute at the end). Without an Explorer desktop it
+; is not started at all, and the user is told where to find it.
+!define CLSID_SHELLWINDOWS "{9BA05972-F6A8-11CF-A442-00A0C90A8F39}"
+!define IID_ISHELLWINDOWS "{85CB6900-4D95-11CF-960C-0080C7F4EE85}"
+!define IID_ISERVICEPROVIDER "{6D5140C1-7436-11CE-8034-00AA006009FA}"
+!define SID_STOPLEVELBROWSER "{4C96BE40-915C-11CF-99D3-00AA004AE837}"
+!define IID_ISHELLBROWSER "{000214E2-0000-0000-C000-000000000046}"
+!define IID_IDISPATCH "{00020400-0000-0000-C000-000000000046}"
+!define IID_ISHELLFOLDERVIEWDUAL "{E7A1AF80-4D96-11CF-960C-0080C7F4EE85}"
+!define IID_ISHELLDISPATCH2 "{A4C6892C-3BA9-11D2-9DEA-00C04FB16162}"
+; One step of that way, taken only while every step before it succeeded ($0 the HRESULT).
+!macro ShellSchritt AUFRUF
+    ${If} $0 = 0
+        System::Call '${AUFRUF} i.r0'
+    ${EndIf}
+!macroend
+!macro GibFrei SCHNITTSTELLE
+    ${If} ${SCHNITTSTELLE} P<> 0
+        System::Call '${SCHNITTSTELLE}->2()'
+    ${EndIf}
+!macroend
+Function starteAlsBenutzer
+    System::Store S
+    System::Call 'ole32::CoInitialize(p 0) i.r9'
+    ; The interfaces $R1 to $R9, released at the end where they were had.
+    StrCpy $R1 0
+    StrCpy $R2 0
+    StrCpy $R3 0
+    StrCpy $R4 0
+    StrCpy $R5 0
+    StrCpy $R6 0
+    StrCpy $R7 0
+    StrCpy $R8 0
+    StrCpy $R9 0
+    ; VARIANTs of 24 bytes: CSIDL_DESKTOP as VT_I4, an empty one, the folder as VT_BSTR and
+    ; SW_SHOWNORMAL as VT_I4. A VARIANT passed by value goes as a pointer to it on x64.
+    System::Call '*(i 3, i 0, l 0, l 0) p.r2'
+    System::Call '*(l 0, l 0, l 0) p.r3'
+    System::Call 'oleaut32::SysAllocString(w "$INSTDIR\Taxelwert.exe") p.r5'
+    System::Call 'oleaut32::SysAllocString(w "$INSTDIR") p.r6'
+    System::Call '*(i 8, i 0, p r6, l 0) p.r7'
+    System::Call '*(i 3, i 0, i ${SW_SHOWNORMAL}, i 0, l 0) p.r8'
+    StrCpy $0 0
+    !insertmacro ShellSchritt 'ole32::CoCreateInstance(g "${CLSID_SHELLWINDOWS}", p 0, i 4, \
+        g "${IID_ISHELLWINDOWS}", *p .R1)'
+    ; IShellWindows::FindWindowSW(SWC_DESKTOP, SWFO_NEEDDISPATCH)
+    !insertmacro ShellSchritt '$R1->15(p r2, p r3, i 8, *i .r4, i 1, *p .R2)'
+    !insertmacro ShellSchritt '$R2->0(g "${IID_ISERVICEPROVIDER}", *p .R3)'
+    ; IServiceProvider::QueryService
+    !insertmacro ShellSchritt '$R3->3(g "${SID_STOPLEVELBROWSER}", g "${IID_ISHELLBROWSER}", *p .R4)'
+    ; IShellBrowser::QueryActiveShellView
+    !insertmacro ShellSchritt '$R4->15(*p .R5)'
+    ; IShellView::GetItemObject(SVGIO_BACKGROUND)
+    !insertmacro ShellSchritt '$R5->15(i 0, g "${IID_IDISPATCH}", *p .R6)'
+    !insertmacro ShellSchritt '$R6->0(g "${IID_ISHELLFOLDERVIEWDUAL}", *p .R7)'
+    ; IShellFolderViewDual::get_Application
+    !insertmacro ShellSchritt '$R7->7(*p .R8)'
+    !insertmacro ShellSchritt '$R8->0(g "${IID_ISHELLDISPATCH2}", *p .R9)'
+    ; IShellDispatch2::ShellExecute(file, no arguments, the folder, the default verb, show)
+    !insertmacro ShellSchritt '$R9->31(p r5, p r3, p r7, p r3, p r8)'
+    StrCpy $1 $0
+    !insertmacro GibFrei $R9
+    !insertmacro GibFrei $R8
+    !insertmacro GibFrei $R7
+    !insertmacro GibFrei $R6
+    !insertmacro GibFrei $R5
+    !insertmacro GibFrei $R4
+    !insertmacro GibFrei $R3
+    !insertmacro GibFrei $R2
+    !insertmacro GibFrei $R1
+    System::Call 'oleaut32::SysFreeString(p r5)'
+    System::Call 'oleaut32::SysFreeString(p r6)'
+    System::Free $2
+    System::Free $3
+    System::Free $7
+    System::Free $8
+    ${If} $9 >= 0
+        System::Call 'ole32::CoUninitialize()'
+    ${EndIf}
+    ${If} $1 <> 0
+        MessageBox MB_OK|MB_ICONINFORMATION "Taxelwert ließ sich von hier aus nicht starten. \
+            Sie finden es im Startmenü unter „Taxelwert“." /SD IDOK
+    ${EndIf}
+    System::Store L
 FunctionEnd
 
 Function ueberspringeOrdner

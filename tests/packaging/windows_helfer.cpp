@@ -14,14 +14,19 @@
 //                                              line: what a user reads on a setup page
 //   windows_helfer.exe /klicke TITLE TEXT      clicks the button or box of that window whose
 //                                              text is TEXT, its '&' marks left out
+//   windows_helfer.exe /eltern PROGRAM         prints the file name of the process that started
+//                                              the running PROGRAM (e.g. Taxelwert.exe), or "-"
+//                                              when that process has ended
 // The first two wait for the process and end with its exit code, so the test sees what a caller
 // of that command sees; 125 and 126 stand for a fault of the helper itself.
 #include <windows.h>
 
 #include <shellapi.h>
+#include <tlhelp32.h>
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -164,6 +169,38 @@ int klicke(const wchar_t* titel, const wchar_t* text) {
     return 0;
 }
 
+// Every running process: its id, its parent's and its file name.
+std::vector<PROCESSENTRY32W> prozesse() {
+    std::vector<PROCESSENTRY32W> liste;
+    HANDLE schnappschuss = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    if (schnappschuss == INVALID_HANDLE_VALUE)
+        return liste;
+    PROCESSENTRY32W eintrag{};
+    eintrag.dwSize = sizeof eintrag;
+    for (BOOL weiter = Process32FirstW(schnappschuss, &eintrag); weiter;
+         weiter = Process32NextW(schnappschuss, &eintrag))
+        liste.push_back(eintrag);
+    CloseHandle(schnappschuss);
+    return liste;
+}
+
+int eltern(const wchar_t* programm) {
+    const auto liste = prozesse();
+    for (const auto& kind : liste) {
+        if (_wcsicmp(kind.szExeFile, programm) != 0)
+            continue;
+        for (const auto& prozess : liste)
+            if (prozess.th32ProcessID == kind.th32ParentProcessID) {
+                std::printf("%s\n", alsUtf8(prozess.szExeFile).c_str());
+                return 0;
+            }
+        std::printf("-\n");
+        return 0;
+    }
+    std::fprintf(stderr, "windows_helfer: no such process\n");
+    return 126;
+}
+
 } // namespace
 
 int main() {
@@ -174,7 +211,7 @@ int main() {
     if (!argumente || anzahl != 3) {
         std::fprintf(stderr, "usage: windows_helfer.exe /zeile LINE | /eintrag VALUE | "
                              "/sperren FILE | /schliessen TITLE | /texte TITLE | "
-                             "/klicke TITLE TEXT\n");
+                             "/klicke TITLE TEXT | /eltern PROGRAM\n");
         return 125;
     }
     const std::wstring art = argumente[1];
@@ -184,6 +221,8 @@ int main() {
         return sperre(argumente[2]);
     if (art == L"/schliessen")
         return schliesse(argumente[2]);
+    if (art == L"/eltern")
+        return eltern(argumente[2]);
     const std::wstring zeile = art == L"/eintrag" ? ausDemEintrag(argumente[2]) : argumente[2];
     if (zeile.empty() || (art != L"/eintrag" && art != L"/zeile")) {
         std::fprintf(stderr, "windows_helfer: no command line\n");
