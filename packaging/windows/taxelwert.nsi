@@ -5,7 +5,9 @@
 ; (Taxelwert.exe), SYMBOL (the icon), BILD (the picture of the welcome and finish pages), WERTE
 ; (VERSION, APP_ID, HERAUSGEBER and COPYRIGHT as the build defines them, in UTF-8, which makensis
 ; would not take on its command line in every locale), LIZENZ (the terms as the terms window shows
-; them, UTF-16LE) and AUSGABE (the setup's file name) on its command line.
+; them, UTF-16LE), AUSGABE (the setup's file name), and PYTHON and VERSIONSBLOCK (Python and
+; packaging/windows/versionsblock.py, which gives the uninstaller its own version block) on its
+; command line.
 ;
 ; An update goes where the installation is: the welcome page says so and no folder is offered,
 ; and /D is not followed, so there stays one copy, one entry and one shortcut. Each uninstaller
@@ -84,9 +86,13 @@ VIAddVersionKey /LANG=${LANG_GERMAN} "FileVersion" "${VERSION}"
 VIAddVersionKey /LANG=${LANG_GERMAN} "ProductVersion" "${VERSION}"
 VIAddVersionKey /LANG=${LANG_GERMAN} "CompanyName" "${HERAUSGEBER}"
 VIAddVersionKey /LANG=${LANG_GERMAN} "LegalCopyright" "${COPYRIGHT}"
-; The uninstaller carries the same block, so these name what both are part of.
 VIAddVersionKey /LANG=${LANG_GERMAN} "InternalName" "Taxelwert-Einrichtung"
 VIAddVersionKey /LANG=${LANG_GERMAN} "OriginalFilename" "Taxelwert-${VERSION}-setup.exe"
+; The uninstaller is built from the setup's own program head and so carries this block; these
+; strings of it name the uninstaller instead (the versions, the publisher and the copyright stay).
+!uninstfinalize '"${PYTHON}" "${VERSIONSBLOCK}" "%1" \
+    "FileDescription=Deinstallation von Taxelwert" "InternalName=Taxelwert-Deinstallation" \
+    "OriginalFilename=${DEINSTALLIEREN}"' = 0
 
 ; Returns until Taxelwert no longer runs. Interactively the user closes it and retries, or
 ; cancels and is told that nothing was changed; a silent run cannot ask and stops at once. Either

@@ -18,7 +18,8 @@
 #     Explorer start the program, so it does not run as a child of the elevated setup;
 #  9. while that runs, a setup cancelled at the question to close it says that nothing was
 #     changed and ends with 2.
-# The installed uninstaller must carry a manifest and a version block as Windows wants them.
+# The installed uninstaller must carry a manifest and a version block of its own as Windows
+# wants them.
 # Usage: windows_setup.sh Taxelwert-setup.exe Taxelwert.exe windows_helfer.exe WORKDIR
 #        taxelwert-werte.json   (needs DISPLAY, xdotool)
 set -Eeuo pipefail
