@@ -2,10 +2,11 @@
 ; where the installation is, adds the Start-menu shortcut "Taxelwert" and an entry under
 ; Programs and Features, and runs silently with /S. Its pages: welcome, the terms of use, the
 ; folder, progress, and the finish page that can start Taxelwert. makensis gets PROGRAMM
-; (Taxelwert.exe), SYMBOL (the icon), BILD (the picture of the welcome and finish pages), WERTE
-; (VERSION, APP_ID, HERAUSGEBER and COPYRIGHT as the build defines them, in UTF-8, which makensis
-; would not take on its command line in every locale), LIZENZ (the terms as the terms window shows
-; them, UTF-16LE), AUSGABE (the setup's file name), and PYTHON and VERSIONSBLOCK (Python and
+; (Taxelwert.exe), SYMBOL (the icon), BILD (the pictures of the welcome and finish pages as
+; tools/make-icons.py --setup-bild writes them, without their endings), WERTE (VERSION, APP_ID,
+; HERAUSGEBER and COPYRIGHT as the build defines them, in UTF-8, which makensis would not take on
+; its command line in every locale), LIZENZ (the terms as the terms window shows them, UTF-16LE),
+; AUSGABE (the setup's file name), and PYTHON and VERSIONSBLOCK (Python and
 ; packaging/windows/versionsblock.py, which gives the uninstaller its own version block) on its
 ; command line.
 ;
@@ -53,12 +54,14 @@ Var Willkommen
 !define MUI_ICON "${SYMBOL}"
 !define MUI_UNICON "${SYMBOL}"
 !define MUI_ABORTWARNING
-!define MUI_WELCOMEFINISHPAGE_BITMAP "${BILD}"
+!define MUI_WELCOMEFINISHPAGE_BITMAP "${BILD}-100.bmp"
+!include "${BILD}.nsh"
 !define EINLEITUNG "Dieser Assistent richtet den Taxelwert-Kalkulator ${VERSION} auf diesem \
     Computer ein: den Rechner für den Konditionsfaktor von Fischen.$\r$\n$\r$\n"
 !define SCHLUSS "Taxelwert darf während der Einrichtung nicht laufen.$\r$\n$\r$\n\
     Klicken Sie auf Weiter, um fortzufahren."
 !define MUI_WELCOMEPAGE_TEXT "$Willkommen"
+!define MUI_PAGE_CUSTOMFUNCTION_SHOW zeigeWillkommen
 !insertmacro MUI_PAGE_WELCOME
 !define MUI_PAGE_HEADER_TEXT "Nutzungsbedingungen, Haftung"
 !define MUI_PAGE_HEADER_SUBTEXT "Bitte lesen Sie die Bedingungen, bevor Sie Taxelwert einrichten."
@@ -72,6 +75,7 @@ Var Willkommen
 !define MUI_FINISHPAGE_RUN
 !define MUI_FINISHPAGE_RUN_TEXT "Taxelwert starten"
 !define MUI_FINISHPAGE_RUN_FUNCTION starteAlsBenutzer
+!define MUI_PAGE_CUSTOMFUNCTION_SHOW zeigeFertig
 !insertmacro MUI_PAGE_FINISH
 ; NSIS's own label, "Wird entfernt aus:", does not fit its box.
 !define MUI_UNCONFIRMPAGE_TEXT_LOCATION "Ordner:"
@@ -250,6 +254,59 @@ Function starteAlsBenutzer
             Sie finden es im Startmenü unter „Taxelwert“." /SD IDOK
     ${EndIf}
     System::Store L
+FunctionEnd
+
+; The picture of the welcome and finish pages drawn for the scale the page is shown at, the one
+; nearest the height of its box (314 pixels at 100 %), shown as it is and centred in the box, with
+; the picture's own colour around it. MUI2 would stretch one picture to the box, whose size
+; Windows works out from the dialog font, so the ring would come out oval, and soft when larger.
+; BOX is the picture's control, BITMAP MUI2's variable with its picture, which MUI2 frees.
+!macro ZeigeBild BOX BITMAP
+    Push ${BOX}
+    Call zeigeBild
+    Pop ${BITMAP}
+!macroend
+Function zeigeWillkommen
+    !insertmacro ZeigeBild $mui.WelcomePage.Image $mui.WelcomePage.Image.Bitmap
+FunctionEnd
+Function zeigeFertig
+    !insertmacro ZeigeBild $mui.FinishPage.Image $mui.FinishPage.Image.Bitmap
+FunctionEnd
+Function zeigeBild
+    Exch $0
+    Push $1
+    Push $2
+    System::Call '*(i, i, i, i) p.r1'
+    System::Call 'user32::GetClientRect(p r0, p r1)'
+    System::Call '*$1(i, i, i, i .r2)'
+    System::Free $1
+    IntOp $2 $2 * 100
+    IntOp $2 $2 / 314
+    StrCpy $1 "$PLUGINSDIR\modern-wizard.bmp"
+    ${If} $2 >= 188
+        File "/oname=$PLUGINSDIR\bild.bmp" "${BILD}-200.bmp"
+    ${ElseIf} $2 >= 163
+        File "/oname=$PLUGINSDIR\bild.bmp" "${BILD}-175.bmp"
+    ${ElseIf} $2 >= 138
+        File "/oname=$PLUGINSDIR\bild.bmp" "${BILD}-150.bmp"
+    ${ElseIf} $2 >= 113
+        File "/oname=$PLUGINSDIR\bild.bmp" "${BILD}-125.bmp"
+    ${EndIf}
+    ${If} $2 >= 113
+        StrCpy $1 "$PLUGINSDIR\bild.bmp"
+    ${EndIf}
+    ; Centred, the box keeps its size, and shows its background colour where the picture does
+    ; not reach, and clips it where it is larger.
+    ${NSD_AddStyle} $0 ${SS_CENTERIMAGE}
+    SetCtlColors $0 "" "${BILDFARBE}"
+    System::Call 'user32::LoadImageW(p 0, w r1, i ${IMAGE_BITMAP}, i 0, i 0, \
+        i ${LR_LOADFROMFILE}) p.r1'
+    SendMessage $0 ${STM_SETIMAGE} ${IMAGE_BITMAP} $1 $2
+    System::Call 'gdi32::DeleteObject(p r2)'
+    StrCpy $0 $1
+    Pop $2
+    Pop $1
+    Exch $0
 FunctionEnd
 
 Function ueberspringeOrdner
