@@ -3,7 +3,9 @@
 Windows test helper writes them) into PNG files, and measures the ring of the emblem on the
 welcome and finish pages: its width and height in pixels, which must be the same.
 
-Usage: setup-screenshots.py DIR   (every DIR/*.bmp becomes DIR/*.png)
+Usage: setup-screenshots.py DIR          every DIR/*.bmp becomes DIR/*.png
+       setup-screenshots.py --ring FILE  prints the width and height of the ring in FILE.bmp
+                                         (the setup test's check)
 """
 
 import pathlib
@@ -54,6 +56,10 @@ def ring(rows):
 
 
 def main():
+    if sys.argv[1] == "--ring":
+        measured = ring(read_bmp(pathlib.Path(sys.argv[2]).read_bytes()))
+        print(*(measured or ("no", "ring")))
+        return
     folder = pathlib.Path(sys.argv[1])
     for bmp in sorted(folder.glob("*.bmp")):
         rows = read_bmp(bmp.read_bytes())

@@ -17,7 +17,9 @@
 #  8. a first setup through its pages that ends with "Taxelwert starten" has the desktop's
 #     Explorer start the program, so it does not run as a child of the elevated setup;
 #  9. while that runs, a setup cancelled at the question to close it says that nothing was
-#     changed and ends with 2.
+#     changed and ends with 2;
+# 10. at 100 % and at 150 %, the ring on the welcome page is as wide as it is tall; cancelled
+#     there, the setup ends with 1.
 # The installed uninstaller must carry a manifest and a version block of its own as Windows
 # wants them.
 # Usage: windows_setup.sh Taxelwert-setup.exe Taxelwert.exe windows_helfer.exe WORKDIR
@@ -318,6 +320,35 @@ warte_bis 200 laeuft_nicht || fail "Taxelwert still runs after its window closed
 erwarte 0 "the uninstaller" /eintrag QuietUninstallString
 wineserver -w
 entfernt 'C:\Program Files\Taxelwert'
+
+# 10. The welcome page at 150 % and at 100 % (the DPI of LogPixels from the next start of Wine
+# on), then cancelled there.
+fotos=$4
+rund() {
+    local bild="$fotos/willkommen-$1.bmp" masse
+    wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1
+    wineserver -w
+    wine "$helfer" /zeile "\"$setup_w\"" &
+    einrichtung=$!
+    trap 'kill $einrichtung 2>/dev/null || true; wineserver -k || true' EXIT
+    warte_bis 600 zeigt "Willkommen" || fail "no welcome page within 60 s"
+    rm -f "$bild"
+    wine "$helfer" /foto "Taxelwert $version" "Z:${bild//\//\\}" ||
+        fail "no picture of the welcome page"
+    masse=$(python3 "$hier/../../tools/setup-screenshots.py" --ring "$bild")
+    read -r breite hoehe <<<"$masse"
+    [ "$breite" = "$hoehe" ] || fail "at LogPixels $1 the ring is $masse pixels, not round"
+    klicke "Abbrechen"
+    warte_bis 300 zeigt "Sind Sie sicher" || fail "no question whether to cancel: $(seite)"
+    klicke "Ja"
+    wait $einrichtung && c=0 || c=$?
+    trap - EXIT
+    [ "$c" = 1 ] || fail "the setup cancelled on its welcome page ended with exit code $c, not 1"
+    echo "windows_setup: at LogPixels $1 the ring is $breite x $hoehe pixels"
+}
+rund 144
+rund 96
+rm -f "$fotos"/willkommen-*.bmp
 
 nachher=$(cd "$WINEPREFIX" && find . -path ./drive_c/windows -prune -o -print | sort)
 neu=$(comm -13 <(echo "$vorher") <(echo "$nachher") | grep -v -e '^./[a-z]*\.reg$' \
