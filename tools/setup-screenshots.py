@@ -16,6 +16,8 @@ import zlib
 # The ring's colour in tools/make-icons.py, and how far a pixel of its edge may be from it.
 RING = (29, 79, 145)
 NAH = 40
+# The pages that show the picture with the ring.
+MIT_RING = ("setup-willkommen", "setup-aktualisieren", "setup-fertig")
 
 
 def read_bmp(data):
@@ -65,7 +67,7 @@ def main():
         rows = read_bmp(bmp.read_bytes())
         bmp.with_suffix(".png").write_bytes(png_bytes(rows))
         bmp.unlink()
-        measured = ring(rows)
+        measured = ring(rows) if bmp.stem.endswith(MIT_RING) else None
         if measured:
             width, height = measured
             print(f"{bmp.stem}: ring {width} x {height} px, "
