@@ -162,10 +162,13 @@ def pe_checksum(data, checksum_offset):
 def with_resources(data, entries):
     """The PE file with its resource section holding the entries instead, written anew.
 
-    The resource section must be the last section, in the file and in memory, as in the setup
-    tool's stubs; whatever follows it in the file (an installer's data) follows the new section.
+    The resource section must be the last section, in the file and in memory, and the file must
+    carry no COFF symbols, as the setup tool's stubs; whatever follows the section in the file
+    (an installer's data) follows the new section.
     """
     programm = Programm(data)
+    if struct.unpack_from("<I", data, programm.optional - 12)[0]:
+        raise ValueError("the program carries COFF symbols, whose place would move")
     header, virtual_size, rva, raw_size, raw = max(programm.sections, key=lambda s: s[2])
     if rva != programm.resource_rva or raw != max(s[4] for s in programm.sections):
         raise ValueError("the resource section is not the last section")
