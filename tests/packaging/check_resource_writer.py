@@ -13,11 +13,10 @@ data must follow it unchanged.
 import argparse
 import pathlib
 import struct
-import subprocess
 import sys
 
 from faults import check, report
-from windows_resources import RT_VERSION, read_pe
+from windows_resources import RT_VERSION, compile_resources, read_pe, run_tool
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "packaging" / "windows"))
 from ressourcen import Programm, align, read_block, with_resources, write_block  # noqa: E402
@@ -96,19 +95,10 @@ def main():
     args = parser.parse_args()
     work = pathlib.Path(args.work_dir)
     objekt, programm = work / "ressourcen.o", work / "ressourcen.exe"
-    for command in ([args.windres, f"--preprocessor={args.cpp}", "--preprocessor-arg=-xc",
-                     "--preprocessor-arg=-DRC_INVOKED", "-O", "coff", args.rc, str(objekt)],
-                    [args.ld, "--subsystem", "windows", "-e", "0", "-s", "-o", str(programm),
-                     str(objekt)]):
-        try:
-            result = subprocess.run(command, capture_output=True, text=True)
-        except FileNotFoundError:
-            print(f"FAIL: {command[0]} not found: install binutils-mingw-w64-x86-64")
-            return 1
-        if result.returncode != 0:
-            print(result.stdout + result.stderr)
-            print(f"FAIL: {command[0]} failed")
-            return 1
+    if not (compile_resources(args.windres, args.cpp, args.rc, objekt, "coff") and
+            run_tool([args.ld, "--subsystem", "windows", "-e", "0", "-s", "-o", str(programm),
+                      str(objekt)])):
+        return 1
     old = programm.read_bytes() + ANHANG
     entries = read_pe(old)
     if not check(any(isinstance(e[1], str) for e in entries) and

@@ -7,6 +7,7 @@ import json
 import pathlib
 import re
 import struct
+import subprocess
 import sys
 
 from windows_manifest import check_strict, version_numbers
@@ -153,3 +154,25 @@ def check_windows_file(data, strings):
             if table.get(name) != value:
                 faults.append(f"{key}: {name} is {table.get(name)!r}, want {value!r}")
     return faults, manifest
+
+
+def compile_resources(windres, cpp, rc, output, form):
+    """Compiles the resource script rc with the MinGW resource compiler into output, a .res file
+    or a COFF object (form "res" or "coff"); prints why and returns False when it cannot."""
+    # The default preprocessor is the MinGW C compiler; Debian's own cpp does as well.
+    return run_tool([windres, f"--preprocessor={cpp}", "--preprocessor-arg=-xc",
+                     "--preprocessor-arg=-DRC_INVOKED", "-O", form, rc, str(output)])
+
+
+def run_tool(command):
+    """Runs a tool of binutils-mingw-w64-x86-64; prints why and returns False when it fails."""
+    try:
+        result = subprocess.run(command, capture_output=True, text=True)
+    except FileNotFoundError:
+        print(f"FAIL: {command[0]} not found: install binutils-mingw-w64-x86-64")
+        return False
+    if result.returncode != 0:
+        print(result.stdout + result.stderr)
+        print(f"FAIL: {command[0]} failed")
+        return False
+    return True
