@@ -55,7 +55,8 @@ seiten() {
     klicke "Installieren"
     foto setup-fertig "Fertigstellen"
     klicke "Fertigstellen"
-    warte_bis 600 fenster_id '^Taxelwert - Kalkulator$' >/dev/null
+    warte_bis 1200 fenster_id '^Taxelwert - Kalkulator$' >/dev/null ||
+        echo "setup-screenshots: Taxelwert does not show its window" >&2
 
     wine "$setup" &
     foto setup-laeuft-noch "Taxelwert läuft noch."
@@ -73,7 +74,8 @@ seiten() {
     wait $! || true
 
     wine "$prefix/drive_c/Program Files/Taxelwert/Taxelwert.exe" &
-    warte_bis 600 fenster_id '^Taxelwert - Kalkulator$' >/dev/null
+    warte_bis 1200 fenster_id '^Taxelwert - Kalkulator$' >/dev/null ||
+        echo "setup-screenshots: Taxelwert does not show its window" >&2
     wine "$helfer" /eintrag UninstallString &
     foto deinstallation-laeuft-noch "Taxelwert läuft noch."
     klicke "Abbrechen"
