@@ -15,8 +15,9 @@ The outputs are committed; run this again only after changing the drawing:
   python3 tools/make-icons.py
 
 The Windows setup's picture for its welcome and finish pages is made at build time instead, as
-the build needs it (it is large and never shown on its own):
-  python3 tools/make-icons.py --setup-bild FILE.bmp
+the build needs it (it is large and never shown on its own): PREFIX-100.bmp to PREFIX-200.bmp,
+one for each scale the page may be shown at, and PREFIX.nsh with the colour around them:
+  python3 tools/make-icons.py --setup-bild PREFIX
 """
 
 import math
@@ -244,26 +245,29 @@ def svg_text():
     return "\n".join(lines) + "\n"
 
 
-# The side picture of the setup's welcome and finish pages: the size the Windows setup tool
-# draws at 100 % scale, a light water-blue panel with the emblem in its upper part.
+# The side picture of the setup's welcome and finish pages, once for each scale the page may be
+# shown at: the size of the page's picture box at that scale on Windows (164 x 314 at 100 %),
+# a plain water-blue panel with the emblem in its upper part. The page shows the one nearest its
+# scale as it is, centred in its box, and fills the rest of the box with the panel's colour
+# (taxelwert.nsi), so the ring stays round and sharp whatever size the box has.
 SETUP_SIZE = (164, 314)
-SETUP_EMBLEM = 124
-SETUP_TOP, SETUP_BOTTOM = (238, 245, 252), (198, 221, 243)
+SETUP_EMBLEM, SETUP_EMBLEM_TOP = 124, 48
+SETUP_SCALES = (100, 125, 150, 175, 200)
+SETUP_BACKGROUND = (222, 235, 249)
 
 
-def setup_bmp():
-    width, height = SETUP_SIZE
-    emblem = render_rgba(SETUP_EMBLEM, 6)
-    left, top = (width - SETUP_EMBLEM) // 2, 48
+def setup_bmp(scale):
+    width, height = (round(v * scale / 100) for v in SETUP_SIZE)
+    size = round(SETUP_EMBLEM * scale / 100)
+    emblem = render_rgba(size, 6 if scale == 100 else 4)
+    left, top = (width - size) // 2, round(SETUP_EMBLEM_TOP * scale / 100)
     rows = []
     for y in range(height):
-        t = y / (height - 1)
-        background = [round(a + (b - a) * t) for a, b in zip(SETUP_TOP, SETUP_BOTTOM)]
         row = []
         for x in range(width):
-            r, g, b = background
+            r, g, b = SETUP_BACKGROUND
             ey, ex = y - top, x - left
-            if 0 <= ey < SETUP_EMBLEM and 0 <= ex < SETUP_EMBLEM:
+            if 0 <= ey < size and 0 <= ex < size:
                 er, eg, eb, ea = emblem[ey][ex]
                 r, g, b = (round((e * ea + v * (255 - ea)) / 255)
                            for e, v in ((er, r), (eg, g), (eb, b)))
@@ -278,6 +282,15 @@ def setup_bmp():
     return header + info + pixels
 
 
+def write_setup_pictures(prefix):
+    """PREFIX-<scale>.bmp for each scale, and PREFIX.nsh, which tells the setup the panel's
+    colour."""
+    for scale in SETUP_SCALES:
+        pathlib.Path(f"{prefix}-{scale}.bmp").write_bytes(setup_bmp(scale))
+    pathlib.Path(f"{prefix}.nsh").write_text(
+        '!define BILDFARBE "%02X%02X%02X"\n' % SETUP_BACKGROUND, encoding="ascii")
+
+
 def write(path, data):
     path.parent.mkdir(parents=True, exist_ok=True)
     path.write_bytes(data)
@@ -286,7 +299,7 @@ def write(path, data):
 
 def main():
     if sys.argv[1:2] == ["--setup-bild"] and len(sys.argv) == 3:
-        pathlib.Path(sys.argv[2]).write_bytes(setup_bmp())
+        write_setup_pictures(sys.argv[2])
         return
     write(ASSETS / "emblem.gif", gif_bytes(over_white(render_rgba(95))))
     for size in PNG_SIZES:

@@ -2,10 +2,13 @@
 ; where the installation is, adds the Start-menu shortcut "Taxelwert" and an entry under
 ; Programs and Features, and runs silently with /S. Its pages: welcome, the terms of use, the
 ; folder, progress, and the finish page that can start Taxelwert. makensis gets PROGRAMM
-; (Taxelwert.exe), SYMBOL (the icon), BILD (the picture of the welcome and finish pages), WERTE
-; (VERSION, APP_ID, HERAUSGEBER and COPYRIGHT as the build defines them, in UTF-8, which makensis
-; would not take on its command line in every locale), LIZENZ (the terms as the terms window shows
-; them, UTF-16LE) and AUSGABE (the setup's file name) on its command line.
+; (Taxelwert.exe), SYMBOL (the icon), BILD (the pictures of the welcome and finish pages as
+; tools/make-icons.py --setup-bild writes them, without their endings), WERTE (VERSION, APP_ID,
+; HERAUSGEBER and COPYRIGHT as the build defines them, in UTF-8, which makensis would not take on
+; its command line in every locale), LIZENZ (the terms as the terms window shows them, UTF-16LE),
+; AUSGABE (the setup's file name), and PYTHON and VERSIONSBLOCK (Python and
+; packaging/windows/versionsblock.py, which gives the uninstaller its own version block) on its
+; command line.
 ;
 ; An update goes where the installation is: the welcome page says so and no folder is offered,
 ; and /D is not followed, so there stays one copy, one entry and one shortcut. Each uninstaller
@@ -13,7 +16,8 @@
 ;
 ; Neither the setup nor the uninstaller changes anything while Taxelwert runs, and the
 ; uninstaller never reports success with a file of the program left. Exit codes: 0 done,
-; 1 cancelled by the user, 2 stopped because Taxelwert runs or a file cannot be removed.
+; 1 cancelled by the user on a page, 2 stopped because Taxelwert runs (the user cancelled at the
+; question to close it, or a silent run) or a file cannot be removed.
 Unicode true
 Target amd64-unicode
 ManifestDPIAware true
@@ -50,12 +54,14 @@ Var Willkommen
 !define MUI_ICON "${SYMBOL}"
 !define MUI_UNICON "${SYMBOL}"
 !define MUI_ABORTWARNING
-!define MUI_WELCOMEFINISHPAGE_BITMAP "${BILD}"
+!define MUI_WELCOMEFINISHPAGE_BITMAP "${BILD}-100.bmp"
+!include "${BILD}.nsh"
 !define EINLEITUNG "Dieser Assistent richtet den Taxelwert-Kalkulator ${VERSION} auf diesem \
     Computer ein: den Rechner für den Konditionsfaktor von Fischen.$\r$\n$\r$\n"
 !define SCHLUSS "Taxelwert darf während der Einrichtung nicht laufen.$\r$\n$\r$\n\
     Klicken Sie auf Weiter, um fortzufahren."
 !define MUI_WELCOMEPAGE_TEXT "$Willkommen"
+!define MUI_PAGE_CUSTOMFUNCTION_SHOW zeigeWillkommen
 !insertmacro MUI_PAGE_WELCOME
 !define MUI_PAGE_HEADER_TEXT "Nutzungsbedingungen, Haftung"
 !define MUI_PAGE_HEADER_SUBTEXT "Bitte lesen Sie die Bedingungen, bevor Sie Taxelwert einrichten."
@@ -66,8 +72,10 @@ Var Willkommen
 !define MUI_PAGE_CUSTOMFUNCTION_SHOW zeigeOrdner
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
-!define MUI_FINISHPAGE_RUN "$INSTDIR\Taxelwert.exe"
+!define MUI_FINISHPAGE_RUN
 !define MUI_FINISHPAGE_RUN_TEXT "Taxelwert starten"
+!define MUI_FINISHPAGE_RUN_FUNCTION starteAlsBenutzer
+!define MUI_PAGE_CUSTOMFUNCTION_SHOW zeigeFertig
 !insertmacro MUI_PAGE_FINISH
 ; NSIS's own label, "Wird entfernt aus:", does not fit its box.
 !define MUI_UNCONFIRMPAGE_TEXT_LOCATION "Ordner:"
@@ -82,12 +90,17 @@ VIAddVersionKey /LANG=${LANG_GERMAN} "FileVersion" "${VERSION}"
 VIAddVersionKey /LANG=${LANG_GERMAN} "ProductVersion" "${VERSION}"
 VIAddVersionKey /LANG=${LANG_GERMAN} "CompanyName" "${HERAUSGEBER}"
 VIAddVersionKey /LANG=${LANG_GERMAN} "LegalCopyright" "${COPYRIGHT}"
-; The uninstaller carries the same block, so these name what both are part of.
 VIAddVersionKey /LANG=${LANG_GERMAN} "InternalName" "Taxelwert-Einrichtung"
 VIAddVersionKey /LANG=${LANG_GERMAN} "OriginalFilename" "Taxelwert-${VERSION}-setup.exe"
+; The uninstaller is built from the setup's own program head and so carries this block; these
+; strings of it name the uninstaller instead (the versions, the publisher and the copyright stay).
+!uninstfinalize '"${PYTHON}" "${VERSIONSBLOCK}" "%1" \
+    "FileDescription=Deinstallation von Taxelwert" "InternalName=Taxelwert-Deinstallation" \
+    "OriginalFilename=${DEINSTALLIEREN}"' = 0
 
 ; Returns until Taxelwert no longer runs. Interactively the user closes it and retries, or
-; cancels; a silent run cannot ask and stops at once. Either way nothing is changed yet.
+; cancels and is told that nothing was changed; a silent run cannot ask and stops at once. Either
+; way nothing is changed yet, and the exit code is 2, as for any stop because Taxelwert runs.
 !macro WarteBisTaxelwertEndet UN
 Function ${UN}warteBisTaxelwertEndet
     nochmal:
@@ -106,12 +119,18 @@ Function ${UN}warteBisTaxelwertEndet
     MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "Taxelwert läuft noch.$\r$\n$\r$\nBitte \
         schließen Sie alle Fenster von Taxelwert und klicken Sie dann auf Wiederholen." \
         IDRETRY nochmal
-    SetErrorLevel 1
+    MessageBox MB_OK|MB_ICONINFORMATION "${ABGEBROCHEN}"
+    SetErrorLevel 2
     Quit
 FunctionEnd
 !macroend
+!define ABGEBROCHEN "Die Einrichtung wurde abgebrochen. Es wurde nichts geändert."
 !insertmacro WarteBisTaxelwertEndet ""
+!undef ABGEBROCHEN
+!define ABGEBROCHEN "Die Deinstallation wurde abgebrochen. Es wurde nichts geändert: \
+    Taxelwert bleibt vollständig installiert."
 !insertmacro WarteBisTaxelwertEndet "un."
+!undef ABGEBROCHEN
 
 ; $0 without a trailing backslash, as NSIS hands over a folder to an uninstaller it copied away.
 !macro OhneSchraegstrich UN
@@ -145,6 +164,149 @@ Function .onInit
     ${Else}
         StrCpy $Willkommen "${EINLEITUNG}${SCHLUSS}"
     ${EndIf}
+FunctionEnd
+
+; Starts Taxelwert as the signed-in user rather than as a child of this setup, which runs with
+; administrator rights a calculator never needs: the desktop's Explorer starts it, with its own
+; token, through the Shell.Application object of the desktop's shell view (ShellWindows, the
+; desktop's browser, its view, the view's automation object, its application: each interface
+; from the one before, IShellDispatch2::ShellExecute at the end). Without an Explorer desktop it
+; is not started at all, and the user is told where to find it.
+!define CLSID_SHELLWINDOWS "{9BA05972-F6A8-11CF-A442-00A0C90A8F39}"
+!define IID_ISHELLWINDOWS "{85CB6900-4D95-11CF-960C-0080C7F4EE85}"
+!define IID_ISERVICEPROVIDER "{6D5140C1-7436-11CE-8034-00AA006009FA}"
+!define SID_STOPLEVELBROWSER "{4C96BE40-915C-11CF-99D3-00AA004AE837}"
+!define IID_ISHELLBROWSER "{000214E2-0000-0000-C000-000000000046}"
+!define IID_IDISPATCH "{00020400-0000-0000-C000-000000000046}"
+!define IID_ISHELLFOLDERVIEWDUAL "{E7A1AF80-4D96-11CF-960C-0080C7F4EE85}"
+!define IID_ISHELLDISPATCH2 "{A4C6892C-3BA9-11D2-9DEA-00C04FB16162}"
+; One step of that way, taken only while every step before it succeeded ($0 the HRESULT).
+!macro ShellSchritt AUFRUF
+    ${If} $0 = 0
+        System::Call '${AUFRUF} i.r0'
+    ${EndIf}
+!macroend
+!macro GibFrei SCHNITTSTELLE
+    ${If} ${SCHNITTSTELLE} P<> 0
+        System::Call '${SCHNITTSTELLE}->2()'
+    ${EndIf}
+!macroend
+Function starteAlsBenutzer
+    System::Store S
+    System::Call 'ole32::CoInitialize(p 0) i.r9'
+    ; The interfaces $R1 to $R9, released at the end where they were had.
+    StrCpy $R1 0
+    StrCpy $R2 0
+    StrCpy $R3 0
+    StrCpy $R4 0
+    StrCpy $R5 0
+    StrCpy $R6 0
+    StrCpy $R7 0
+    StrCpy $R8 0
+    StrCpy $R9 0
+    ; VARIANTs of 24 bytes: CSIDL_DESKTOP as VT_I4, an empty one, the folder as VT_BSTR and
+    ; SW_SHOWNORMAL as VT_I4. A VARIANT passed by value goes as a pointer to it on x64.
+    System::Call '*(i 3, i 0, l 0, l 0) p.r2'
+    System::Call '*(l 0, l 0, l 0) p.r3'
+    System::Call 'oleaut32::SysAllocString(w "$INSTDIR\Taxelwert.exe") p.r5'
+    System::Call 'oleaut32::SysAllocString(w "$INSTDIR") p.r6'
+    System::Call '*(i 8, i 0, p r6, l 0) p.r7'
+    System::Call '*(i 3, i 0, i ${SW_SHOWNORMAL}, i 0, l 0) p.r8'
+    StrCpy $0 0
+    !insertmacro ShellSchritt 'ole32::CoCreateInstance(g "${CLSID_SHELLWINDOWS}", p 0, i 4, \
+        g "${IID_ISHELLWINDOWS}", *p .R1)'
+    ; IShellWindows::FindWindowSW(SWC_DESKTOP, SWFO_NEEDDISPATCH)
+    !insertmacro ShellSchritt '$R1->15(p r2, p r3, i 8, *i .r4, i 1, *p .R2)'
+    !insertmacro ShellSchritt '$R2->0(g "${IID_ISERVICEPROVIDER}", *p .R3)'
+    ; IServiceProvider::QueryService
+    !insertmacro ShellSchritt '$R3->3(g "${SID_STOPLEVELBROWSER}", g "${IID_ISHELLBROWSER}", *p .R4)'
+    ; IShellBrowser::QueryActiveShellView
+    !insertmacro ShellSchritt '$R4->15(*p .R5)'
+    ; IShellView::GetItemObject(SVGIO_BACKGROUND)
+    !insertmacro ShellSchritt '$R5->15(i 0, g "${IID_IDISPATCH}", *p .R6)'
+    !insertmacro ShellSchritt '$R6->0(g "${IID_ISHELLFOLDERVIEWDUAL}", *p .R7)'
+    ; IShellFolderViewDual::get_Application
+    !insertmacro ShellSchritt '$R7->7(*p .R8)'
+    !insertmacro ShellSchritt '$R8->0(g "${IID_ISHELLDISPATCH2}", *p .R9)'
+    ; IShellDispatch2::ShellExecute(file, no arguments, the folder, the default verb, show)
+    !insertmacro ShellSchritt '$R9->31(p r5, p r3, p r7, p r3, p r8)'
+    StrCpy $1 $0
+    !insertmacro GibFrei $R9
+    !insertmacro GibFrei $R8
+    !insertmacro GibFrei $R7
+    !insertmacro GibFrei $R6
+    !insertmacro GibFrei $R5
+    !insertmacro GibFrei $R4
+    !insertmacro GibFrei $R3
+    !insertmacro GibFrei $R2
+    !insertmacro GibFrei $R1
+    System::Call 'oleaut32::SysFreeString(p r5)'
+    System::Call 'oleaut32::SysFreeString(p r6)'
+    System::Free $2
+    System::Free $3
+    System::Free $7
+    System::Free $8
+    ${If} $9 >= 0
+        System::Call 'ole32::CoUninitialize()'
+    ${EndIf}
+    ${If} $1 <> 0
+        MessageBox MB_OK|MB_ICONINFORMATION "Taxelwert ließ sich von hier aus nicht starten. \
+            Sie finden es im Startmenü unter „Taxelwert“." /SD IDOK
+    ${EndIf}
+    System::Store L
+FunctionEnd
+
+; The picture of the welcome and finish pages drawn for the scale the page is shown at, the one
+; nearest the height of its box (314 pixels at 100 %), shown as it is and centred in the box, with
+; the picture's own colour around it. MUI2 would stretch one picture to the box, whose size
+; Windows works out from the dialog font, so the ring would come out oval, and soft when larger.
+; BOX is the picture's control, BITMAP MUI2's variable with its picture, which MUI2 frees.
+!macro ZeigeBild BOX BITMAP
+    Push ${BOX}
+    Call zeigeBild
+    Pop ${BITMAP}
+!macroend
+Function zeigeWillkommen
+    !insertmacro ZeigeBild $mui.WelcomePage.Image $mui.WelcomePage.Image.Bitmap
+FunctionEnd
+Function zeigeFertig
+    !insertmacro ZeigeBild $mui.FinishPage.Image $mui.FinishPage.Image.Bitmap
+FunctionEnd
+Function zeigeBild
+    Exch $0
+    Push $1
+    Push $2
+    System::Call '*(i, i, i, i) p.r1'
+    System::Call 'user32::GetClientRect(p r0, p r1)'
+    System::Call '*$1(i, i, i, i .r2)'
+    System::Free $1
+    IntOp $2 $2 * 100
+    IntOp $2 $2 / 314
+    StrCpy $1 "$PLUGINSDIR\modern-wizard.bmp"
+    ${If} $2 >= 188
+        File "/oname=$PLUGINSDIR\bild.bmp" "${BILD}-200.bmp"
+    ${ElseIf} $2 >= 163
+        File "/oname=$PLUGINSDIR\bild.bmp" "${BILD}-175.bmp"
+    ${ElseIf} $2 >= 138
+        File "/oname=$PLUGINSDIR\bild.bmp" "${BILD}-150.bmp"
+    ${ElseIf} $2 >= 113
+        File "/oname=$PLUGINSDIR\bild.bmp" "${BILD}-125.bmp"
+    ${EndIf}
+    ${If} $2 >= 113
+        StrCpy $1 "$PLUGINSDIR\bild.bmp"
+    ${EndIf}
+    ; Centred, the box keeps its size, and shows its background colour where the picture does
+    ; not reach, and clips it where it is larger.
+    ${NSD_AddStyle} $0 ${SS_CENTERIMAGE}
+    SetCtlColors $0 "" "${BILDFARBE}"
+    System::Call 'user32::LoadImageW(p 0, w r1, i ${IMAGE_BITMAP}, i 0, i 0, \
+        i ${LR_LOADFROMFILE}) p.r1'
+    SendMessage $0 ${STM_SETIMAGE} ${IMAGE_BITMAP} $1 $2
+    System::Call 'gdi32::DeleteObject(p r2)'
+    StrCpy $0 $1
+    Pop $2
+    Pop $1
+    Exch $0
 FunctionEnd
 
 Function ueberspringeOrdner

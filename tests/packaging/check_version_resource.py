@@ -10,13 +10,12 @@ the application manifest under the name Windows reads at start.
 import argparse
 import pathlib
 import struct
-import subprocess
 import sys
 
 from faults import check, failures, report
 from windows_manifest import check_manifest
 from windows_resources import (RT_GROUP_ICON, RT_ICON, RT_MANIFEST, RT_VERSION,
-                               check_version_block, load_values, read_res)
+                               check_version_block, compile_resources, load_values, read_res)
 
 GERMAN_GERMANY, UNICODE = 0x0407, 1200
 
@@ -86,17 +85,7 @@ def main():
     values = load_values(args.werte)
 
     res = pathlib.Path(args.work_dir) / "taxelwert-version.res"
-    # The default preprocessor is the MinGW C compiler; Debian's own cpp does as well.
-    command = [args.windres, f"--preprocessor={args.cpp}", "--preprocessor-arg=-xc",
-               "--preprocessor-arg=-DRC_INVOKED", "-O", "res", args.rc, str(res)]
-    try:
-        result = subprocess.run(command, capture_output=True, text=True)
-    except FileNotFoundError:
-        print(f"FAIL: {args.windres} not found: install binutils-mingw-w64-x86-64")
-        return 1
-    if result.returncode != 0:
-        print(result.stdout + result.stderr)
-        print("FAIL: windres cannot compile the resource script")
+    if not compile_resources(args.windres, args.cpp, args.rc, res, "res"):
         return 1
 
     entries = read_res(res.read_bytes())

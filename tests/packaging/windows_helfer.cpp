@@ -14,14 +14,21 @@
 //                                              line: what a user reads on a setup page
 //   windows_helfer.exe /klicke TITLE TEXT      clicks the button or box of that window whose
 //                                              text is TEXT, its '&' marks left out
+//   windows_helfer.exe /foto TITLE FILE.bmp    writes what the screen shows of the window whose
+//                                              title holds TITLE to FILE.bmp, 24 bits a pixel
+//   windows_helfer.exe /eltern PROGRAM         prints the file name of the process that started
+//                                              the running PROGRAM (e.g. Taxelwert.exe), or "-"
+//                                              when that process has ended
 // The first two wait for the process and end with its exit code, so the test sees what a caller
 // of that command sees; 125 and 126 stand for a fault of the helper itself.
 #include <windows.h>
 
 #include <shellapi.h>
+#include <tlhelp32.h>
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -164,6 +171,82 @@ int klicke(const wchar_t* titel, const wchar_t* text) {
     return 0;
 }
 
+int foto(const wchar_t* titel, const wchar_t* datei) {
+    HWND fenster = fensterMit(titel);
+    RECT rahmen{};
+    if (!fenster || !GetWindowRect(fenster, &rahmen)) {
+        std::fprintf(stderr, "windows_helfer: no such window\n");
+        return 126;
+    }
+    const LONG breite = rahmen.right - rahmen.left;
+    const LONG hoehe = rahmen.bottom - rahmen.top;
+    HDC bildschirm = GetDC(nullptr);
+    HDC speicher = CreateCompatibleDC(bildschirm);
+    HBITMAP bild = CreateCompatibleBitmap(bildschirm, breite, hoehe);
+    HGDIOBJ vorher = SelectObject(speicher, bild);
+    BitBlt(speicher, 0, 0, breite, hoehe, bildschirm, rahmen.left, rahmen.top, SRCCOPY);
+    SelectObject(speicher, vorher);
+    BITMAPINFOHEADER kopf{};
+    kopf.biSize = sizeof kopf;
+    kopf.biWidth = breite;
+    kopf.biHeight = hoehe;
+    kopf.biPlanes = 1;
+    kopf.biBitCount = 24;
+    kopf.biCompression = BI_RGB;
+    const DWORD zeile = (static_cast<DWORD>(breite) * 3 + 3) & ~3u;
+    std::vector<char> punkte(static_cast<size_t>(zeile) * static_cast<size_t>(hoehe));
+    GetDIBits(speicher, bild, 0, static_cast<UINT>(hoehe), punkte.data(),
+              reinterpret_cast<BITMAPINFO*>(&kopf), DIB_RGB_COLORS);
+    DeleteObject(bild);
+    DeleteDC(speicher);
+    ReleaseDC(nullptr, bildschirm);
+    BITMAPFILEHEADER dateiKopf{};
+    dateiKopf.bfType = 0x4D42;
+    dateiKopf.bfOffBits = sizeof dateiKopf + sizeof kopf;
+    dateiKopf.bfSize = dateiKopf.bfOffBits + static_cast<DWORD>(punkte.size());
+    FILE* aus = _wfopen(datei, L"wb");
+    if (!aus) {
+        std::fprintf(stderr, "windows_helfer: cannot write the picture\n");
+        return 126;
+    }
+    std::fwrite(&dateiKopf, sizeof dateiKopf, 1, aus);
+    std::fwrite(&kopf, sizeof kopf, 1, aus);
+    std::fwrite(punkte.data(), 1, punkte.size(), aus);
+    return std::fclose(aus) == 0 ? 0 : 126;
+}
+
+// Every running process: its id, its parent's and its file name.
+std::vector<PROCESSENTRY32W> prozesse() {
+    std::vector<PROCESSENTRY32W> liste;
+    HANDLE schnappschuss = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    if (schnappschuss == INVALID_HANDLE_VALUE)
+        return liste;
+    PROCESSENTRY32W eintrag{};
+    eintrag.dwSize = sizeof eintrag;
+    for (BOOL weiter = Process32FirstW(schnappschuss, &eintrag); weiter;
+         weiter = Process32NextW(schnappschuss, &eintrag))
+        liste.push_back(eintrag);
+    CloseHandle(schnappschuss);
+    return liste;
+}
+
+int eltern(const wchar_t* programm) {
+    const auto liste = prozesse();
+    for (const auto& kind : liste) {
+        if (_wcsicmp(kind.szExeFile, programm) != 0)
+            continue;
+        for (const auto& prozess : liste)
+            if (prozess.th32ProcessID == kind.th32ParentProcessID) {
+                std::printf("%s\n", alsUtf8(prozess.szExeFile).c_str());
+                return 0;
+            }
+        std::printf("-\n");
+        return 0;
+    }
+    std::fprintf(stderr, "windows_helfer: no such process\n");
+    return 126;
+}
+
 } // namespace
 
 int main() {
@@ -171,10 +254,12 @@ int main() {
     wchar_t** argumente = CommandLineToArgvW(GetCommandLineW(), &anzahl);
     if (argumente && anzahl == 4 && argumente[1] == std::wstring(L"/klicke"))
         return klicke(argumente[2], argumente[3]);
+    if (argumente && anzahl == 4 && argumente[1] == std::wstring(L"/foto"))
+        return foto(argumente[2], argumente[3]);
     if (!argumente || anzahl != 3) {
         std::fprintf(stderr, "usage: windows_helfer.exe /zeile LINE | /eintrag VALUE | "
                              "/sperren FILE | /schliessen TITLE | /texte TITLE | "
-                             "/klicke TITLE TEXT\n");
+                             "/klicke TITLE TEXT | /foto TITLE FILE.bmp | /eltern PROGRAM\n");
         return 125;
     }
     const std::wstring art = argumente[1];
@@ -184,6 +269,8 @@ int main() {
         return sperre(argumente[2]);
     if (art == L"/schliessen")
         return schliesse(argumente[2]);
+    if (art == L"/eltern")
+        return eltern(argumente[2]);
     const std::wstring zeile = art == L"/eintrag" ? ausDemEintrag(argumente[2]) : argumente[2];
     if (zeile.empty() || (art != L"/eintrag" && art != L"/zeile")) {
         std::fprintf(stderr, "windows_helfer: no command line\n");

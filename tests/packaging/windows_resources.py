@@ -4,19 +4,22 @@ VERSIONINFO, which Wine does not enforce.
 """
 
 import json
+import pathlib
 import re
 import struct
+import subprocess
+import sys
 
 from windows_manifest import check_strict, version_numbers
+
+# The reader and writer of resources that the setup's build uses as well.
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "packaging" / "windows"))
+from ressourcen import align4, read_block, read_pe, write_block  # noqa: E402
 
 RT_ICON, RT_GROUP_ICON, RT_VERSION, RT_MANIFEST = 3, 14, 16, 24
 # The strings Microsoft's VERSIONINFO reference marks as required.
 REQUIRED_STRINGS = ("CompanyName", "FileDescription", "FileVersion", "InternalName",
                     "OriginalFilename", "ProductName", "ProductVersion")
-
-
-def align4(offset):
-    return (offset + 3) & ~3
 
 
 def read_id(data, offset):
@@ -46,88 +49,39 @@ def read_res(data):
     return entries
 
 
-def read_pe(data):
-    """The resources of a PE file (program or DLL) as (type, name, language, payload)."""
-    if data[:2] != b"MZ":
-        raise ValueError("not a Windows program (no MZ header)")
-    pe = struct.unpack_from("<I", data, 0x3C)[0]
-    if data[pe:pe + 4] != b"PE\0\0":
-        raise ValueError("not a Windows program (no PE header)")
-    sections, optional_size = struct.unpack_from("<H12xH", data, pe + 6)
-    optional = pe + 24
-    magic = struct.unpack_from("<H", data, optional)[0]
-    directories = optional + (112 if magic == 0x20B else 96)
-    resource_rva, _ = struct.unpack_from("<II", data, directories + 2 * 8)
-    table = []
-    for index in range(sections):
-        header = optional + optional_size + 40 * index
-        virtual_size, rva, raw_size, raw = struct.unpack_from("<IIII", data, header + 8)
-        table.append((rva, max(virtual_size, raw_size), raw))
-
-    def offset_of(address):
-        for rva, size, raw in table:
-            if rva <= address < rva + size:
-                return raw + address - rva
-        raise ValueError(f"address {address:#x} lies in no section")
-
-    base = offset_of(resource_rva)
-
-    def entries_of(directory):
-        named, numbered = struct.unpack_from("<HH", data, base + directory + 12)
-        for index in range(named + numbered):
-            ident, target = struct.unpack_from("<II", data, base + directory + 16 + 8 * index)
-            if ident & 0x80000000:
-                at = base + (ident & 0x7FFFFFFF)
-                length = struct.unpack_from("<H", data, at)[0]
-                ident = data[at + 2:at + 2 + 2 * length].decode("utf-16-le")
-            yield ident, target
-
-    found = []
-    for kind, names in entries_of(0):
-        for name, languages in entries_of(names & 0x7FFFFFFF):
-            for language, leaf in entries_of(languages & 0x7FFFFFFF):
-                rva, size = struct.unpack_from("<II", data, base + leaf)
-                start = offset_of(rva)
-                found.append((kind, name, language, data[start:start + size]))
-    return found
-
-
-def read_block(data, offset=0):
-    """One node of VS_VERSIONINFO: (key, value bytes or text, children), and where it ends."""
-    length, value_length, value_type = struct.unpack_from("<HHH", data, offset)
-    end = offset + length
-    key_end = offset + 6
-    while struct.unpack_from("<H", data, key_end)[0] != 0:
-        key_end += 2
-    key = data[offset + 6:key_end].decode("utf-16-le")
-    position = align4(key_end + 2)
-    if value_type == 1:
-        raw = data[position:position + 2 * value_length]
-        value = raw.decode("utf-16-le").rstrip("\0")
-        position += 2 * value_length
-    else:
-        value = data[position:position + value_length]
-        position += value_length
-    children = []
-    position = align4(position)
-    while position < end:
-        child, position = read_block(data, position)
-        children.append(child)
-        position = align4(position)
-    return (key, value, children), end
+def value_types(block, parent):
+    """(path, whether its value is text) for every node with a value and no children below the
+    root: the strings and the variables."""
+    for child in block[2]:
+        where = f"{parent}/{child[0]}"
+        if child[2]:
+            yield from value_types(child, where)
+        else:
+            yield where, isinstance(child[1], str)
 
 
 def check_version_block(payload):
     """Reads a version resource strictly: (faults, fixed-info fields, the strings of each table).
 
-    Every string of every table must have a value, the required ones must be there, the tables
-    must be the languages VarFileInfo names, and FileVersion and ProductVersion must say the
-    numbers of the fixed part.
+    Every node must be laid out and typed as the reference has it, every string of every table
+    must have a value, the required ones must be there, the tables must be the languages
+    VarFileInfo names, and FileVersion and ProductVersion must say the numbers of the fixed part.
     """
     faults, fields, tables = [], None, {}
-    (key, fixed, children), _ = read_block(payload)
+    block, _ = read_block(payload)
+    key, fixed, children = block
     if key != "VS_VERSION_INFO":
         faults.append(f"version block key {key!r}")
+    # Each node's lengths and padding: written anew from its parts as the reference lays them
+    # out, the block must give the same bytes.
+    if write_block(block) != payload:
+        faults.append("the block's lengths, value lengths or padding are not as Microsoft's "
+                      "VERSIONINFO reference lays them out")
+    # The strings hold text (wType 1), the variables binary data (wType 0). The nodes that only
+    # group them hold no value, so what their wType says is no matter.
+    faults += [f"{where} has wType {int(text)}, want {int(not text)}"
+               for where, text in value_types(block, key)
+               if text == where.startswith(f"{key}/VarFileInfo/")]
     if len(fixed) == 52:
         fields = struct.unpack("<13I", fixed)
         if fields[0] != 0xFEEF04BD:
@@ -200,3 +154,25 @@ def check_windows_file(data, strings):
             if table.get(name) != value:
                 faults.append(f"{key}: {name} is {table.get(name)!r}, want {value!r}")
     return faults, manifest
+
+
+def compile_resources(windres, cpp, rc, output, form):
+    """Compiles the resource script rc with the MinGW resource compiler into output, a .res file
+    or a COFF object (form "res" or "coff"); prints why and returns False when it cannot."""
+    # The default preprocessor is the MinGW C compiler; Debian's own cpp does as well.
+    return run_tool([windres, f"--preprocessor={cpp}", "--preprocessor-arg=-xc",
+                     "--preprocessor-arg=-DRC_INVOKED", "-O", form, rc, str(output)])
+
+
+def run_tool(command):
+    """Runs a tool of binutils-mingw-w64-x86-64; prints why and returns False when it fails."""
+    try:
+        result = subprocess.run(command, capture_output=True, text=True)
+    except FileNotFoundError:
+        print(f"FAIL: {command[0]} not found: install binutils-mingw-w64-x86-64")
+        return False
+    if result.returncode != 0:
+        print(result.stdout + result.stderr)
+        print(f"FAIL: {command[0]} failed")
+        return False
+    return True

@@ -13,8 +13,15 @@
 #     one through its pages, which says it updates and offers no folder, give one copy in that
 #     folder and one entry; the uninstaller of a copy of that folder elsewhere removes only the
 #     copy, and the entry's uninstaller all;
-#  7. the uninstaller started from its folder as a double click does removes all as well.
-# The installed uninstaller must carry a manifest and a version block as Windows wants them.
+#  7. the uninstaller started from its folder as a double click does removes all as well;
+#  8. a first setup through its pages that ends with "Taxelwert starten" has the desktop's
+#     Explorer start the program, so it does not run as a child of the elevated setup;
+#  9. while that runs, a setup cancelled at the question to close it says that nothing was
+#     changed and ends with 2;
+# 10. at 100 % and at 150 %, the ring on the welcome page is as wide as it is tall; cancelled
+#     there, the setup ends with 1.
+# The installed uninstaller must carry a manifest and a version block of its own as Windows
+# wants them.
 # Usage: windows_setup.sh Taxelwert-setup.exe Taxelwert.exe windows_helfer.exe WORKDIR
 #        taxelwert-werte.json   (needs DISPLAY, xdotool)
 set -Eeuo pipefail
@@ -264,6 +271,84 @@ erwarte 0 "the uninstaller started from its folder" \
 wineserver -w
 entfernt 'C:\Program Files\Taxelwert'
 echo "windows_setup: uninstalled by the uninstaller started from its folder"
+
+# 8. A first setup through its pages, its finish page's "Taxelwert starten" left as it is.
+# The program that started the running Taxelwert.exe; nothing when none runs.
+gestartet() {
+    wine "$helfer" /eltern Taxelwert.exe 2>/dev/null | tr -d '\r'
+}
+laeuft_nicht() {
+    [ -z "$(gestartet)" ]
+}
+wine "$setup" &
+einrichtung=$!
+trap 'kill $einrichtung 2>/dev/null || true; wineserver -k || true' EXIT
+warte_bis 600 zeigt "Willkommen" || fail "no welcome page within 60 s"
+klicke "Weiter >"
+warte_bis 300 zeigt "Annehmen" || fail "no terms page"
+klicke "Annehmen"
+warte_bis 300 zeigt "Installieren" || fail "no folder page after the terms: $(seite)"
+klicke "Installieren"
+warte_bis 600 zeigt "Fertigstellen" || fail "no finish page: $(seite)"
+klicke "Fertigstellen"
+warte_bis 300 beendet $einrichtung || fail "the setup does not end"
+trap - EXIT
+warte_bis 600 fenster_id '^Taxelwert - Kalkulator$' >/dev/null ||
+    fail "the finish page did not start Taxelwert: $(seite)"
+installiert 'C:\Program Files\Taxelwert'
+# Wine's Explorer runs the desktop for the whole session; the setup has ended.
+eltern=$(gestartet)
+[ "$eltern" = explorer.exe ] || fail "Taxelwert was started by '$eltern', not by the desktop's Explorer"
+echo "windows_setup: the finish page had the desktop's Explorer start Taxelwert"
+
+# 9. The setup while Taxelwert runs, cancelled at the question to close it.
+wine "$helfer" /zeile "\"$setup_w\"" &
+einrichtung=$!
+trap 'kill $einrichtung 2>/dev/null || true; wineserver -k || true' EXIT
+warte_bis 600 zeigt "Taxelwert läuft noch." || fail "no question while Taxelwert runs: $(seite)"
+klicke "Abbrechen"
+warte_bis 300 zeigt "Die Einrichtung wurde abgebrochen. Es wurde nichts geändert." ||
+    fail "no word that nothing was changed: $(seite)"
+klicke "OK"
+wait $einrichtung && c=0 || c=$?
+trap - EXIT
+[ "$c" = 2 ] || fail "the setup cancelled while Taxelwert runs ended with exit code $c, not 2"
+installiert 'C:\Program Files\Taxelwert'
+echo "windows_setup: cancelled while Taxelwert runs, the setup said nothing was changed and ended with 2"
+wine "$helfer" /schliessen 'Taxelwert - Kalkulator' || fail "cannot close the main window"
+warte_bis 200 laeuft_nicht || fail "Taxelwert still runs after its window closed"
+erwarte 0 "the uninstaller" /eintrag QuietUninstallString
+wineserver -w
+entfernt 'C:\Program Files\Taxelwert'
+
+# 10. The welcome page at 150 % and at 100 % (the DPI of LogPixels from the next start of Wine
+# on), then cancelled there.
+fotos=$4
+rund() {
+    local bild="$fotos/willkommen-$1.bmp" masse
+    wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1
+    wineserver -w
+    wine "$helfer" /zeile "\"$setup_w\"" &
+    einrichtung=$!
+    trap 'kill $einrichtung 2>/dev/null || true; wineserver -k || true' EXIT
+    warte_bis 600 zeigt "Willkommen" || fail "no welcome page within 60 s"
+    rm -f "$bild"
+    wine "$helfer" /foto "Taxelwert $version" "Z:${bild//\//\\}" ||
+        fail "no picture of the welcome page"
+    masse=$(python3 "$hier/../../tools/setup-screenshots.py" --ring "$bild")
+    read -r breite hoehe <<<"$masse"
+    [ "$breite" = "$hoehe" ] || fail "at LogPixels $1 the ring is $masse pixels, not round"
+    klicke "Abbrechen"
+    warte_bis 300 zeigt "Sind Sie sicher" || fail "no question whether to cancel: $(seite)"
+    klicke "Ja"
+    wait $einrichtung && c=0 || c=$?
+    trap - EXIT
+    [ "$c" = 1 ] || fail "the setup cancelled on its welcome page ended with exit code $c, not 1"
+    echo "windows_setup: at LogPixels $1 the ring is $breite x $hoehe pixels"
+}
+rund 144
+rund 96
+rm -f "$fotos"/willkommen-*.bmp
 
 nachher=$(cd "$WINEPREFIX" && find . -path ./drive_c/windows -prune -o -print | sort)
 neu=$(comm -13 <(echo "$vorher") <(echo "$nachher") | grep -v -e '^./[a-z]*\.reg$' \
