@@ -7,6 +7,12 @@
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
 
+# apt-get as root, never asking: sudo drops DEBIAN_FRONTEND from the environment, so it is set
+# behind sudo, where a debconf question would otherwise stop a run.
+apt_als_root() {
+    $sudo env DEBIAN_FRONTEND=noninteractive apt-get "$@"
+}
+
 # Wine for the Windows build, in the prefix given: quiet, no Mono or Gecko installer asking for
 # downloads. The prefix is made ready once: 64-bit, with Wine's own fonts in its Fonts folder,
 # where Windows programs look (Wine does not offer them from its data folder by itself).
@@ -54,14 +60,15 @@ beendet() {
 # For warte_bis: the id of the first visible X window whose name matches $1, or failure.
 fenster_id() {
     local w
-    w=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) || true
+    w=$(xdotool search --onlyvisible --name "$1" 2>/dev/null) || true
+    w=${w%%$'\n'*}
     [ -n "$w" ] && echo "$w"
 }
 
 # The browser page's locked npm tools (the page tests and the closure compiler that shrinks the
 # page's glue code), installed from web/test/package-lock.json when they are missing or older.
 web_werkzeuge() {
-    command -v npm >/dev/null || $sudo apt-get install -y --no-install-recommends npm
+    command -v npm >/dev/null || apt_als_root install -y --no-install-recommends npm
     if [ ! -f web/test/node_modules/.package-lock.json ] ||
         [ web/test/package-lock.json -nt web/test/node_modules/.package-lock.json ]; then
         (cd web/test && PUPPETEER_SKIP_DOWNLOAD=1 npm ci)
