@@ -1,5 +1,6 @@
-# Settings the scripts share, sourced by them rather than run: who may change the system, the
-# Wine in which the Windows build's programs run, and waiting for what a program under test does.
+# Settings the scripts share, sourced by them rather than run: who may change the system, locks
+# between runs, the Wine in which the Windows build's programs run, and waiting for what a program
+# under test does.
 # shellcheck shell=bash
 
 # System changes (apt-get, locale-gen) run as they are for root and through sudo for anyone else.
@@ -11,6 +12,17 @@ sudo=""
 # behind sudo, where a debconf question would otherwise stop a run.
 apt_als_root() {
     $sudo env DEBIAN_FRONTEND=noninteractive apt-get "$@"
+}
+
+# Holds an exclusive lock on the file $1 until the shell ends, and says so when it has to wait
+# for another run that holds it. Programs started later inherit the lock's descriptor.
+halte_sperre() {
+    local fd
+    mkdir -p "$(dirname "$1")"
+    exec {fd}>"$1"
+    flock -n "$fd" && return 0
+    echo "${0##*/}: waiting for another run, which holds $1" >&2
+    flock "$fd"
 }
 
 # Wine for the Windows build, in the prefix given: quiet, no Mono or Gecko installer asking for
