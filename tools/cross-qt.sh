@@ -10,9 +10,14 @@
 # that name either are rewritten after the install, so every builder's Qt holds the same bytes.
 # That is proved on every build: the SHA-256 sums of the installed files must equal the list
 # checked in for this Qt version and key, packaging/windows/qt-<version>-<key>.sha256.
+# Runs started together, from one work tree or several, build each Qt once: the check of a cached
+# Qt and its build hold the lock of its key, so a cold cache is only removed and built anew by the
+# run that holds it, and the others then find it ready.
 set -euo pipefail
+shopt -s inherit_errexit
 exec 3>&1 1>&2
 here=$(cd "$(dirname "$0")/.." && pwd)
+source "$here/tools/lib.sh"
 cache=${TAXELWERT_CACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/taxelwert}
 jobs=${TAXELWERT_JOBS:-$(nproc)}
 
@@ -38,9 +43,19 @@ configure_options=(
 # The prefix Qt is configured for and keeps in its library; the installation goes to the cache.
 fixed_prefix=/opt/taxelwert/qt-mingw
 fixed_source=/usr/src/taxelwert-qt
+# The first line of each tool's --version; a tool that is missing or fails stops the run here,
+# before a key is made without it.
+versionen=
+for werkzeug in x86_64-w64-mingw32-g++-posix x86_64-w64-mingw32-ld; do
+    if ! ausgabe=$("$werkzeug" --version); then
+        echo "cross-qt.sh: FAIL: '$werkzeug --version' failed; the cross compilers come with"
+        echo "  tools/install-deps.sh windows"
+        exit 1
+    fi
+    versionen+=${ausgabe%%$'\n'*}$'\n'
+done
 key=$( (printf '%s\n' "${configure_options[@]}" "$fixed_prefix" "$fixed_source"; cat "$toolchain"
-        x86_64-w64-mingw32-g++-posix --version | head -n 1
-        x86_64-w64-mingw32-ld --version | head -n 1) | sha256sum | cut -c1-12)
+        printf '%s' "$versionen") | sha256sum | cut -c1-12)
 prefix="$cache/qt-$version-mingw-$key"
 work="$cache/work-$version-$key"
 # Beside the Qt, the sums of its files as built here; the expected ones in the repository.
@@ -98,7 +113,7 @@ pruefen() {
              for (f in ist) if (!(f in soll)) print "not expected:    " f
          }' "$soll" "$summen" | LC_ALL=C sort)
     printf '%s\n' "$liste" | sed 's/^/    /'
-    erste=$(printf '%s\n' "$liste" | head -n 1 | sed 's/^[^:]*: *//')
+    erste=$(sed -n '1s/^[^:]*: *//p' <<<"$liste")
     echo "  Differing package versions are the likely cause: the packages that decide the bytes are"
     echo "  listed in docs/release.md and, for each release, in its BUILDINFO. To see what differs,"
     echo "  build the same Qt where the list was made and compare a file with diffoscope, e.g."
@@ -109,6 +124,7 @@ pruefen() {
     exit 1
 }
 
+halte_sperre "$cache/qt-$version-$key.lock"
 if [ -f "$prefix/.fertig" ]; then
     # A cache filled before the list was kept gets the rewrite now, once. The files are summed
     # again on every use (a second for the 3,000 files), so a cache changed since is found too.

@@ -7,6 +7,7 @@
 # build/fuzz/run/<target>/artifacts/).
 # Usage: tools/fuzz.sh [--parallel] SECONDS [TARGET...]
 set -euo pipefail
+shopt -s inherit_errexit
 cd "$(dirname "$0")/.."
 
 parallel=0
@@ -39,7 +40,7 @@ run() {
 
 report() {
     local target=$1 status=$2 work=build/fuzz/run/$1
-    local execs speed done_line
+    local execs speed done_line fehler
     execs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$work/log.txt" | tail -n 1)
     speed=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$work/log.txt" | tail -n 1)
     done_line=$(grep -E '^#[0-9]+[[:space:]]+DONE' "$work/log.txt" | tail -n 1 || true)
@@ -51,12 +52,18 @@ report() {
         "$target" "$seconds" "${execs:-?}" "${speed:-?}" "${cov:-?}" "${ft:-?}" "${corp:-?}"
     if [ "$status" -ne 0 ]; then
         echo "$target FAILED (exit $status); log: $work/log.txt"
-        grep -E -A 30 'broken property|ERROR: (AddressSanitizer|libFuzzer|LeakSanitizer)|runtime error' \
-            "$work/log.txt" | head -n 60 || tail -n 40 "$work/log.txt"
+        fehler=$(grep -E -A 30 \
+            'broken property|ERROR: (AddressSanitizer|libFuzzer|LeakSanitizer)|runtime error' \
+            "$work/log.txt" || true)
+        if [ -n "$fehler" ]; then
+            head -n 60 <<<"$fehler"
+        else
+            tail -n 40 "$work/log.txt"
+        fi
         for a in "$work"/artifacts/*; do
             [ -e "$a" ] || continue
             echo "reproducer $a:"
-            od -An -c "$a" | head -n 20
+            head -c 320 "$a" | od -An -c
         done
     fi
 }

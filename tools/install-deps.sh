@@ -4,6 +4,7 @@
 # makes sure the German UTF-8 locale that the tests pin exists. Without arguments: every group.
 # Usage: tools/install-deps.sh [GROUP...]
 set -euo pipefail
+shopt -s inherit_errexit
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib.sh"
 liste=$here/debian-packages.txt
@@ -31,13 +32,16 @@ for p in "${wanted[@]}"; do
 done
 if [ ${#missing[@]} -gt 0 ]; then
     echo "Installing: ${missing[*]}"
-    $sudo apt-get update
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
+    apt_als_root update
+    apt_als_root install -y --no-install-recommends "${missing[@]}"
 fi
 
 case " ${wanted[*]} " in
 *" locales "*)
-    if ! locale -a 2>/dev/null | grep -qix 'de_DE.utf8'; then
+    # Read whole before grep looks: grep -q stops at the first match, and a writer still writing
+    # into the pipe would fail with SIGPIPE, which pipefail reports as a failure.
+    locales=$(locale -a 2>/dev/null || true)
+    if ! grep -qix 'de_DE.utf8' <<<"$locales"; then
         $sudo sed -i 's/^# *de_DE.UTF-8 UTF-8/de_DE.UTF-8 UTF-8/' /etc/locale.gen
         grep -q '^de_DE.UTF-8 UTF-8' /etc/locale.gen || echo 'de_DE.UTF-8 UTF-8' | $sudo tee -a /etc/locale.gen >/dev/null
         $sudo locale-gen

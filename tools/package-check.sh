@@ -5,10 +5,10 @@
 # Usage: tools/package-check.sh [build-dir]   (without one, the workflow preset `package` builds
 # the package in build/program; a build directory given is reused as it is). Needs root or sudo.
 set -euo pipefail
+shopt -s inherit_errexit
 cd "$(dirname "$0")/.."
 build=${1:-}
 source tools/lib.sh
-export DEBIAN_FRONTEND=noninteractive
 
 fail() {
     echo "package-check: FAIL: $*" >&2
@@ -53,13 +53,15 @@ for wanted in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 fonts-liber
     grep -qxF "$wanted" <<<"$names" || fail "Depends lacks $wanted"
 done
 
-$sudo apt-get install -y "$deb"
-trap '$sudo apt-get purge -y taxelwert >/dev/null 2>&1 || true' EXIT
+apt_als_root install -y "$deb"
+trap 'apt_als_root purge -y taxelwert >/dev/null 2>&1 || true' EXIT
 mapfile -t files < <(dpkg -L taxelwert | while read -r f; do [ -f "$f" ] && echo "$f"; done)
 
 [ -x /usr/bin/taxelwert ] || fail "/usr/bin/taxelwert missing"
-if ldd /usr/bin/taxelwert | grep -q 'not found'; then
-    ldd /usr/bin/taxelwert
+# ldd's whole output first: grep -q at the end of a pipe can end ldd with SIGPIPE.
+bibliotheken=$(ldd /usr/bin/taxelwert)
+if grep -q 'not found' <<<"$bibliotheken"; then
+    echo "$bibliotheken"
     fail "unresolved libraries"
 fi
 # Started means still running (showing its window) when timeout ends it after 3 s.
@@ -82,7 +84,7 @@ for doc in doc/taxelwert/copyright doc/taxelwert/changelog.gz man/man1/taxelwert
 done
 
 trap - EXIT
-$sudo apt-get purge -y taxelwert
+apt_als_root purge -y taxelwert
 if installed; then
     fail "taxelwert still installed after purge"
 fi

@@ -11,6 +11,7 @@
 # configuration changes, whose new list it then offers (an hour or more on two CPUs).
 # Usage: tools/release-check.sh [--qt]   (works in build/release-check/)
 set -euo pipefail
+shopt -s inherit_errexit
 cd "$(dirname "$0")/.."
 source tools/lib.sh
 wurzel=$PWD
@@ -107,7 +108,8 @@ lintian --display-info --fail-on error,warning "$release/taxelwert_${version}_am
     fail "lintian reports errors or warnings on the released package"
 # The setup test drives registry commands and the program's windows through a small Windows
 # helper, which only the test build of the windows preset makes; its configuration also writes
-# what the checks expect of the Windows files.
+# what the checks expect of the Windows files. The build directory is shared with tools/windows.sh.
+halte_sperre build/windows.lock
 qt_fuer_windows
 cmake --preset windows >/dev/null
 cmake --build --preset windows --target windows_helfer
@@ -118,14 +120,10 @@ python3 tests/packaging/check_windows_program.py --objdump x86_64-w64-mingw32-ob
 python3 tests/packaging/check_windows_resources.py --werte "$werte" \
     "$release/Taxelwert-$version-setup.exe"
 wine_umgebung "$arbeit/wine"
-# As in tools/windows.sh: Wine's services start first, with their output elsewhere.
 xvfb-run -a -s '-screen 0 1280x1024x24' bash -c '
-    wine cmd /c exit </dev/null >/dev/null 2>&1
-    code=0
-    bash tests/packaging/windows_smoke.sh "$1/Taxelwert.exe" &&
+    source tools/lib.sh && wine_dienste &&
+        bash tests/packaging/windows_smoke.sh "$1/Taxelwert.exe" &&
         bash tests/packaging/windows_setup.sh "$1/Taxelwert-$2-setup.exe" "$1/Taxelwert.exe" \
-            "$4" "$3" "$5" ||
-        code=$?
-    wineserver -k || true
-    exit $code' _ "$release" "$version" "$arbeit" "$helfer" "$werte" || fail "the Windows tests fail on the released files"
+            "$4" "$3" "$5"' _ "$release" "$version" "$arbeit" "$helfer" "$werte" ||
+    fail "the Windows tests fail on the released files"
 echo "release-check: the released files pass lintian and the Windows tests"

@@ -8,6 +8,7 @@
 # locale are set aside. tools/release-check.sh proves it. Beside SHA256SUMS, BUILDINFO names the
 # versions of the packages that decide the bytes, for a rebuild to compare with.
 set -euo pipefail
+shopt -s inherit_errexit
 cd "$(dirname "$0")/.."
 source tools/lib.sh
 tools/install-deps.sh program package web windows
@@ -73,8 +74,8 @@ pakete=(
     cmake ninja-build gzip zlib1g libarchive13
 )
 # The zips are written by the Python that CMake found, which need not be Debian's.
-python=$(sed -n 's/^_\{0,1\}Python3_EXECUTABLE:[A-Z]*=//p' build/release/windows/CMakeCache.txt |
-    head -n 1)
+python=$(sed -n 's/^_\{0,1\}Python3_EXECUTABLE:[A-Z]*=//p' build/release/windows/CMakeCache.txt)
+python=${python%%$'\n'*}
 qt_liste=$(sha256sum <"$TAXELWERT_QT_WINDOWS/.sha256" | cut -c1-64)
 {
     echo "Taxelwert $version, built by tools/release.sh on Debian $(dpkg --print-architecture)"

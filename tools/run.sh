@@ -2,6 +2,7 @@
 # Installs what is missing of what the program needs (the package group `program`), builds the
 # program alone (preset `program`: no tests, no benchmarks) and starts it.
 set -euo pipefail
+shopt -s inherit_errexit
 cd "$(dirname "$0")/.."
 tools/install-deps.sh program
 cmake --preset program

@@ -10,6 +10,7 @@
 # come from the Windows build under Wine (build it first with tools/windows.sh), into
 # build/screenshots-windows by default.
 set -euo pipefail
+shopt -s inherit_errexit
 cd "$(dirname "$0")/.."
 source tools/lib.sh
 windows=""
@@ -26,11 +27,12 @@ for befehl in xvfb-run xauth; do
 done
 
 if [ -n "$windows" ]; then
+    halte_sperre build/windows.lock
     wine_des_builds build/windows
     for schema in hell dunkel; do
-        LC_ALL=de_DE.UTF-8 xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96" \
-            wine build/windows/tools/bildschirmfotos/taxelwert_bildschirmfotos.exe "Z:$ziel" "$schema"
-        wineserver -w
+        LC_ALL=de_DE.UTF-8 xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96" bash -c '
+            source tools/lib.sh && wine_dienste && wine "$@"' _ \
+            build/windows/tools/bildschirmfotos/taxelwert_bildschirmfotos.exe "Z:$ziel" "$schema"
     done
     ls -l "$ziel"/hauptfenster*.png "$ziel"/lage_*.png "$ziel"/info*.png "$ziel"/bedingungen*.png
     exit 0

@@ -16,6 +16,7 @@
 #        tools/test.sh STAGE...    only those, in the order above
 #        tools/test.sh --list      the stages, one a line; installs and builds nothing
 set -euo pipefail
+shopt -s inherit_errexit
 cd "$(dirname "$0")/.."
 
 # A stage, then the package groups it needs.

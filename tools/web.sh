@@ -10,6 +10,7 @@
 #                   against the floor; writes the pictures of the page at 360 px in each engine to
 #                   build/web/fotos, and Chromium's after the first results to docs/web.png
 set -euo pipefail
+shopt -s inherit_errexit
 cd "$(dirname "$0")/.."
 art=${1:-}
 
@@ -42,7 +43,8 @@ case "$art" in
         node build/web/tests/web/taxelwert_vergleichslauf.js "$saat" >"$vergleich/wasm.txt"
         if ! cmp -s "$vergleich/nativ.txt" "$vergleich/wasm.txt"; then
             echo "Native and WebAssembly differ (seed $saat):" >&2
-            diff "$vergleich/nativ.txt" "$vergleich/wasm.txt" | head -20 >&2
+            diff "$vergleich/nativ.txt" "$vergleich/wasm.txt" >"$vergleich/diff.txt" || true
+            head -n 20 "$vergleich/diff.txt" >&2
             exit 1
         fi
         echo "seed $saat: $(wc -l <"$vergleich/nativ.txt") lines identical," \

@@ -5,6 +5,7 @@
 # starts the tests.
 # Usage: tools/wine.sh PROGRAM.exe [ARGUMENT...]
 set -euo pipefail
+shopt -s inherit_errexit
 source "$(dirname "$0")/lib.sh"
 if [ -n "${WINEPREFIX:-}" ]; then
     wine_umgebung "$WINEPREFIX"

@@ -11,6 +11,7 @@
 #   PLATFORMS="offscreen xcb"          which platforms to measure
 #   HYPERFINE=1                        also let hyperfine time both (offscreen)
 set -euo pipefail
+shopt -s inherit_errexit
 here=$(cd "$(dirname "$0")" && pwd)
 repo=$(cd "$here/../.." && pwd)
 runs=${1:-15}
@@ -22,8 +23,8 @@ if [ "${TAXELWERT_STARTUP_INNER:-}" = "" ]; then
     cmake --build "$build" -j "$(nproc)" --target taxelwert_startbench taxelwert_startbaseline \
         >/dev/null
 fi
-bench=$(find "$build" -type f -name taxelwert_startbench -perm -u+x | head -n 1)
-base=$(find "$build" -type f -name taxelwert_startbaseline -perm -u+x | head -n 1)
+bench=$(find "$build" -type f -name taxelwert_startbench -perm -u+x -print -quit)
+base=$(find "$build" -type f -name taxelwert_startbaseline -perm -u+x -print -quit)
 
 # The programs run in the German locale; the script's own arithmetic in C.
 export LC_ALL=C

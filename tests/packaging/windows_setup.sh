@@ -25,6 +25,7 @@
 # Usage: windows_setup.sh Taxelwert-setup.exe Taxelwert.exe windows_helfer.exe WORKDIR
 #        taxelwert-werte.json   (needs DISPLAY, xdotool)
 set -Eeuo pipefail
+shopt -s inherit_errexit
 setup=$1
 exe=$2
 helfer=$3
@@ -40,7 +41,7 @@ fail() {
     exit 1
 }
 # A command that fails outside a check would end the script without a word.
-trap 'echo "windows_setup: FAIL: line $LINENO: \"$BASH_COMMAND\" ended with exit code $?" >&2' ERR
+fehler_mit_zeile windows_setup
 
 # What the build defines: the version and the publisher the entry must name.
 aus_dem_build() {
@@ -52,6 +53,9 @@ herausgeber=$(aus_dem_build publisher)
 
 rm -rf "$4/wine-setup"
 wine_umgebung "$4/wine-setup"
+# One server for the whole test, ended with every program left when the script ends: programs
+# started one after another never meet a server on its way out, nor start its services anew.
+wine_dienste
 standard="$WINEPREFIX/drive_c/Program Files/Taxelwert"
 setup_w=$(winepath -w "$setup")
 
@@ -77,12 +81,19 @@ wert() {
 }
 
 # Runs a command line (/zeile LINE), or the command in a value of the entry (/eintrag VALUE), as
-# Windows does, and fails unless it ends with exit code $1; $2 says what ran.
+# Windows does, and fails unless it ends with exit code $1 within two minutes; $2 says what ran.
 erwarte() {
     local soll=$1 was=$2 c=0
     shift 2
-    wine "$helfer" "$@" || c=$?
+    timeout 120 wine "$helfer" "$@" || c=$?
+    [ "$c" != 124 ] || fail "$was did not end within 120 s; running in Wine: $(wine_programme)"
     [ "$c" = "$soll" ] || fail "$was ended with exit code $c, not $soll"
+}
+
+# Waits until every program started in the prefix has ended, the copies and children that a setup
+# or an uninstaller starts included, so that what the next check looks at is final.
+alles_beendet() {
+    warte_bis 600 wine_ruht || fail "still running in Wine after 60 s: $(wine_programme)"
 }
 
 # The installation in folder $1 (a Windows path), whole: program, uninstaller, shortcut, entry.
@@ -118,7 +129,7 @@ vorher=$(cd "$WINEPREFIX" && find . -path ./drive_c/windows -prune -o -print | s
 
 # 1. A silent setup with the default folder.
 erwarte 0 "the setup" /zeile "\"$setup_w\" /S"
-wineserver -w
+alles_beendet
 installiert 'C:\Program Files\Taxelwert'
 [ "$(wert DisplayVersion)" = "$version" ] || fail "DisplayVersion is '$(wert DisplayVersion)'"
 echo "windows_setup: installed, registered as '$(wert DisplayName)' $(wert DisplayVersion)"
@@ -128,7 +139,6 @@ python3 "$hier/check_windows_resources.py" --werte "$werte" "$standard/Deinstall
 # 2. Taxelwert started from its folder; the main window closed, its Info window left open.
 wine "$standard/Taxelwert.exe" &
 programm=$!
-trap 'kill $programm 2>/dev/null || true; wineserver -k || true' EXIT
 fenster() {
     warte_bis 600 fenster_id "$1" || fail "no window '$1' within 60 s"
 }
@@ -161,9 +171,8 @@ echo "windows_setup: the setup ended with 2 and changed nothing while Taxelwert 
 # 3. "Fenster schließen" closes the last window, and the program ends.
 xdotool mousemove --window "$info" 408 328 click 1
 warte_bis 200 beendet $programm || fail "the program still runs after its last window closed"
-trap - EXIT
 erwarte 0 "the update" /zeile "\"$setup_w\" /S"
-wineserver -w
+alles_beendet
 installiert 'C:\Program Files\Taxelwert'
 [ "$(wert DisplayVersion)" = "$version" ] || fail "the update left DisplayVersion '$(wert DisplayVersion)'"
 echo "windows_setup: updated once Taxelwert had ended"
@@ -172,7 +181,6 @@ echo "windows_setup: updated once Taxelwert had ended"
 # Once, in a full run, Wine did not start the helper within 30 s; it gets a second start before
 # the test gives up, and the failure then says what became of it.
 sperre=
-trap 'kill $sperre 2>/dev/null || true; wineserver -k || true' EXIT
 for versuch in 1 2; do
     wine "$helfer" /sperren 'C:\Program Files\Taxelwert\Taxelwert.exe' >"$4/sperre.txt" &
     sperre=$!
@@ -190,12 +198,11 @@ erwarte 2 "the uninstaller with Taxelwert.exe held open" /eintrag QuietUninstall
 installiert 'C:\Program Files\Taxelwert'
 kill $sperre
 wait $sperre 2>/dev/null || true
-trap - EXIT
 echo "windows_setup: the uninstaller ended with 2 and removed nothing with Taxelwert.exe held open"
 
 # 5. The silent removal that Programs and Features runs.
 erwarte 0 "the uninstaller" /eintrag QuietUninstallString
-wineserver -w
+alles_beendet
 entfernt 'C:\Program Files\Taxelwert'
 echo "windows_setup: uninstalled with exit code 0"
 
@@ -203,14 +210,14 @@ echo "windows_setup: uninstalled with exit code 0"
 eigener='C:\Meine Programme\Fisch Rechner ä'
 mkdir -p "$WINEPREFIX/drive_c/Meine Programme"
 erwarte 0 "the setup into '$eigener'" /zeile "\"$setup_w\" /S /D=$eigener"
-wineserver -w
+alles_beendet
 installiert "$eigener"
 erwarte 0 "the second setup" /zeile "\"$setup_w\" /S"
-wineserver -w
+alles_beendet
 installiert "$eigener"
 erwarte 0 "the setup told another folder" \
     /zeile "\"$setup_w\" /S /D=C:\Program Files\Taxelwert"
-wineserver -w
+alles_beendet
 installiert "$eigener"
 [ ! -e "$standard" ] || fail "a second setup installed into Program Files as well"
 eintraege=$(wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' /s 2>/dev/null |
@@ -224,14 +231,13 @@ seite() {
     wine "$helfer" /texte "Taxelwert $version" 2>/dev/null | tr -d '\r'
 }
 zeigt() {
-    seite | grep -qF -- "$1"
+    grep -qF -- "$1" <<<"$(seite)"
 }
 klicke() {
     wine "$helfer" /klicke "Taxelwert $version" "$1" || fail "no button '$1' on the page"
 }
 wine "$setup" &
 einrichtung=$!
-trap 'kill $einrichtung 2>/dev/null || true; wineserver -k || true' EXIT
 warte_bis 600 zeigt "Willkommen" || fail "no welcome page within 60 s"
 zeigt "Taxelwert $version ist in $eigener installiert und wird aktualisiert." ||
     fail "the welcome page does not say it updates '$eigener': $(seite)"
@@ -242,8 +248,7 @@ warte_bis 600 zeigt "Fertigstellen" || fail "no finish page after the terms: $(s
 klicke "Taxelwert starten"
 klicke "Fertigstellen"
 warte_bis 300 beendet $einrichtung || fail "the setup does not end"
-trap - EXIT
-wineserver -w
+alles_beendet
 installiert "$eigener"
 [ ! -e "$standard" ] || fail "the setup through its pages installed into Program Files"
 echo "windows_setup: the setup through its pages updated '$eigener' without offering a folder"
@@ -253,22 +258,22 @@ echo "windows_setup: the setup through its pages updated '$eigener' without offe
 kopie='C:\Alte Kopie'
 cp -r "$(auf_c "$eigener")" "$(auf_c "$kopie")"
 erwarte 0 "the uninstaller of a copy" /zeile "\"$kopie\\Deinstallieren.exe\" /S _?=$kopie"
-wineserver -w
+alles_beendet
 [ ! -e "$(auf_c "$kopie")" ] || fail "the copy's uninstaller left '$kopie'"
 installiert "$eigener"
 echo "windows_setup: the uninstaller of a copy removed only the copy"
 erwarte 0 "the uninstaller in '$eigener'" /eintrag QuietUninstallString
-wineserver -w
+alles_beendet
 entfernt "$eigener"
 
 # 7. The uninstaller started from its folder without _?=, as a double click does: NSIS runs a
 # copy of it from the temporary folder and returns at once; the copy removes everything.
 erwarte 0 "the setup" /zeile "\"$setup_w\" /S"
-wineserver -w
+alles_beendet
 installiert 'C:\Program Files\Taxelwert'
 erwarte 0 "the uninstaller started from its folder" \
     /zeile '"C:\Program Files\Taxelwert\Deinstallieren.exe" /S'
-wineserver -w
+alles_beendet
 entfernt 'C:\Program Files\Taxelwert'
 echo "windows_setup: uninstalled by the uninstaller started from its folder"
 
@@ -355,5 +360,6 @@ neu=$(comm -13 <(echo "$vorher") <(echo "$nachher") | grep -v -e '^./[a-z]*\.reg
     -e '^./drive_c/users' -e '^./drive_c/Meine Programme$' || true)
 [ -z "$neu" ] || fail "left behind: $neu"
 echo "windows_setup: uninstalled, nothing left"
-wineserver -w
+alles_beendet
+wine_dienste_beenden
 rm -rf "$WINEPREFIX"

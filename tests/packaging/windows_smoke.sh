@@ -4,7 +4,8 @@
 # chosen in the list, row 2 is answered for 50 cm and its weight '2750' read back through the
 # clipboard, and "Beenden" ends the program with exit code 0.
 # Usage: windows_smoke.sh Taxelwert.exe   (needs DISPLAY, xdotool, xclip, xwininfo)
-set -euo pipefail
+set -Eeuo pipefail
+shopt -s inherit_errexit
 exe=$1
 : "${DISPLAY:?needs an X display: run under xvfb-run}"
 source "$(dirname "$0")/../../tools/lib.sh"
@@ -14,6 +15,8 @@ fail() {
     echo "windows_smoke: FAIL: $*" >&2
     exit 1
 }
+# A command that fails outside a check would end the script without a word.
+fehler_mit_zeile windows_smoke
 
 "$(dirname "$0")/../../tools/wine.sh" "$exe" &
 programm=$!

@@ -20,16 +20,28 @@ void schliessePerRahmen(QWidget* fenster) {
 }
 
 // Runs schritte one after another inside the event loop, with events processed in between, and
-// returns the loop's exit code; NichtBeendet if the loop was still running nachlauf ms later.
+// returns the loop's exit code; NichtBeendet if the loop was still running nachlauf ms after the
+// last step. Each step is timed from the one before it ran, not from the start: on a loaded
+// machine timers set all at once fall due together, and a step would then run before the events
+// of the one before it, such as a closed window's deletion, had been processed.
 int laufe(std::vector<std::function<void()>> schritte, int nachlauf = 3000) {
-    int abstand = 0;
-    for (auto& schritt : schritte)
-        QTimer::singleShot(abstand += 50, qApp, schritt);
+    // A step that ends the loop leaves the next one's timer set: it goes with this object.
+    QObject kontext;
     QTimer waechter;
     waechter.setSingleShot(true);
     QObject::connect(&waechter, &QTimer::timeout, qApp,
                      [] { QCoreApplication::exit(NichtBeendet); });
-    waechter.start(abstand + nachlauf);
+    std::function<void(std::size_t)> naechster = [&](std::size_t i) {
+        if (i == schritte.size()) {
+            waechter.start(nachlauf);
+            return;
+        }
+        QTimer::singleShot(50, &kontext, [&, i] {
+            schritte[i]();
+            naechster(i + 1);
+        });
+    };
+    naechster(0);
     return QApplication::exec();
 }
 
