@@ -56,6 +56,9 @@ wine_umgebung "$4/wine-setup"
 # One server for the whole test, ended with every program left when the script ends: programs
 # started one after another never meet a server on its way out, nor start its services anew.
 wine_dienste
+# A setup still open when the script ends is ended too, before the server.
+einrichtung=
+trap 'if [ -n "$einrichtung" ]; then kill "$einrichtung" 2>/dev/null || true; fi; wine_dienste_beenden' EXIT
 standard="$WINEPREFIX/drive_c/Program Files/Taxelwert"
 setup_w=$(winepath -w "$setup")
 
@@ -287,7 +290,6 @@ laeuft_nicht() {
 }
 wine "$setup" &
 einrichtung=$!
-trap 'kill $einrichtung 2>/dev/null || true; wineserver -k || true' EXIT
 warte_bis 600 zeigt "Willkommen" || fail "no welcome page within 60 s"
 klicke "Weiter >"
 warte_bis 300 zeigt "Annehmen" || fail "no terms page"
@@ -297,7 +299,7 @@ klicke "Installieren"
 warte_bis 600 zeigt "Fertigstellen" || fail "no finish page: $(seite)"
 klicke "Fertigstellen"
 warte_bis 300 beendet $einrichtung || fail "the setup does not end"
-trap - EXIT
+einrichtung=
 warte_bis 600 fenster_id '^Taxelwert - Kalkulator$' >/dev/null ||
     fail "the finish page did not start Taxelwert: $(seite)"
 installiert 'C:\Program Files\Taxelwert'
@@ -309,21 +311,20 @@ echo "windows_setup: the finish page had the desktop's Explorer start Taxelwert"
 # 9. The setup while Taxelwert runs, cancelled at the question to close it.
 wine "$helfer" /zeile "\"$setup_w\"" &
 einrichtung=$!
-trap 'kill $einrichtung 2>/dev/null || true; wineserver -k || true' EXIT
 warte_bis 600 zeigt "Taxelwert läuft noch." || fail "no question while Taxelwert runs: $(seite)"
 klicke "Abbrechen"
 warte_bis 300 zeigt "Die Einrichtung wurde abgebrochen. Es wurde nichts geändert." ||
     fail "no word that nothing was changed: $(seite)"
 klicke "OK"
 wait $einrichtung && c=0 || c=$?
-trap - EXIT
+einrichtung=
 [ "$c" = 2 ] || fail "the setup cancelled while Taxelwert runs ended with exit code $c, not 2"
 installiert 'C:\Program Files\Taxelwert'
 echo "windows_setup: cancelled while Taxelwert runs, the setup said nothing was changed and ended with 2"
 wine "$helfer" /schliessen 'Taxelwert - Kalkulator' || fail "cannot close the main window"
 warte_bis 200 laeuft_nicht || fail "Taxelwert still runs after its window closed"
 erwarte 0 "the uninstaller" /eintrag QuietUninstallString
-wineserver -w
+alles_beendet
 entfernt 'C:\Program Files\Taxelwert'
 
 # 10. The welcome page at 150 % and at 100 % (the DPI of LogPixels from the next start of Wine
@@ -332,10 +333,9 @@ fotos=$4
 rund() {
     local bild="$fotos/willkommen-$1.bmp" masse
     wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1
-    wineserver -w
+    alles_beendet
     wine "$helfer" /zeile "\"$setup_w\"" &
     einrichtung=$!
-    trap 'kill $einrichtung 2>/dev/null || true; wineserver -k || true' EXIT
     warte_bis 600 zeigt "Willkommen" || fail "no welcome page within 60 s"
     rm -f "$bild"
     wine "$helfer" /foto "Taxelwert $version" "Z:${bild//\//\\}" ||
@@ -347,7 +347,7 @@ rund() {
     warte_bis 300 zeigt "Sind Sie sicher" || fail "no question whether to cancel: $(seite)"
     klicke "Ja"
     wait $einrichtung && c=0 || c=$?
-    trap - EXIT
+    einrichtung=
     [ "$c" = 1 ] || fail "the setup cancelled on its welcome page ended with exit code $c, not 1"
     echo "windows_setup: at LogPixels $1 the ring is $breite x $hoehe pixels"
 }
