@@ -282,4 +282,25 @@ inline constexpr std::string_view LinieUnter =
 inline constexpr std::string_view LinieFehlt =
     "Für die Längen-Gewichts-Linie braucht es mindestens drei Fische verschiedener Länge.";
 
+// The sample sheet's columns, as its table and its copy-out head them.
+inline constexpr std::string_view SpalteStichprobeLaenge = "Länge";
+inline constexpr std::string_view SpalteStichprobeGewicht = "Gewicht";
+inline constexpr std::string_view SpalteStichprobeK = "K";
+inline constexpr std::string_view SpalteStichprobeAbweichung = "Abweichung";
+inline constexpr std::string_view SpalteStichprobeLage = "Lage";
+inline constexpr std::string_view SpalteStichprobeKn = "Kn";
+inline constexpr std::string_view SpalteStichprobeHinweis = "Hinweis";
+// A fish's place on the band in its column, below, inside and above.
+inline constexpr std::array<std::string_view, 3> StichprobeLage = {"unterhalb", "innerhalb",
+                                                                   "oberhalb"};
+inline constexpr std::string_view StichprobeProzent = "\u00A0%";
+// Why a fish is left out, by Auslassung; the cells' own notes say more.
+inline constexpr std::array<std::string_view, 5> StichprobeAusgelassen = {
+    "Länge oder Gewicht fehlt", "keine Zahl", "Zahl mit dem anderen Dezimalzeichen",
+    "nicht größer als 0", "keine Berechnung möglich"};
+// A fish whose weight is less than half or more than twice what the sample's line gives its length.
+inline constexpr std::string_view StichprobeFernVonLinie =
+    "weit neben der Längen-Gewichts-Linie – Tippfehler?";
+inline constexpr std::string_view StichprobeHinweisTrenner = "; ";
+
 } // namespace taxelwert::texte
