@@ -299,7 +299,7 @@ std::string Stichprobe::Zelltext(std::size_t zeile, Spalte spalte, Zweck zweck) 
             dazu(texte::StichprobeAusgelassen[static_cast<std::size_t>(*e.ausgelassen)]);
         }
         const std::optional<double> kn = KnDes(zeile);
-        if (kn && (*kn > KnFern || *kn < 1 / KnFern)) {
+        if (kn && zusammenfassung_.n >= KnFernAb && (*kn > KnFern || *kn < 1 / KnFern)) {
             dazu(texte::StichprobeFernVonLinie);
         }
         return hinweis;

@@ -27,7 +27,10 @@ namespace taxelwert {
 enum class Zweck { Anzeige, Kopie };
 
 // Kn outside [1 ÷ KnFern, KnFern]: the fish lies far off the sample's line, likely a typing error.
+// Only from KnFernAb fish in the figures on: in a smaller sample one such fish pulls the line so
+// far that the others seem to lie off it.
 inline constexpr double KnFern = 2;
+inline constexpr std::size_t KnFernAb = 10;
 
 class Stichprobe {
   public:

@@ -1,7 +1,7 @@
-// The sample sheet's columns as data: each column's head, whether the user types it (and which of
-// a fish's two measures it holds) and how its figure is written. The sheet's cells, its copy-out
-// and every front end's table are loops over this table; the checks at the end stop a build with
-// a column out of order, a head used twice, or a measure held by no column or by two.
+// The sample sheet's columns as data: each column's head and unit, whether the user types it (and
+// which of a fish's two measures it holds) and how its figure is written. The sheet's cells, its
+// copy-out and every front end's table are loops over this table; the checks at the end stop a
+// build with a column out of order, a head used twice, or a measure held by no column or by two.
 #pragma once
 
 #include "Einfuegen.h"
@@ -26,14 +26,16 @@ struct Stichprobenspalte {
     Zellart art;
     std::optional<Messgroesse> groesse = std::nullopt; // the measure a typed column holds
     int stellen = 0;                                   // the decimals of a figure
+    // Said after the head where the figures stand without their unit: " in cm".
+    std::string_view einheit = {};
 };
 
 // clang-format off
 inline constexpr std::array<Stichprobenspalte, 7> Stichprobenspalten = {{
-    {.spalte = Spalte::Laenge, .kopf = texte::SpalteStichprobeLaenge, .art = Zellart::Eingabe, .groesse = Messgroesse::Laenge},
-    {.spalte = Spalte::Gewicht, .kopf = texte::SpalteStichprobeGewicht, .art = Zellart::Eingabe, .groesse = Messgroesse::Gewicht},
+    {.spalte = Spalte::Laenge, .kopf = texte::SpalteStichprobeLaenge, .art = Zellart::Eingabe, .groesse = Messgroesse::Laenge, .einheit = texte::EinheitZentimeter},
+    {.spalte = Spalte::Gewicht, .kopf = texte::SpalteStichprobeGewicht, .art = Zellart::Eingabe, .groesse = Messgroesse::Gewicht, .einheit = texte::EinheitGramm},
     {.spalte = Spalte::K, .kopf = texte::SpalteStichprobeK, .art = Zellart::Zahl, .stellen = 2},
-    {.spalte = Spalte::Abweichung, .kopf = texte::SpalteStichprobeAbweichung, .art = Zellart::Zahl, .stellen = 1},
+    {.spalte = Spalte::Abweichung, .kopf = texte::SpalteStichprobeAbweichung, .art = Zellart::Zahl, .stellen = 1, .einheit = texte::EinheitProzent},
     {.spalte = Spalte::Lage, .kopf = texte::SpalteStichprobeLage, .art = Zellart::Wort},
     {.spalte = Spalte::Kn, .kopf = texte::SpalteStichprobeKn, .art = Zellart::Zahl, .stellen = 2},
     {.spalte = Spalte::Hinweis, .kopf = texte::SpalteStichprobeHinweis, .art = Zellart::Wort},

@@ -303,4 +303,44 @@ inline constexpr std::string_view StichprobeFernVonLinie =
     "weit neben der Längen-Gewichts-Linie – Tippfehler?";
 inline constexpr std::string_view StichprobeHinweisTrenner = "; ";
 
+// The units after a column's head where its figures stand alone, in the copy-out.
+inline constexpr std::string_view EinheitZentimeter = " in cm";
+inline constexpr std::string_view EinheitGramm = " in g";
+inline constexpr std::string_view EinheitProzent = " in %";
+
+// The plot's axes.
+inline constexpr std::string_view DiagrammAchseLaenge = "Länge in cm";
+inline constexpr std::string_view DiagrammAchseK = "K-Faktor";
+
+// The summary, line by line: a label, then its figures.
+inline constexpr std::string_view Zusammenfassung = "Zusammenfassung";
+inline constexpr std::string_view SummeFischart = "Fischart";
+inline constexpr std::string_view SummeKeineFischart = "keine gewählt";
+inline constexpr std::string_view SummeFische = "Fische";
+inline constexpr std::string_view SummeAusgelassen = "Ausgelassen: ";
+inline constexpr std::string_view SummeMittel = "Mittelwert K";
+inline constexpr std::string_view SummeStandardabweichung = "Standardabweichung K";
+inline constexpr std::string_view SummeMinimum = "Minimum K";
+inline constexpr std::string_view SummeUnteresQuartil = "Unteres Quartil K";
+inline constexpr std::string_view SummeMedian = "Median K";
+inline constexpr std::string_view SummeOberesQuartil = "Oberes Quartil K";
+inline constexpr std::string_view SummeMaximum = "Maximum K";
+// Below, inside and above the band: the number of fish, and their share in percent.
+inline constexpr std::array<std::string_view, 3> SummeLage = {
+    baustein::Text<"Unterhalb von −", baustein::Band, "\u00A0%">,
+    baustein::Text<"Innerhalb von ±", baustein::Band, "\u00A0%">,
+    baustein::Text<"Oberhalb von +", baustein::Band, "\u00A0%">};
+inline constexpr std::string_view SummeAnteil = "Anteil in %";
+inline constexpr std::string_view SummeB = "b";
+inline constexpr std::string_view SummeBUnten = "b, untere Grenze (95\u00A0%)";
+inline constexpr std::string_view SummeBOben = "b, obere Grenze (95\u00A0%)";
+inline constexpr std::string_view SummeLog10A = "log10 a";
+inline constexpr std::string_view SummeRQuadrat = "R²";
+inline constexpr std::string_view SummeReststreuung = "Reststandardfehler (log10)";
+// K by 5-cm class: "40 bis unter 45 cm", with its number of fish and mean K.
+inline constexpr std::string_view SummeKlasse = "Längenklasse";
+inline constexpr std::string_view SummeKlasseBis = " bis unter ";
+inline constexpr std::string_view SummeKlasseCm = " cm";
+inline constexpr std::string_view SummeTrenner = ": ";
+
 } // namespace taxelwert::texte
