@@ -24,10 +24,6 @@ const Zelle& ZelleDer(const Fischzeile& fisch, Messgroesse groesse) {
     return groesse == Messgroesse::Laenge ? fisch.laenge : fisch.gewicht;
 }
 
-bool IstLeer(const Fischzeile& fisch) {
-    return fisch.laenge.befund == Zellbefund::Leer && fisch.gewicht.befund == Zellbefund::Leer;
-}
-
 std::ptrdiff_t Stelle(std::size_t zeile) {
     return static_cast<std::ptrdiff_t>(zeile);
 }
@@ -164,28 +160,24 @@ void Stichprobe::Leere() {
 }
 
 bool Stichprobe::Rueckgaengig() {
-    if (rueckgaengig_.empty()) {
-        return false;
-    }
-    Aenderung a = std::move(rueckgaengig_.back());
-    rueckgaengig_.pop_back();
-    Ersetze(a.von, a.neu.size(), a.alt);
-    lesart_ = a.lesartAlt;
-    letzterBlock_.reset();
-    wiederholen_.push_back(std::move(a));
-    return true;
+    return Verschiebe(rueckgaengig_, wiederholen_, false);
 }
 
 bool Stichprobe::Wiederholen() {
-    if (wiederholen_.empty()) {
+    return Verschiebe(wiederholen_, rueckgaengig_, true);
+}
+
+bool Stichprobe::Verschiebe(std::vector<Aenderung>& von, std::vector<Aenderung>& nach,
+                            bool vorwaerts) {
+    if (von.empty()) {
         return false;
     }
-    Aenderung a = std::move(wiederholen_.back());
-    wiederholen_.pop_back();
-    Ersetze(a.von, a.alt.size(), a.neu);
-    lesart_ = a.lesartNeu;
+    Aenderung a = std::move(von.back());
+    von.pop_back();
+    Ersetze(a.von, (vorwaerts ? a.alt : a.neu).size(), vorwaerts ? a.neu : a.alt);
+    lesart_ = vorwaerts ? a.lesartNeu : a.lesartAlt;
     letzterBlock_.reset();
-    rueckgaengig_.push_back(std::move(a));
+    nach.push_back(std::move(a));
     return true;
 }
 

@@ -93,6 +93,8 @@ class Stichprobe {
     // Replaces rows [von, von + alt) by neu as a change that can be undone.
     void Aendere(std::size_t von, std::size_t alt, std::vector<Fischzeile> neu, Lesart lesart);
     void Ersetze(std::size_t von, std::size_t alt, const std::vector<Fischzeile>& neu);
+    // Takes the last change from one stack, puts it on the other and undoes or redoes it.
+    bool Verschiebe(std::vector<Aenderung>& von, std::vector<Aenderung>& nach, bool vorwaerts);
     std::vector<Fischzeile> ZeilenAus(std::size_t zeile, const LetzterBlock& block) const;
     void RechneNeu(std::size_t von, std::size_t bis);
     void RechneSummeNeu();

@@ -110,8 +110,7 @@ std::string KopiereAlles(const Stichprobe& stichprobe) {
     }
     text += '\n';
     for (std::size_t i = 0; i < stichprobe.Zeilen(); ++i) {
-        const Fischzeile& fisch = stichprobe.Fisch(i);
-        if (fisch.laenge.befund == Zellbefund::Leer && fisch.gewicht.befund == Zellbefund::Leer) {
+        if (IstLeer(stichprobe.Fisch(i))) {
             continue;
         }
         for (const Stichprobenspalte& s : Stichprobenspalten) {
