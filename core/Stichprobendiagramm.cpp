@@ -72,6 +72,14 @@ Achse AchseUeber(double von, double bis, std::string_view dezimaltrenner) {
         --unten;
         ++oben;
     }
+    // Near the end of the range of double the last step may not exist: the axis stops short, and
+    // what lies beyond is drawn at the box's edge.
+    while (!std::isfinite(schritt.Mal(oben)) && oben > unten + 1) {
+        --oben;
+    }
+    while (!std::isfinite(schritt.Mal(unten)) && unten < oben - 1) {
+        ++unten;
+    }
     Achse achse{schritt.Mal(unten), schritt.Mal(oben), {}};
     for (double i = unten; i <= oben; ++i) {
         const double wert = schritt.Mal(i);
@@ -89,11 +97,11 @@ double Anteil(const Achse& achse, double wert) {
 }
 
 double X(const Achse& laenge, double wert) {
-    return AufHundertstel(Anteil(laenge, wert) * DiagrammBreite);
+    return std::clamp(AufHundertstel(Anteil(laenge, wert) * DiagrammBreite), 0.0, DiagrammBreite);
 }
 
 double Y(const Achse& k, double wert) {
-    return AufHundertstel((1 - Anteil(k, wert)) * DiagrammHoehe);
+    return std::clamp(AufHundertstel((1 - Anteil(k, wert)) * DiagrammHoehe), 0.0, DiagrammHoehe);
 }
 
 // The sample's curve sampled along the length axis, cut at the box's top and bottom.

@@ -80,6 +80,19 @@ TEST(Stichprobendiagramm, PlacesEachFishAndTheBandInTheBox) {
     EXPECT_TRUE(ZeichneDiagramm(s).kurve.empty());
 }
 
+TEST(Stichprobendiagramm, KeepsAKNearTheEndOfDoubleInTheBox) {
+    Stichprobe s(".");
+    s.FuegeEin(0, Messgroesse::Laenge, "1\t1e306\n1\t1.7e306\n");
+    const Stichprobendiagramm d = ZeichneDiagramm(s);
+    // K from 1e308 to 1.7e308 in steps of 2e307: the step above, 1.8e308, is beyond double.
+    EXPECT_DOUBLE_EQ(d.k.von, 1e308);
+    EXPECT_DOUBLE_EQ(d.k.bis, 1.6e308);
+    EXPECT_EQ(d.k.teilstriche.back().text, "1.6E+308");
+    const std::vector<Fischpunkt> soll = {{{500, 600}, 0, std::nullopt},
+                                          {{500, 0}, 1, std::nullopt}};
+    EXPECT_EQ(d.fische, soll);
+}
+
 TEST(Stichprobendiagramm, DrawsTheSamplesCurveWithinTheBox) {
     // Fish on W = 0,01 · L³: K is 1 at every length, the curve flat through the middle.
     Stichprobe flach(".");
