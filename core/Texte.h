@@ -312,8 +312,9 @@ inline constexpr std::string_view EinheitProzent = " in %";
 inline constexpr std::string_view DiagrammAchseLaenge = "Länge in cm";
 inline constexpr std::string_view DiagrammAchseK = "K-Faktor";
 
+// What a screen reader calls the summary.
+inline constexpr std::string_view ZusammenfassungName = "Zusammenfassung";
 // The summary, line by line: a label, then its figures.
-inline constexpr std::string_view Zusammenfassung = "Zusammenfassung";
 inline constexpr std::string_view SummeFischart = "Fischart";
 inline constexpr std::string_view SummeKeineFischart = "keine gewählt";
 inline constexpr std::string_view SummeFische = "Fische";
