@@ -52,6 +52,11 @@ struct Fischzeile {
     bool operator==(const Fischzeile&) const = default;
 };
 
+// A line with both cells empty holds no fish: it is neither counted nor left out.
+inline bool IstLeer(const Fischzeile& fisch) {
+    return fisch.laenge.befund == Zellbefund::Leer && fisch.gewicht.befund == Zellbefund::Leer;
+}
+
 struct EingefuegterBlock {
     std::vector<Fischzeile> fische; // one per line with a length or a weight, header aside
     bool kopfzeile = false;         // the first line had no number and was skipped

@@ -100,10 +100,6 @@ std::optional<Laengengewicht> LinieAus(const std::vector<double>& x, const std::
     return linie;
 }
 
-bool IstLeer(const Fischzeile& fisch) {
-    return fisch.laenge.befund == Zellbefund::Leer && fisch.gewicht.befund == Zellbefund::Leer;
-}
-
 std::optional<Auslassung> Grund(Zellbefund befund) {
     switch (befund) {
     case Zellbefund::Gelesen:

@@ -291,4 +291,66 @@ inline constexpr std::string_view LinieUnter =
 inline constexpr std::string_view LinieFehlt =
     "Für die Längen-Gewichts-Linie braucht es mindestens drei Fische verschiedener Länge.";
 
+// The sample sheet's columns, as its table and its copy-out head them.
+inline constexpr std::string_view SpalteStichprobeLaenge = "Länge";
+inline constexpr std::string_view SpalteStichprobeGewicht = "Gewicht";
+inline constexpr std::string_view SpalteStichprobeK = "K";
+inline constexpr std::string_view SpalteStichprobeAbweichung = "Abweichung";
+inline constexpr std::string_view SpalteStichprobeLage = "Lage";
+inline constexpr std::string_view SpalteStichprobeKn = "Kn";
+inline constexpr std::string_view SpalteStichprobeHinweis = "Hinweis";
+// A fish's place on the band in its column, below, inside and above.
+inline constexpr std::array<std::string_view, 3> StichprobeLage = {"unterhalb", "innerhalb",
+                                                                   "oberhalb"};
+inline constexpr std::string_view StichprobeProzent = "\u00A0%";
+// Why a fish is left out, by Auslassung; the cells' own notes say more.
+inline constexpr std::array<std::string_view, 5> StichprobeAusgelassen = {
+    "Länge oder Gewicht fehlt", "keine Zahl", "Zahl mit dem anderen Dezimalzeichen",
+    "nicht größer als 0", "keine Berechnung möglich"};
+// A fish whose weight is less than half or more than twice what the sample's line gives its length.
+inline constexpr std::string_view StichprobeFernVonLinie =
+    "weit neben der Längen-Gewichts-Linie – Tippfehler?";
+inline constexpr std::string_view StichprobeHinweisTrenner = "; ";
+
+// The units after a column's head where its figures stand alone, in the copy-out.
+inline constexpr std::string_view EinheitZentimeter = " in cm";
+inline constexpr std::string_view EinheitGramm = " in g";
+inline constexpr std::string_view EinheitProzent = " in %";
+
+// The plot's axes.
+inline constexpr std::string_view DiagrammAchseLaenge = "Länge in cm";
+inline constexpr std::string_view DiagrammAchseK = "K-Faktor";
+
+// What a screen reader calls the summary.
+inline constexpr std::string_view ZusammenfassungName = "Zusammenfassung";
+// The summary, line by line: a label, then its figures.
+inline constexpr std::string_view SummeFischart = "Fischart";
+inline constexpr std::string_view SummeKeineFischart = "keine gewählt";
+inline constexpr std::string_view SummeFische = "Fische";
+inline constexpr std::string_view SummeAusgelassen = "Ausgelassen: ";
+inline constexpr std::string_view SummeMittel = "Mittelwert K";
+inline constexpr std::string_view SummeStandardabweichung = "Standardabweichung K";
+inline constexpr std::string_view SummeMinimum = "Minimum K";
+inline constexpr std::string_view SummeUnteresQuartil = "Unteres Quartil K";
+inline constexpr std::string_view SummeMedian = "Median K";
+inline constexpr std::string_view SummeOberesQuartil = "Oberes Quartil K";
+inline constexpr std::string_view SummeMaximum = "Maximum K";
+// Below, inside and above the band: the number of fish, and their share in percent.
+inline constexpr std::array<std::string_view, 3> SummeLage = {
+    baustein::Text<"Unterhalb von −", baustein::Band, "\u00A0%">,
+    baustein::Text<"Innerhalb von ±", baustein::Band, "\u00A0%">,
+    baustein::Text<"Oberhalb von +", baustein::Band, "\u00A0%">};
+inline constexpr std::string_view SummeAnteil = "Anteil in %";
+inline constexpr std::string_view SummeB = "b";
+inline constexpr std::string_view SummeBUnten = "b, untere Grenze (95\u00A0%)";
+inline constexpr std::string_view SummeBOben = "b, obere Grenze (95\u00A0%)";
+inline constexpr std::string_view SummeLog10A = "log10 a";
+inline constexpr std::string_view SummeRQuadrat = "R²";
+inline constexpr std::string_view SummeReststreuung = "Reststandardfehler (log10)";
+// K by 5-cm class: "40 bis unter 45 cm", with its number of fish and mean K.
+inline constexpr std::string_view SummeKlasse = "Längenklasse";
+inline constexpr std::string_view SummeKlasseBis = " bis unter ";
+inline constexpr std::string_view SummeKlasseCm = " cm";
+inline constexpr std::string_view SummeTrenner = ": ";
+
 } // namespace taxelwert::texte

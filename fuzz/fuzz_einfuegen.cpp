@@ -1,4 +1,5 @@
-// Fuzzes the reader of pasted blocks and the sample's figures on what it read. The first byte
+// Fuzzes the reader of pasted blocks, the sample's figures on what it read, and the sheet it is
+// pasted into with its copy-out and plot. The first byte
 // picks the decimal separator (',', '.' or the two-byte Arabic one), the rest is the block.
 // Checked for every input:
 // - every cell ends as a value or a reason: a counting cell holds a finite number above 0 and no
@@ -7,10 +8,17 @@
 // - read the other way, the block keeps its fish and cell texts and guesses nothing, and read the
 //   other way again, each cell reads as at first;
 // - the summary accounts for every fish: counted, left out for a reason, or an empty line, and
-//   the counted ones lie below, inside or above the band.
+//   the counted ones lie below, inside or above the band;
+// - pasted into the sheet, every cell of its copy-out that begins like a number reads back as one
+//   in the locale, every point of its plot lies in the box and the ticks rise; undone, the sheet
+//   is empty, and redone, it copies out the same text.
 #include "Einfuegen.h"
 #include "Pruefen.h"
+#include "Stichprobendiagramm.h"
+#include "Stichprobenkopie.h"
 #include "Stichprobenstatistik.h"
+#include "Texte.h"
+#include "Zahlentext.h"
 
 #include <algorithm>
 #include <cmath>
@@ -54,6 +62,61 @@ void PruefeBlock(const EingefuegterBlock& block, std::size_t zeilen, std::string
     for (const Fischzeile& fisch : block.fische) {
         PruefeZelle(fisch.laenge, wo);
         PruefeZelle(fisch.gewicht, wo);
+    }
+}
+
+void PruefePunkt(const Diagrammpunkt& p, std::string_view wo) {
+    if (!(p.x >= 0 && p.x <= DiagrammBreite && p.y >= 0 && p.y <= DiagrammHoehe)) {
+        Verletzt("the plot's point " + Genau(p.x) + ", " + Genau(p.y) + " lies outside its box; " +
+                 std::string(wo));
+    }
+}
+
+void PruefeBlatt(std::string_view text, std::string_view trenner, std::string_view wo) {
+    Stichprobe s{std::string(trenner)};
+    s.WaehleFischart("Karpfen");
+    s.FuegeEin(0, Messgroesse::Laenge, text);
+    const std::string kopie = KopiereAlles(s);
+    std::size_t anfang = 0;
+    while (anfang < kopie.size()) {
+        const std::size_t ende = std::min(kopie.find_first_of("\t\n", anfang), kopie.size());
+        const std::string_view zelle = std::string_view(kopie).substr(anfang, ende - anfang);
+        const bool zahlartig = !zelle.empty() && ((zelle[0] >= '0' && zelle[0] <= '9') ||
+                                                  zelle[0] == '-' || zelle[0] == '+');
+        if (zahlartig && !TextAlsZahl(zelle, trenner) &&
+            zelle.find(texte::SummeKlasseBis) == std::string_view::npos) {
+            Verletzt("the copy-out's cell " + Sichtbar(zelle) + " is no number; " +
+                     std::string(wo));
+        }
+        anfang = ende + 1;
+    }
+    const Stichprobendiagramm d = ZeichneDiagramm(s);
+    for (const Achse* achse : {&d.laenge, &d.k}) {
+        for (std::size_t i = 1; i < achse->teilstriche.size(); ++i) {
+            if (!(achse->teilstriche[i].wert > achse->teilstriche[i - 1].wert)) {
+                Verletzt("the plot's ticks do not rise at " + Sichtbar(achse->teilstriche[i].text) +
+                         "; " + std::string(wo));
+            }
+        }
+    }
+    for (const Fischpunkt& f : d.fische) {
+        PruefePunkt(f.ort, wo);
+    }
+    for (const auto& stueck : d.kurve) {
+        for (const Diagrammpunkt& p : stueck) {
+            PruefePunkt(p, wo);
+        }
+    }
+    if (s.KannRueckgaengig()) {
+        s.Rueckgaengig();
+        if (s.Zeilen() != 0 || s.Summe().n != 0) {
+            Verletzt("undone, the sheet keeps " + std::to_string(s.Zeilen()) + " rows; " +
+                     std::string(wo));
+        }
+        s.Wiederholen();
+        if (KopiereAlles(s) != kopie) {
+            Verletzt("redone, the sheet copies out another text; " + std::string(wo));
+        }
     }
 }
 
@@ -114,5 +177,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
                  std::to_string(ausgelassen) + " left out and " + std::to_string(leer) +
                  " empty of " + std::to_string(block.fische.size()) + "; " + wo);
     }
+    PruefeBlatt(text, trenner, wo);
     return 0;
 }

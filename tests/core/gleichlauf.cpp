@@ -1,6 +1,7 @@
 // Whether this build computes the same bits as the reference: the cube sweep through Kubik and
 // Kubikwurzel, seeded three-row sessions through HauptFormZustand with everything they show and
-// keep, and seeded blocks pasted into the sample sheet with what it reads and figures. Prints
+// keep, seeded blocks pasted into the sample sheet with what it reads and figures, and seeded
+// sheets of real fish edited, undone and redone, with their copy-out and plot. Prints
 // the digests; exits with 1 when one differs from its checked-in value. Plain C++ with the core
 // alone, so that it runs natively, under Wine and in WebAssembly alike.
 #include "Gleichlauf.h"
@@ -10,6 +11,8 @@
 #include "Fischarten.h"
 #include "HauptFormZustand.h"
 #include "Kubik.h"
+#include "Stichprobendiagramm.h"
+#include "Stichprobenkopie.h"
 #include "Stichprobenstatistik.h"
 #include "Stichprobentext.h"
 
@@ -219,6 +222,80 @@ std::uint64_t Stichprobenlauf() {
     return summe.Wert();
 }
 
+// Seeded sheets of fish of real sizes, a few cells unreadable, pasted, edited, partly emptied,
+// undone and redone: the copy-out, which holds every cell as shown and the summary, the summary
+// as a screen reader hears it, and the plot. Its figures are shown ones and its coordinates
+// hundredths, so a last bit of log10 or pow does not reach them; real fish keep every shown
+// figure far from the 15 digits.
+std::uint64_t Blattlauf() {
+    Zufall zufall(BlattSaat);
+    Pruefsumme summe;
+    const auto punkt = [&summe](const Diagrammpunkt& p) {
+        summe.Dazu(p.x);
+        summe.Dazu(p.y);
+    };
+    for (std::size_t i = 0; i < BlattAnzahl; ++i) {
+        const std::string& trenner = Dezimaltrenner[zufall.Unter(Dezimaltrenner.size())];
+        const Fischart& art = Fischarten[zufall.Unter(Fischarten.size())];
+        Stichprobe s(trenner);
+        s.WaehleFischart(art.name);
+        // K grows or falls with length, so that b is not always 3. Lengths in mm and weights in
+        // tenths of a gram are whole numbers, written with a decimal point: the block is the
+        // same text everywhere.
+        const double steigung = static_cast<double>(zufall.Unter(41)) - 20;
+        std::string block = "L;W\n";
+        for (std::uint64_t j = 0, n = 1 + zufall.Unter(60); j < n; ++j) {
+            const std::uint64_t mm = 50 + zufall.Unter(950);
+            const double laenge = static_cast<double>(mm) / 10;
+            const double streuung = 0.75 + static_cast<double>(zufall.Unter(500)) / 1000;
+            const double k = art.referenzK * (1 + steigung * (laenge - 40) / 1000) * streuung;
+            const auto dg = static_cast<std::uint64_t>(std::max(1.0, k * Kubik(laenge) / 10));
+            block +=
+                std::to_string(mm / 10) + '.' + std::to_string(mm % 10) + ';' +
+                (zufall.Unter(30) == 0 ? std::string("?")
+                                       : std::to_string(dg / 10) + '.' + std::to_string(dg % 10)) +
+                '\n';
+        }
+        s.FuegeEin(0, Messgroesse::Laenge, block);
+        if (zufall.Unter(3) == 0) {
+            s.LiesAndersHerum();
+        }
+        s.SetzeZelle(zufall.Unter(s.Zeilen() + 2), Messgroesse::Gewicht,
+                     std::to_string(1 + zufall.Unter(3000)));
+        s.Loesche(zufall.Unter(s.Zeilen()), zufall.Unter(s.Zeilen() + 1), Spalte::Laenge,
+                  Spalte::Laenge);
+        s.Rueckgaengig();
+        s.Rueckgaengig();
+        s.Wiederholen();
+        summe.Dazu(std::string_view(KopiereAlles(s)));
+        summe.Dazu(std::string_view(Zusammenfassungstext(s)));
+        const Stichprobendiagramm d = ZeichneDiagramm(s);
+        for (const Achse* achse : {&d.laenge, &d.k}) {
+            summe.Dazu(achse->von);
+            summe.Dazu(achse->bis);
+            for (const Teilstrich& t : achse->teilstriche) {
+                summe.Dazu(t.ort);
+                summe.Dazu(std::string_view(t.text));
+            }
+        }
+        for (const Fischpunkt& f : d.fische) {
+            punkt(f.ort);
+            summe.Dazu(static_cast<std::uint64_t>(f.zeile));
+            summe.Dazu(f.jenseits ? static_cast<std::uint64_t>(*f.jenseits) + 1 : 0);
+        }
+        for (const std::optional<double>& y : {d.referenz, d.bandOben, d.bandUnten}) {
+            summe.Dazu(y.value_or(-1));
+        }
+        for (const auto& stueck : d.kurve) {
+            summe.Dazu(static_cast<std::uint64_t>(stueck.size()));
+            for (const Diagrammpunkt& p : stueck) {
+                punkt(p);
+            }
+        }
+    }
+    return summe.Wert();
+}
+
 bool Vergleiche(const char* name, std::uint64_t ist, std::uint64_t soll) {
     if (ist == soll) {
         std::printf("%-9s 0x%016" PRIX64 " as checked in\n", name, ist);
@@ -235,5 +312,6 @@ int main() {
     const bool kubik = Vergleiche("Kubik", Kubiklauf(), KubikPruefsumme);
     const bool sitzungen = Vergleiche("Sitzungen", Sitzungslauf(), SitzungenPruefsumme);
     const bool stichproben = Vergleiche("Stichprobe", Stichprobenlauf(), StichprobenPruefsumme);
-    return kubik && sitzungen && stichproben ? 0 : 1;
+    const bool blatt = Vergleiche("Blatt", Blattlauf(), BlattPruefsumme);
+    return kubik && sitzungen && stichproben && blatt ? 0 : 1;
 }

@@ -1,0 +1,228 @@
+// The sheet's operations: a table of steps, each with the rows they leave, undone to nothing and
+// redone to the same rows; each column's text for a pasted sample in every locale; a block read
+// the other way and back; and a fish far off the sample's line.
+#include "Stichprobe.h"
+#include "Dezimaltrenner.h"
+#include "Lokal.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace taxelwert {
+namespace {
+
+using M = Messgroesse;
+using Zeilentexte = std::vector<std::pair<std::string, std::string>>;
+
+Zeilentexte Texte(const Stichprobe& s) {
+    Zeilentexte t;
+    for (std::size_t i = 0; i < s.Zeilen(); ++i) {
+        t.emplace_back(s.Zelltext(i, Spalte::Laenge), s.Zelltext(i, Spalte::Gewicht));
+    }
+    return t;
+}
+
+TEST(Stichprobe, EachOperationLeavesItsRowsAndUndoesToNothing) {
+    struct Fall {
+        const char* name;
+        std::function<void(Stichprobe&)> schritte;
+        Zeilentexte soll; // with ',' as the separator
+        std::size_t n;    // fish in the figures
+    };
+    const Fall faelle[] = {
+        {"typing past the end adds rows up to the cell",
+         [](Stichprobe& s) { s.SetzeZelle(2, M::Gewicht, "500"); },
+         {{"", ""}, {"", ""}, {"", "500"}},
+         0},
+        {"typing both cells makes a fish",
+         [](Stichprobe& s) {
+             s.SetzeZelle(0, M::Laenge, "40");
+             s.SetzeZelle(0, M::Gewicht, "1408");
+         },
+         {{"40", "1408"}},
+         1},
+        {"a block pasted into the weight column fills both from that row",
+         [](Stichprobe& s) {
+             s.SetzeZelle(0, M::Laenge, "40");
+             s.FuegeEin(1, M::Gewicht, "Länge\tGewicht\n30\t675\n50\t2000\n");
+         },
+         {{"40", ""}, {"30", "675"}, {"50", "2000"}},
+         2},
+        {"a block of one column fills the column pasted into",
+         [](Stichprobe& s) {
+             s.FuegeEin(0, M::Laenge, "40\n30\n50");
+             s.FuegeEin(0, M::Gewicht, "1408\n675\n");
+         },
+         {{"40", "1408"}, {"30", "675"}, {"50", ""}},
+         2},
+        {"a paste past the end starts at the end",
+         [](Stichprobe& s) {
+             s.FuegeEin(0, M::Laenge, "40;1408");
+             s.FuegeEin(7, M::Laenge, "30;675");
+         },
+         {{"40", "1408"}, {"30", "675"}},
+         2},
+        {"deleting empties the typed cells of the range",
+         [](Stichprobe& s) {
+             s.FuegeEin(0, M::Laenge, "40\t1408\n30\t675\n50\t2000");
+             s.Loesche(1, 9, Spalte::Gewicht, Spalte::Hinweis);
+             s.Loesche(0, 1, Spalte::Laenge, Spalte::Laenge);
+         },
+         {{"", "1408"}, {"30", ""}, {"50", ""}},
+         0},
+        {"a column in mm converted to cm",
+         [](Stichprobe& s) {
+             s.FuegeEin(0, M::Laenge, "400\t1408\n305\t675");
+             s.RechneUm(M::Laenge);
+         },
+         {{"40", "1408"}, {"30,5", "675"}},
+         2},
+        {"cleared",
+         [](Stichprobe& s) {
+             s.FuegeEin(0, M::Laenge, "40\t1408\n30\t675");
+             s.Leere();
+         },
+         {},
+         0},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        Stichprobe s(",");
+        s.WaehleFischart("Karpfen");
+        fall.schritte(s);
+        EXPECT_EQ(Texte(s), fall.soll);
+        EXPECT_EQ(s.Summe().n, fall.n);
+        const Zeilentexte vorher = Texte(s);
+        while (s.Rueckgaengig()) {
+        }
+        EXPECT_EQ(s.Zeilen(), 0u);
+        EXPECT_EQ(s.Summe().n, 0u);
+        EXPECT_FALSE(s.HatFische());
+        while (s.Wiederholen()) {
+        }
+        EXPECT_EQ(Texte(s), vorher);
+        EXPECT_EQ(s.Summe().n, fall.n);
+    }
+}
+
+TEST(Stichprobe, ANewChangeDropsWhatCouldBeRedone) {
+    Stichprobe s(",");
+    s.SetzeZelle(0, M::Laenge, "40");
+    s.SetzeZelle(0, M::Laenge, "41");
+    ASSERT_TRUE(s.Rueckgaengig());
+    EXPECT_TRUE(s.KannWiederholen());
+    s.SetzeZelle(0, M::Gewicht, "1408");
+    EXPECT_FALSE(s.KannWiederholen());
+    EXPECT_EQ(Texte(s), (Zeilentexte{{"40", "1408"}}));
+}
+
+TEST(Stichprobe, WritesEachColumnInTheLocalesForm) {
+    struct Fall {
+        Spalte spalte;
+        std::vector<const char*> anzeige, kopie; // with ',' as the separator, but what was typed
+    };
+    const Fall faelle[] = {
+        {Spalte::Laenge, {"40", "50", "30.5", "20", "x"}, {"40", "50", "30,5", "20", ""}},
+        {Spalte::Gewicht,
+         {"1408", "2000", "675", "240", "100"},
+         {"1408", "2000", "675", "240", "100"}},
+        {Spalte::K, {"2,2", "1,6", "2,37", "3", ""}, {"2,2", "1,6", "2,37", "3", ""}},
+        {Spalte::Abweichung,
+         {"0,0\u00A0%", "-27,3\u00A0%", "7,7\u00A0%", "36,4\u00A0%", ""},
+         {"0,0", "-27,3", "7,7", "36,4", ""}},
+        {Spalte::Lage,
+         {"innerhalb", "unterhalb", "innerhalb", "oberhalb", ""},
+         {"innerhalb", "unterhalb", "innerhalb", "oberhalb", ""}},
+        {Spalte::Hinweis,
+         {"", "", "", "", "Länge ist keine Zahl"},
+         {"", "", "", "", "Länge ist keine Zahl"}},
+    };
+    for (const std::string& trenner : Dezimaltrenner) {
+        SCOPED_TRACE("separator " + trenner);
+        Stichprobe s(trenner);
+        s.WaehleFischart("Karpfen");
+        // The block shows a decimal point, whatever the locale.
+        s.FuegeEin(0, M::Laenge, "40\t1408\n50\t2000\n30.5\t675\n20\t240\nx\t100");
+        EXPECT_EQ(s.Summe().n, 4u);
+        for (const Fall& fall : faelle) {
+            SCOPED_TRACE(std::string(SpalteZu(fall.spalte).kopf));
+            for (std::size_t i = 0; i < fall.anzeige.size(); ++i) {
+                const std::string anzeige = fall.spalte == Spalte::Laenge
+                                                ? fall.anzeige[i]
+                                                : Lokal(fall.anzeige[i], trenner);
+                EXPECT_EQ(s.Zelltext(i, fall.spalte), anzeige) << i;
+                EXPECT_EQ(s.Zelltext(i, fall.spalte, Zweck::Kopie), Lokal(fall.kopie[i], trenner))
+                    << i;
+            }
+        }
+    }
+}
+
+TEST(Stichprobe, ReadsTheLastBlockTheOtherWayAndBack) {
+    Stichprobe s(",");
+    s.SetzeZelle(0, M::Laenge, "40");
+    s.FuegeEin(0, M::Gewicht, "1.408\n1.250");
+    ASSERT_EQ(s.Zeilen(), 2u);
+    EXPECT_EQ(s.Fisch(0).gewicht.wert, 1408);
+    EXPECT_EQ(s.Fisch(0).gewicht.befund, Zellbefund::Geraten);
+    ASSERT_TRUE(s.LiesAndersHerum());
+    EXPECT_EQ(s.Fisch(0).gewicht.wert, 1.408);
+    EXPECT_EQ(s.Fisch(1).gewicht.wert, 1.25);
+    EXPECT_EQ(s.Fisch(0).laenge.text, "40"); // the column not pasted into stays
+    ASSERT_TRUE(s.LiesAndersHerum());
+    EXPECT_EQ(s.Fisch(1).gewicht.wert, 1250);
+    // Typed cells are read as the pasted block was: a decimal comma.
+    s.SetzeZelle(1, M::Laenge, "35,5");
+    EXPECT_EQ(s.Fisch(1).laenge.wert, 35.5);
+    EXPECT_FALSE(s.LiesAndersHerum());
+    ASSERT_TRUE(s.Rueckgaengig());
+    ASSERT_TRUE(s.Rueckgaengig());
+    EXPECT_EQ(s.Fisch(1).gewicht.wert, 1.25);
+}
+
+TEST(Stichprobe, MarksAFishFarOffTheSamplesLine) {
+    // Nine fish on W = 0.012 · L^3.1, and one whose weight lost a digit.
+    Stichprobe s(".");
+    s.WaehleFischart("Karpfen");
+    std::string block;
+    for (double laenge : {20, 25, 30, 35, 40, 45, 50, 55, 60, 42}) {
+        double gewicht = 0.012 * std::pow(laenge, 3.1);
+        if (laenge == 42) {
+            gewicht /= 10;
+        }
+        block += std::to_string(laenge) + "\t" + std::to_string(gewicht) + "\n";
+    }
+    s.FuegeEin(0, M::Laenge, block);
+    ASSERT_TRUE(s.Summe().linie);
+    for (std::size_t i = 0; i < s.Zeilen(); ++i) {
+        const bool fern = i == 9;
+        EXPECT_EQ(s.Zelltext(i, Spalte::Hinweis),
+                  fern ? "weit neben der Längen-Gewichts-Linie – Tippfehler?" : "")
+            << i;
+        ASSERT_TRUE(s.KnDes(i));
+        EXPECT_EQ(*s.KnDes(i) < 0.5, fern) << i;
+    }
+    s.SetzeZelle(9, M::Gewicht, "0");
+    EXPECT_FALSE(s.KnDes(9));
+    EXPECT_EQ(s.Zelltext(9, Spalte::Kn), "");
+}
+
+TEST(Stichprobe, ChoosingASpeciesPlacesEveryFish) {
+    Stichprobe s(",");
+    s.FuegeEin(0, M::Laenge, "40\t1408\n50\t2000");
+    EXPECT_EQ(s.Zelltext(1, Spalte::Lage), "");
+    s.WaehleFischart("Karpfen");
+    EXPECT_EQ(s.Zelltext(1, Spalte::Lage), "unterhalb");
+    EXPECT_EQ(s.Summe().unter, 1u);
+    s.WaehleFischart("kein Fisch");
+    EXPECT_EQ(s.Fischart(), "");
+    EXPECT_EQ(s.Summe().unter, 0u);
+}
+
+} // namespace
+} // namespace taxelwert
