@@ -260,10 +260,14 @@ std::uint64_t Blattlauf() {
         if (zufall.Unter(3) == 0) {
             s.LiesAndersHerum();
         }
-        s.SetzeZelle(zufall.Unter(s.Zeilen() + 2), Messgroesse::Gewicht,
-                     std::to_string(1 + zufall.Unter(3000)));
-        s.Loesche(zufall.Unter(s.Zeilen()), zufall.Unter(s.Zeilen() + 1), Spalte::Laenge,
-                  Spalte::Laenge);
+        // One draw a statement: the order in which a call's arguments are evaluated differs
+        // between compilers, and with it the sheet.
+        const std::string gewicht = std::to_string(1 + zufall.Unter(3000));
+        const auto zeile = zufall.Unter(s.Zeilen() + 2);
+        s.SetzeZelle(zeile, Messgroesse::Gewicht, gewicht);
+        const auto bis = zufall.Unter(s.Zeilen() + 1);
+        const auto von = zufall.Unter(s.Zeilen());
+        s.Loesche(von, bis, Spalte::Laenge, Spalte::Laenge);
         s.Rueckgaengig();
         s.Rueckgaengig();
         s.Wiederholen();
