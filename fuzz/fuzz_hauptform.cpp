@@ -464,6 +464,12 @@ class Pruefstand {
             }
             return;
         }
+        if (zahl == "mehr als " + std::to_string(LageGrenzeProzent)) {
+            if (betrag < LageGrenzeProzent + 0.5L - Spiel) {
+                Fehler(was + " is no \"mehr als " + std::to_string(LageGrenzeProzent) + " %\"");
+            }
+            return;
+        }
         // Read in long double: a percentage may lie beyond the range of double.
         std::string text;
         for (std::size_t i = 0; i < zahl.size(); ++i) {
@@ -481,6 +487,9 @@ class Pruefstand {
         }
         if (std::fabs(prozent - betrag) > 0.5L + betrag * 1e-12L + Spiel) {
             Fehler(was + " rounds " + Genau(static_cast<double>(p)) + " wrongly");
+        }
+        if (prozent > LageGrenzeProzent) {
+            Fehler(was + " writes a figure beyond " + std::to_string(LageGrenzeProzent) + " %");
         }
         if (prozent == 0 || (prozent <= 15 && !lage.imBand)) {
             Fehler(was + " gives a whole number that contradicts the verdict");
