@@ -14,7 +14,7 @@ cell carries its type, and every cell is checked:
 
 Before the copy-out, small texts with the faults the check is there for have to fail it, so
 that a check that sees nothing cannot pass: a number grouped by thousands, one with the other
-locale's mark, and a cell that Calc takes for a date.
+locale's mark, a cell that Calc takes for a date, and a label that it takes for a number.
 
 Usage: check_calc_import.py TAXELWERT_TABELLENKOPIE
 """
