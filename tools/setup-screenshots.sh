@@ -42,7 +42,7 @@ seiten() {
     }
     hauptfenster_zu() {
         wine "$helfer" /schliessen 'Taxelwert - Kalkulator' >/dev/null 2>&1 || true
-        warte_bis 200 bash -c '! xdotool search --onlyvisible --name "^Taxelwert - Kalkulator$" >/dev/null'
+        warte_bis 200 bash -c '! xdotool search --onlyvisible --name "^Taxelwert - Kalkulator$" >/dev/null 2>&1'
         warte_bis 600 wine_ruht || echo "setup-screenshots: still running in Wine: $(wine_programme)" >&2
     }
 
