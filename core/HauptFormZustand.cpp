@@ -5,6 +5,7 @@
 
 #include "Fischarten.h"
 #include "Konditionsfaktor.h"
+#include "Stichprobenstatistik.h"
 #include "Texte.h"
 #include "Zahlentext.h"
 #include "Zeilentabelle.h"
@@ -158,14 +159,7 @@ std::optional<Meldung> HauptFormZustand::RechneZeile1(const Zeilenwerte& werte) 
     if (!std::isfinite(k)) {
         return Melde(texte::MeldungKeineBerechnung);
     }
-    // K as written with 15 digits, cut to two decimals towards minus infinity. The cut works on
-    // the 15-digit value of K × 100 too, or an exact 1,15 would come out as 1,14. A K so large
-    // that K × 100 overflows is a whole number already and needs no cut.
-    const double c = AufFuenfzehnStellen(k);
-    const double hundertfach = c * 100;
-    const double gekuerzt =
-        std::isfinite(hundertfach) ? Ganzteil(AufFuenfzehnStellen(hundertfach)) / 100 : c;
-    Beantworte(Zeilen[0], gekuerzt);
+    Beantworte(Zeilen[0], AngezeigtesK(k));
     return std::nullopt;
 }
 

@@ -119,8 +119,9 @@ std::optional<Auslassung> Grund(Zellbefund befund) {
 
 } // namespace
 
-// The same steps as row 1's computation in HauptFormZustand, which the sheet's tests hold it to,
-// and then the number its text stands for: a large K cut to hundredths has more than 15 digits.
+// The cut works on the 15-digit value of K × 100 too, or an exact 1,15 would come out as 1,14. A
+// K so large that K × 100 overflows is a whole number already and needs no cut. Last, the number
+// its text stands for: a large K cut to hundredths has more than 15 digits.
 double AngezeigtesK(double k) {
     const double c = AufFuenfzehnStellen(k);
     const double hundertfach = c * 100;

@@ -31,8 +31,9 @@ struct Fischergebnis {
     std::optional<LageImBand> lage; // of kAngezeigt, where a species is chosen
 };
 
-// K as row 1 shows it for a K just computed: written with 15 digits, then cut to two decimals
-// towards minus infinity, on the 15-digit value of K × 100; the number of the text it shows.
+// K as row 1 of the main window and every fish of the sheet show it for a K just computed:
+// written with 15 digits, then cut to two decimals towards minus infinity, on the 15-digit value
+// of K × 100; the number of the text it shows.
 double AngezeigtesK(double k);
 
 // One fish. fischart: the sheet's species, whose reference K the place on the band is measured

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages of the groups of tools/debian-packages.txt named as arguments that
-# are missing (through sudo when not root), and when the German locale's package is among them,
-# makes sure the German UTF-8 locale that the tests pin exists. Without arguments: every group.
+# are missing (through sudo when not root), and when the locales' package is among them, makes
+# sure the UTF-8 locales the tests pin exist: the German one, and the English one in which the
+# copy-out is read back by a spreadsheet. Without arguments: every group.
 # Usage: tools/install-deps.sh [GROUP...]
 set -euo pipefail
 shopt -s inherit_errexit
@@ -41,10 +42,14 @@ case " ${wanted[*]} " in
     # Read whole before grep looks: grep -q stops at the first match, and a writer still writing
     # into the pipe would fail with SIGPIPE, which pipefail reports as a failure.
     locales=$(locale -a 2>/dev/null || true)
-    if ! grep -qix 'de_DE.utf8' <<<"$locales"; then
-        $sudo sed -i 's/^# *de_DE.UTF-8 UTF-8/de_DE.UTF-8 UTF-8/' /etc/locale.gen
-        grep -q '^de_DE.UTF-8 UTF-8' /etc/locale.gen || echo 'de_DE.UTF-8 UTF-8' | $sudo tee -a /etc/locale.gen >/dev/null
-        $sudo locale-gen
-    fi
+    fehlt=0
+    for l in de_DE en_US; do
+        if ! grep -qix "$l.utf8" <<<"$locales"; then
+            $sudo sed -i "s/^# *$l.UTF-8 UTF-8/$l.UTF-8 UTF-8/" /etc/locale.gen
+            grep -q "^$l.UTF-8 UTF-8" /etc/locale.gen || echo "$l.UTF-8 UTF-8" | $sudo tee -a /etc/locale.gen >/dev/null
+            fehlt=1
+        fi
+    done
+    [ $fehlt = 0 ] || $sudo locale-gen
     ;;
 esac

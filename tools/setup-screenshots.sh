@@ -26,8 +26,8 @@ seiten() {
     prefix=$(pwd)/build/screenshots-setup-wine
     rm -rf "$prefix"
     wine_umgebung "$prefix"
+    wine_dienste
     wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1
-    wineserver -w
     zeigt() {
         wine "$helfer" /texte "Taxelwert $version" 2>/dev/null | tr -d '\r' | grep -qF -- "$1"
     }
@@ -42,8 +42,8 @@ seiten() {
     }
     hauptfenster_zu() {
         wine "$helfer" /schliessen 'Taxelwert - Kalkulator' >/dev/null 2>&1 || true
-        warte_bis 200 bash -c '! xdotool search --onlyvisible --name "^Taxelwert - Kalkulator$" >/dev/null'
-        wineserver -w
+        warte_bis 200 bash -c '! xdotool search --onlyvisible --name "^Taxelwert - Kalkulator$" >/dev/null 2>&1'
+        warte_bis 600 wine_ruht || echo "setup-screenshots: still running in Wine: $(wine_programme)" >&2
     }
 
     wine "$setup" &
@@ -90,7 +90,7 @@ seiten() {
     foto deinstallation-fertig "Die Deinstallation ist vollständig"
     klicke "Beenden"
     wait $! || true
-    wineserver -w
+    wine_dienste_beenden
     rm -rf "$prefix"
 }
 

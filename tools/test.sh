@@ -3,6 +3,8 @@
 # stage installs the package groups of tools/debian-packages.txt it needs before it runs:
 #   format   clang-format --dry-run --Werror over every tracked C++ file, first, to fail in seconds
 #   suite    the release suite (core, window, monkey, packaging checks), warnings as errors
+#   calc     the sample sheet's copy-out read back by LibreOffice Calc in a German and an English
+#            locale: every number arrives as a number (tests/calc/check_calc_import.py)
 #   package  the Debian package: lintian, installed, started and purged (tools/package-check.sh)
 #   web      the browser page's tests: the core in WebAssembly under node, native against
 #            WebAssembly, the page in the browsers (tools/web.sh --test)
@@ -23,6 +25,7 @@ cd "$(dirname "$0")/.."
 stufen=(
     "format   format"
     "suite    program suite"
+    "calc     program suite calc"
     "package  program package"
     "web      program suite web"
     "asan     program suite"
@@ -58,6 +61,12 @@ stufe_format() {
 }
 stufe_suite() {
     CTEST_PARALLEL_LEVEL=$jobs cmake --workflow --preset default
+}
+stufe_calc() {
+    # Only the one helper program of the suite's build; after the suite, nothing is built again.
+    cmake --preset default
+    cmake --build build/default --target taxelwert_tabellenkopie
+    python3 tests/calc/check_calc_import.py build/default/tests/calc/taxelwert_tabellenkopie
 }
 stufe_package() {
     # The suite's build holds the program already; alone, the stage builds the package's own.

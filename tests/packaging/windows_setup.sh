@@ -230,8 +230,13 @@ echo "windows_setup: the second setups went into '$eigener' as the first"
 
 # The setup through its pages, as a user runs it: the welcome page says where it updates, and the
 # terms lead straight to the installation, with no folder to choose.
+#
+# seite: the texts of the setup's window; none while it has no window. The helper fails then, which is no
+# failure of the test: polled in a $( ), that failure would set off the trap of fehler_mit_zeile,
+# which a $( ) does not spare for the || its caller stands in. What the page has to show, the
+# callers check.
 seite() {
-    wine "$helfer" /texte "Taxelwert $version" 2>/dev/null | tr -d '\r'
+    wine "$helfer" /texte "Taxelwert $version" 2>/dev/null | tr -d '\r' || true
 }
 zeigt() {
     grep -qF -- "$1" <<<"$(seite)"
