@@ -8,6 +8,9 @@
 #include <QPolygonF>
 
 #include <algorithm>
+#include <cmath>
+#include <map>
+#include <optional>
 #include <utility>
 
 namespace taxelwert::ui {
@@ -140,23 +143,40 @@ void Stichprobenbild::zeichne(QPainter& p, QRect flaeche) const {
         p.drawPolyline(zug);
     }
 
-    // The fish: a circle inside the band, a triangle pointing out of it beyond.
+    // The fish: a circle inside the band, a triangle pointing out of it beyond. Each kind of mark
+    // is drawn once and stamped, so that ten thousand fish cost no more than copying pixels.
     const double r = std::max(2.5, fm.height() / 5.0);
-    p.setClipRect(box.adjusted(-4, -4, 4, 4));
-    for (const Fischpunkt& f : diagramm_.fische) {
-        const QPointF m(x(f.ort.x), y(f.ort.y));
-        const QColor farbe = farbeFuer(f.jenseits, text);
-        p.setPen(QPen(farbe.darker(130), 1));
-        p.setBrush(farbe);
-        if (f.jenseits == Skalenende::Plus || f.jenseits == Skalenende::Minus) {
-            const double richtung = f.jenseits == Skalenende::Plus ? -1 : 1;
-            p.drawPolygon(
-                QPolygonF({m + QPointF(0, richtung * r * 1.3), m + QPointF(-r * 1.2, -richtung * r),
-                           m + QPointF(r * 1.2, -richtung * r)}));
-        } else {
-            p.drawEllipse(m, r, r);
+    const qreal dichte = p.device()->devicePixelRatioF() * p.worldTransform().m11();
+    const int seite = static_cast<int>(std::ceil(r * 3 * dichte)) + 2;
+    std::map<std::optional<Skalenende>, QPixmap> marken;
+    const auto marke = [&](const std::optional<Skalenende>& jenseits) -> const QPixmap& {
+        auto [stelle, neu] = marken.try_emplace(jenseits, seite, seite);
+        if (neu) {
+            QPixmap& bild = stelle->second;
+            bild.fill(Qt::transparent);
+            QPainter q(&bild);
+            q.setRenderHint(QPainter::Antialiasing);
+            q.scale(dichte, dichte);
+            const QPointF m(seite / dichte / 2, seite / dichte / 2);
+            const QColor farbe = farbeFuer(jenseits, text);
+            q.setPen(QPen(farbe.darker(130), 1));
+            q.setBrush(farbe);
+            if (jenseits == Skalenende::Plus || jenseits == Skalenende::Minus) {
+                const double richtung = jenseits == Skalenende::Plus ? -1 : 1;
+                q.drawPolygon(QPolygonF({m + QPointF(0, richtung * r * 1.3),
+                                         m + QPointF(-r * 1.2, -richtung * r),
+                                         m + QPointF(r * 1.2, -richtung * r)}));
+            } else {
+                q.drawEllipse(m, r, r);
+            }
+            bild.setDevicePixelRatio(dichte);
         }
-    }
+        return stelle->second;
+    };
+    p.setClipRect(box.adjusted(-4, -4, 4, 4));
+    const double halb = seite / dichte / 2;
+    for (const Fischpunkt& f : diagramm_.fische)
+        p.drawPixmap(QPointF(x(f.ort.x) - halb, y(f.ort.y) - halb), marke(f.jenseits));
 }
 
 } // namespace taxelwert::ui
