@@ -98,8 +98,7 @@ void Stichprobenansicht::keyPressEvent(QKeyEvent* ereignis) {
             kopieren();
             return;
         }
-        if (ereignis->matches(QKeySequence::Delete) || ereignis->key() == Qt::Key_Delete ||
-            ereignis->key() == Qt::Key_Backspace) {
+        if (ereignis->matches(QKeySequence::Delete) || ereignis->key() == Qt::Key_Backspace) {
             loeschen();
             return;
         }

@@ -76,12 +76,11 @@ bool Stichprobenmodell::setData(const QModelIndex& index, const QVariant& value,
         return false;
     const std::string text = value.toString().toStdString();
     const auto zeile = static_cast<std::size_t>(index.row());
-    const Stichprobenspalte& s = spalteDer(index);
-    // Leaving a cell as it was is no change to undo, nor is leaving the empty row empty.
-    const bool gleich =
-        zeile < stichprobe_.Zeilen() ? stichprobe_.Zelltext(zeile, s.spalte) == text : text.empty();
-    if (!gleich)
-        fuehreAus([&](Stichprobe& st) { st.SetzeZelle(zeile, *s.groesse, text); });
+    // Leaving the empty row empty adds no fish; the core itself ignores a cell left as it was.
+    if (zeile >= stichprobe_.Zeilen() && text.empty())
+        return true;
+    const Messgroesse groesse = *spalteDer(index).groesse;
+    fuehreAus([&](Stichprobe& s) { s.SetzeZelle(zeile, groesse, text); });
     return true;
 }
 
