@@ -310,6 +310,49 @@ class StichprobenfensterTest : public QObject {
             QCOMPARE(form->isVisible(), antwort == QStringLiteral("Behalten"));
     }
 
+    // The actions on the notes show only while they apply: a unit converted once its note is
+    // there, the last block read the other way until another change comes.
+    void hinweise_data() {
+        QTest::addColumn<QString>("block");
+        QTest::addColumn<QString>("knopf");
+        QTest::addColumn<int>("spalte");
+        QTest::addColumn<double>("vorher");
+        QTest::addColumn<double>("nachher");
+        QTest::newRow("mm") << QStringLiteral("400\t1408\n500\t2750\n450\t2000\n")
+                            << "UmrechnenLaenge" << 0 << 400.0 << 40.0;
+        QTest::newRow("kg") << QStringLiteral("40\t1,41\n50\t2,75\n45\t2\n") << "UmrechnenGewicht"
+                            << 1 << 1.41 << 1410.0;
+        QTest::newRow("anders herum")
+            << QStringLiteral("40\t1.408\n50\t2.750,5\n") << "AndersHerum" << 1 << 1408.0 << 1.408;
+    }
+
+    void hinweise() {
+        QFETCH(QString, block);
+        QFETCH(QString, knopf);
+        QFETCH(int, spalte);
+        QFETCH(double, vorher);
+        QFETCH(double, nachher);
+        oeffneBlatt();
+        const QStringList knoepfe{"UmrechnenLaenge", "UmrechnenGewicht", "AndersHerum"};
+        for (const QString& name : knoepfe)
+            QVERIFY2(!kind(blatt, name)->isVisible(), qPrintable(name));
+        fuegeEin(0, 0, block);
+        for (const QString& name : knoepfe)
+            QCOMPARE(kind(blatt, name)->isVisible(),
+                     name == knopf || name == QStringLiteral("AndersHerum"));
+        const auto wert = [&] {
+            const taxelwert::Fischzeile& f = stichprobe().Fisch(0);
+            return spalte == 0 ? f.laenge.wert : f.gewicht.wert;
+        };
+        QCOMPARE(wert(), vorher);
+        klicke(blatt, knopf);
+        QCOMPARE(wert(), nachher);
+        QVERIFY(!kind(blatt, knopf)->isVisible() || knopf == QStringLiteral("AndersHerum"));
+        // Undone, the sheet is as pasted.
+        QTest::keyClick(blatt, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(wert(), vorher);
+    }
+
     // Opened once, the sheet starts at the main window's species and opens again where it is.
     void oeffnen() {
         oeffneBlatt();
