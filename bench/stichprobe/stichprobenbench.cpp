@@ -96,7 +96,8 @@ int main(int argc, char* argv[]) {
         [&] { modell->setData(modell->index(5000, 1), QString::number(1500 + wert++ % 2)); });
     std::printf("  of which the summary and the plot computed and shown: %.2f ms\n", gerechnet);
     auto* bild = blatt.findChild<QWidget*>(QStringLiteral("Diagramm"));
-    const double gemalt = miss(21, [] {}, [&] { bild->repaint(); });
+    const double gemalt = miss(
+        21, [] {}, [&] { bild->repaint(); });
     std::printf("  the plot painted alone: %.2f ms\n", gemalt);
 
     QApplication::clipboard()->setText(block(100000));
