@@ -8,6 +8,7 @@
 
 #include <QClipboard>
 #include <QComboBox>
+#include <QLayout>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTableView>
@@ -353,7 +354,8 @@ class StichprobenfensterTest : public QObject {
         QCOMPARE(wert(), vorher);
     }
 
-    // Opened once, the sheet starts at the main window's species and opens again where it is.
+    // Opened once, the sheet starts at the main window's species and opens again where it is; its
+    // texts fit.
     void oeffnen() {
         oeffneBlatt();
         auto* fischart = kind<QComboBox>(blatt, QStringLiteral("Fischart"));
@@ -361,7 +363,12 @@ class StichprobenfensterTest : public QObject {
         QCOMPARE(fischart->currentText(), QStringLiteral("Karpfen"));
         QCOMPARE(blatt->windowTitle(), QStringLiteral("Taxelwert – Stichprobe"));
         QVERIFY(!blatt->isModal());
-        fuegeEin(0, 0, QStringLiteral("40\t1408\n"));
+        // Lengths in mm and weights in kg: every button shows, and every text fits its box.
+        fuegeEin(0, 0, QStringLiteral("400\t1,41\n500\t2,75\n450\t2\n"));
+        for (const char* name : {"UmrechnenLaenge", "UmrechnenGewicht", "AndersHerum"})
+            QVERIFY2(kind(blatt, QString::fromUtf8(name))->isVisible(), name);
+        blatt->layout()->activate();
+        pruefeTextePassen(blatt);
         klicke(form.get(), QStringLiteral("Stichprobe"));
         QCOMPARE(offeneFensterNamens(QStringLiteral("frmStichprobe")), 1);
         QCOMPARE(offenesFenster(QStringLiteral("frmStichprobe")), blatt);
