@@ -53,7 +53,7 @@ enum Merkmal : unsigned {
 };
 
 // What pressing a button runs.
-enum class Handlung { Keine, Rechne, Leere, Info, Bedingungen, Beenden, Schliessen };
+enum class Handlung { Keine, Rechne, Leere, Info, Bedingungen, Stichprobe, Beenden, Schliessen };
 
 // The page's names of the kinds of control (its style sheet's classes) and of the buttons'
 // actions (which its script reads). A switch without a default for each, so that a kind or an
@@ -90,6 +90,8 @@ constexpr std::string_view Seitenname(Handlung handlung) {
         return "Info";
     case Handlung::Bedingungen:
         return "Bedingungen";
+    case Handlung::Stichprobe:
+        return "Stichprobe";
     case Handlung::Beenden:
         return "Beenden";
     case Handlung::Schliessen:
@@ -137,7 +139,7 @@ struct Fenster {
 inline constexpr unsigned Ergebnis = KeinRahmen | AnfangsVersteckt;
 
 // clang-format off
-inline constexpr std::array<Steuerelement, 35> HauptFormElemente = {{
+inline constexpr std::array<Steuerelement, 36> HauptFormElemente = {{
     {.name = "lblRechner", .art = Art::Beschriftung, .text = texte::Rechnertitel, .twips = {480, 240, 7575, 495}, .schrift = Schrift::Titel, .hinten = Weiss, .beschreibung = texte::RechnertitelBeschreibung},
     {.name = "Picture1", .art = Art::Bild, .text = "emblem.gif", .twips = {8520, 240, 1575, 1575}, .hinten = Weiss, .merkmale = KeinRahmen, .zugaenglicherName = texte::EmblemName},
     {.name = "lblFischauswählen", .art = Art::Beschriftung, .text = texte::Fischartauswahl, .twips = {480, 1080, 1695, 735}, .schrift = Schrift::Gross, .hinten = Beschriftungstextfarbe, .merkmale = Rechtsbuendig | Umbruch, .beschreibung = texte::FischartauswahlBeschreibung},
@@ -173,6 +175,7 @@ inline constexpr std::array<Steuerelement, 35> HauptFormElemente = {{
     {.name = "Bedingungen", .art = Art::Knopf, .text = texte::BedingungenKnopf, .twips = {3120, 5520, 4215, 495}, .zugaenglicherName = texte::BedingungenKnopf, .handlung = Handlung::Bedingungen},
     {.name = "Beenden", .art = Art::Knopf, .text = texte::BeendenKnopf, .twips = {7440, 5520, 2535, 495}, .zugaenglicherName = texte::BeendenKnopf, .handlung = Handlung::Beenden},
     {.name = "Label1", .art = Art::Beschriftung, .text = texte::Versionshinweis, .twips = {6720, 6120, 3255, 255}, .hinten = Beschriftungstextfarbe, .merkmale = Rechtsbuendig, .beschreibung = texte::VersionshinweisBeschreibung},
+    {.name = "Stichprobe", .art = Art::Knopf, .text = texte::StichprobeKnopf, .twips = {7440, 2640, 2535, 375}, .zugaenglicherName = texte::StichprobeName, .handlung = Handlung::Stichprobe},
 }};
 
 inline constexpr std::array<Steuerelement, 6> InfoElemente = {{
@@ -217,12 +220,13 @@ inline constexpr Fenster BedingungenFenster = {.name = "frmBedingungen",
                                                .elemente = BedingungenElemente};
 
 // The main window's order of the Tab key. The pictures stand in it too, so that a keyboard user
-// hears what they show.
-inline constexpr std::array<std::string_view, 24> Tabfolge = {
-    "Länge01",    "Gewicht01", "Kfaktor01", "Go01",     "Picture1",      "Länge02",
-    "Gewicht02",  "Go02",      "Reset02",   "Kfaktor",  "Länge03",       "Gewicht03",
-    "Go03",       "Reset03",   "Reset01",   "Picture2", "txtNormalWert", "txtPlus15",
-    "txtMinus15", "Kfaktor02", "Kfaktor03", "Info",     "Bedingungen",   "Beenden"};
+// hears what they show. The sample sheet's button comes with the other buttons that open a
+// window.
+inline constexpr std::array<std::string_view, 25> Tabfolge = {
+    "Länge01",    "Gewicht01", "Kfaktor01",     "Go01",      "Picture1",   "Länge02",   "Gewicht02",
+    "Go02",       "Reset02",   "Kfaktor",       "Länge03",   "Gewicht03",  "Go03",      "Reset03",
+    "Reset01",    "Picture2",  "txtNormalWert", "txtPlus15", "txtMinus15", "Kfaktor02", "Kfaktor03",
+    "Stichprobe", "Info",      "Bedingungen",   "Beenden"};
 
 namespace fenstertabelle {
 

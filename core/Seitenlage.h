@@ -16,7 +16,8 @@ namespace taxelwert {
 // Kopf: emblem, title, web address. Art: the species list with its label. Band: the reference K
 // between its +15 % and −15 %. Skala: the colour scale with the marker. Zeilen: the column
 // headings and the three rows. Fuss: the buttons and the version notice. Keiner: not on the page
-// (a page cannot end itself; the browser's tab closes it).
+// (a page cannot end itself; the browser's tab closes it; the sample sheet's button opens a
+// desktop window, and the page shows its sheet in its own way).
 enum class Bereich { Kopf, Art, Band, Skala, Zeilen, Fuss, Keiner };
 
 // The style sheet's class of each region, empty for Keiner. A region added without its class does
@@ -91,6 +92,7 @@ inline constexpr std::array<Platz, HauptFormElemente.size()> HauptFormPlaetze = 
     {.name = "Bedingungen", .bereich = Bereich::Fuss},
     {.name = "Beenden", .bereich = Bereich::Keiner},
     {.name = "Label1", .bereich = Bereich::Fuss},
+    {.name = "Stichprobe", .bereich = Bereich::Keiner},
 }};
 // clang-format on
 

@@ -46,6 +46,8 @@ class Stichprobe {
     // The last pasted block again with the other decimal mark, as long as nothing else changed
     // the fish since; false when there is none. Again reads it the first way.
     bool LiesAndersHerum();
+    // Whether LiesAndersHerum has a block to read: what a front end asks before it offers it.
+    bool KannAndersHerum() const { return letzterBlock_.has_value(); }
     // Every cell of a column from mm to cm or from kg to g, as the units note offers.
     void RechneUm(Messgroesse groesse);
     // Empties the typed cells of rows [vonZeile, bisZeile) and columns [vonSpalte, bisSpalte].

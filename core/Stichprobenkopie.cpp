@@ -137,4 +137,19 @@ std::string KopiereAlles(const Stichprobe& stichprobe) {
     return text;
 }
 
+std::string KopiereBereich(const Stichprobe& stichprobe, std::size_t vonZeile, std::size_t bisZeile,
+                           Spalte vonSpalte, Spalte bisSpalte) {
+    std::string text;
+    for (std::size_t i = vonZeile; i < bisZeile; ++i) {
+        for (auto s = static_cast<std::size_t>(vonSpalte); s <= static_cast<std::size_t>(bisSpalte);
+             ++s) {
+            const auto spalte = static_cast<Spalte>(s);
+            text += spalte == vonSpalte ? "" : "\t";
+            text += i < stichprobe.Zeilen() ? stichprobe.Zelltext(i, spalte, Zweck::Kopie) : "";
+        }
+        text += '\n';
+    }
+    return text;
+}
+
 } // namespace taxelwert

@@ -7,6 +7,7 @@
 
 #include "Stichprobe.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,5 +36,11 @@ std::string Zusammenfassungstext(const Stichprobe& stichprobe);
 // Zweck::Kopie writes them, an empty line, the summary's lines as cells, an empty line and the
 // sentences. Cells are joined by tabs, lines end in LF.
 std::string KopiereAlles(const Stichprobe& stichprobe);
+
+// A selection of the table as a spreadsheet takes it: the cells of rows [vonZeile, bisZeile) and
+// columns [vonSpalte, bisSpalte] as Zweck::Kopie writes them, joined by tabs, each line ending in
+// LF. A row past the sheet's end, like the table's empty last row, gives empty cells.
+std::string KopiereBereich(const Stichprobe& stichprobe, std::size_t vonZeile, std::size_t bisZeile,
+                           Spalte vonSpalte, Spalte bisSpalte);
 
 } // namespace taxelwert

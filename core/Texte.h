@@ -70,6 +70,7 @@ inline constexpr Stueck Anbieter = "Max Mustermann, Musterstraße 1, 12345 Muste
 inline constexpr std::string_view TitelHauptForm = "Taxelwert - Kalkulator";
 inline constexpr std::string_view TitelInfo = "Info";
 inline constexpr std::string_view TitelBedingungen = "Nutzungsbedingungen, Haftung";
+inline constexpr std::string_view TitelStichprobe = "Taxelwert – Stichprobe";
 inline constexpr std::string_view Meldungstitel = "Taxelwert";
 
 // The messages of the rows.
@@ -119,6 +120,8 @@ inline constexpr std::string_view ResetKnopf = "Reset";
 inline constexpr std::string_view InfoKnopf = "Info";
 inline constexpr std::string_view BedingungenKnopf = "Nutzungsbedingungen, Haftung";
 inline constexpr std::string_view BeendenKnopf = "Beenden";
+inline constexpr std::string_view StichprobeKnopf = "Stichprobe …";
+inline constexpr std::string_view StichprobeName = "Stichprobe";
 
 // The names of the three rows' controls, row 1 first.
 inline constexpr std::array<std::string_view, 3> LaengeName = {
@@ -320,6 +323,28 @@ inline constexpr std::string_view EinheitProzent = " in %";
 // The plot's axes.
 inline constexpr std::string_view DiagrammAchseLaenge = "Länge in cm";
 inline constexpr std::string_view DiagrammAchseK = "K-Faktor";
+
+// The sample sheet's window: its buttons, what a screen reader calls its other controls, and
+// what it asks before fish are lost. The program writes no files, so the question says how to
+// keep them.
+inline constexpr std::string_view AllesKopierenKnopf = "Alles kopieren";
+inline constexpr std::string_view DiagrammKopierenKnopf = "Diagramm kopieren";
+inline constexpr std::string_view LeerenKnopf = "Leeren";
+inline constexpr std::string_view AndersHerumKnopf = "Anders herum lesen";
+inline constexpr std::string_view AndersHerumName =
+    "Den zuletzt eingefügten Block mit dem anderen Dezimalzeichen lesen";
+inline constexpr std::string_view StichprobeFischart = "Fischart:";
+inline constexpr std::string_view StichprobeTabelleName = "Fische der Stichprobe";
+inline constexpr std::string_view DiagrammName = "Diagramm: K-Faktor über der Länge";
+inline constexpr std::string_view FrageSchliessen =
+    "Die Fische der Stichprobe werden nirgends gespeichert und gehen beim Schließen verloren. Mit "
+    "„Alles kopieren“ lassen sie sich vorher in eine Tabelle übernehmen.";
+inline constexpr std::string_view FrageBeenden =
+    "Die Fische der Stichprobe werden nirgends gespeichert und gehen beim Beenden verloren. Mit "
+    "„Alles kopieren“ lassen sie sich vorher in eine Tabelle übernehmen.";
+inline constexpr std::string_view FrageLeeren = "Alle Fische der Stichprobe löschen?";
+inline constexpr std::string_view BehaltenKnopf = "Behalten";
+inline constexpr std::string_view VerwerfenKnopf = "Verwerfen";
 
 // What a screen reader calls the summary.
 inline constexpr std::string_view ZusammenfassungName = "Zusammenfassung";

@@ -4,7 +4,8 @@
 # for a carp inside, below and above its band with the marker's tool tip open, fills the rows with
 # numbers too long for their boxes, opens Info and the terms, and writes hauptfenster.png,
 # hauptfenster-bildfokus.png, lage_innerhalb.png, lage_darunter.png, lage_darueber.png,
-# hauptfenster-lang.png, info.png and bedingungen.png to the directory given
+# hauptfenster-lang.png, info.png, bedingungen.png and stichprobe.png (the sample sheet with 50
+# fish) to the directory given
 # (build/screenshots by default), then the same under a dark desktop colour scheme as
 # *-dunkel.png. Needs xvfb and xauth; not part of the tests. With --windows the same pictures
 # come from the Windows build under Wine (build it first with tools/windows.sh), into
@@ -34,7 +35,7 @@ if [ -n "$windows" ]; then
             source tools/lib.sh && wine_dienste && wine "$@"' _ \
             build/windows/tools/bildschirmfotos/taxelwert_bildschirmfotos.exe "Z:$ziel" "$schema"
     done
-    ls -l "$ziel"/hauptfenster*.png "$ziel"/lage_*.png "$ziel"/info*.png "$ziel"/bedingungen*.png
+    ls -l "$ziel"/hauptfenster*.png "$ziel"/lage_*.png "$ziel"/info*.png "$ziel"/bedingungen*.png "$ziel"/stichprobe*.png
     exit 0
 fi
 
@@ -47,4 +48,5 @@ for schema in hell dunkel; do
         xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96" \
         build/default/tools/bildschirmfotos/taxelwert_bildschirmfotos "$ziel" "$schema"
 done
-ls -l "$ziel"/hauptfenster*.png "$ziel"/lage_*.png "$ziel"/info*.png "$ziel"/bedingungen*.png
+ls -l "$ziel"/hauptfenster*.png "$ziel"/lage_*.png "$ziel"/info*.png "$ziel"/bedingungen*.png \
+    "$ziel"/stichprobe*.png

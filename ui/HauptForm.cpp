@@ -3,6 +3,7 @@
 #include "Eingabefeld.h"
 #include "LageMarke.h"
 #include "Steuerelemente.h"
+#include "Stichprobenfenster.h"
 #include "TextFenster.h"
 #include "Texte.h"
 
@@ -10,7 +11,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -25,13 +25,6 @@ static void ladeBilder() {
 }
 
 namespace taxelwert::ui {
-namespace {
-
-std::string dezimaltrenner() {
-    return QLocale::system().decimalPoint().toUtf8().toStdString();
-}
-
-} // namespace
 
 HauptForm::HauptForm(QWidget* parent) : QWidget(parent), zustand_(dezimaltrenner) {
     ladeBilder();
@@ -96,6 +89,9 @@ void HauptForm::verbinde(QPushButton* knopf, const Steuerelement& e) {
     case Handlung::Bedingungen:
         connect(knopf, &QPushButton::clicked, this, &HauptForm::zeigeBedingungen);
         break;
+    case Handlung::Stichprobe:
+        connect(knopf, &QPushButton::clicked, this, &HauptForm::zeigeStichprobe);
+        break;
     case Handlung::Beenden:
         connect(knopf, &QPushButton::clicked, this, &HauptForm::beenden);
         break;
@@ -114,6 +110,7 @@ void HauptForm::changeEvent(QEvent* ereignis) {
 HauptForm::~HauptForm() {
     delete info_;
     delete bedingungen_;
+    delete stichprobe_;
 }
 
 const HauptFormZustand& HauptForm::zustand() const {
@@ -216,9 +213,32 @@ void HauptForm::zeigeTextfenster(QPointer<TextFenster>& fenster, const Fenster& 
     fenster->activateWindow();
 }
 
+void HauptForm::zeigeStichprobe() {
+    // A closed sheet is deleted later; until then it still exists but is hidden.
+    if (!stichprobe_ || !stichprobe_->isVisible()) {
+        const std::string fischart =
+            zustand_.KfaktorAuswahl ? zustand_.Kfaktor[*zustand_.KfaktorAuswahl] : std::string();
+        stichprobe_ = new Stichprobenfenster(fischart);
+    }
+    stichprobe_->show();
+    stichprobe_->raise();
+    stichprobe_->activateWindow();
+}
+
 void HauptForm::beenden() {
+    // The program writes no files: fish in the sheet would be lost.
+    if (stichprobe_ && stichprobe_->hatFische()) {
+        frageVorVerlust(this, texte::FrageBeenden, texte::VerwerfenKnopf,
+                        [this] { beendenOhneFrage(); });
+        return;
+    }
+    beendenOhneFrage();
+}
+
+void HauptForm::beendenOhneFrage() {
     delete info_;
     delete bedingungen_;
+    delete stichprobe_;
     close();
     QCoreApplication::exit(0);
 }

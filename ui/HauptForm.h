@@ -23,6 +23,7 @@ namespace taxelwert::ui {
 
 class Eingabefeld;
 class LageMarke;
+class Stichprobenfenster;
 class TextFenster;
 
 class HauptForm : public QWidget {
@@ -48,7 +49,9 @@ class HauptForm : public QWidget {
     void zeigeInfo();
     void zeigeBedingungen();
     void zeigeTextfenster(QPointer<TextFenster>& fenster, const Fenster& beschreibung);
+    void zeigeStichprobe();
     void beenden();
+    void beendenOhneFrage();
     void fokusfensterGewechselt(QWindow* fenster);
 
     HauptFormZustand zustand_;
@@ -65,6 +68,7 @@ class HauptForm : public QWidget {
     std::vector<Marke> marken_;
     QPointer<TextFenster> info_;
     QPointer<TextFenster> bedingungen_;
+    QPointer<Stichprobenfenster> stichprobe_;
     Herkunft herkunft_ = Herkunft::Start;
 };
 

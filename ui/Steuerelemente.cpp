@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
 #include <QPainter>
 #include <QPalette>
 #include <QPixmap>
@@ -188,6 +189,10 @@ void lesbareAuswahl(QWidget* fenster) {
     // Left alone while the desktop's own colours read well, so they follow the desktop unaided.
     if (p != fenster->palette())
         fenster->setPalette(p);
+}
+
+std::string dezimaltrenner() {
+    return QLocale::system().decimalPoint().toUtf8().toStdString();
 }
 
 QFont schrift(Schrift art) {

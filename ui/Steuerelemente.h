@@ -10,6 +10,7 @@
 #include <QRect>
 #include <QString>
 
+#include <string>
 #include <string_view>
 
 class QWidget;
@@ -38,6 +39,9 @@ void lesbareAuswahl(QWidget* fenster);
 // "MS Sans Serif" replaced by Liberation Sans (metric-compatible with Arial), at the point size
 // converted to pixels at 96 dpi.
 QFont schrift(Schrift art);
+
+// The desktop's decimal separator, with which the core writes and reads numbers.
+std::string dezimaltrenner();
 
 inline QString qtext(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));

@@ -84,6 +84,7 @@ TEST(Fenstertabelle, ButtonsRunTheirOperation) {
         {HauptFormFenster, "Reset03", Handlung::Leere, 3},
         {HauptFormFenster, "Info", Handlung::Info, 0},
         {HauptFormFenster, "Bedingungen", Handlung::Bedingungen, 0},
+        {HauptFormFenster, "Stichprobe", Handlung::Stichprobe, 0},
         {HauptFormFenster, "Beenden", Handlung::Beenden, 0},
         {HauptFormFenster, "Länge01", Handlung::Keine, 0},
         {HauptFormFenster, "Fragezeichen01", Handlung::Keine, 0},

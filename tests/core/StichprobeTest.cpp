@@ -166,7 +166,9 @@ TEST(Stichprobe, WritesEachColumnInTheLocalesForm) {
 TEST(Stichprobe, ReadsTheLastBlockTheOtherWayAndBack) {
     Stichprobe s(",");
     s.SetzeZelle(0, M::Laenge, "40");
+    EXPECT_FALSE(s.KannAndersHerum());
     s.FuegeEin(0, M::Gewicht, "1.408\n1.250");
+    EXPECT_TRUE(s.KannAndersHerum());
     ASSERT_EQ(s.Zeilen(), 2u);
     EXPECT_EQ(s.Fisch(0).gewicht.wert, 1408);
     EXPECT_EQ(s.Fisch(0).gewicht.befund, Zellbefund::Geraten);
@@ -179,6 +181,7 @@ TEST(Stichprobe, ReadsTheLastBlockTheOtherWayAndBack) {
     // Typed cells are read as the pasted block was: a decimal comma.
     s.SetzeZelle(1, M::Laenge, "35,5");
     EXPECT_EQ(s.Fisch(1).laenge.wert, 35.5);
+    EXPECT_FALSE(s.KannAndersHerum());
     EXPECT_FALSE(s.LiesAndersHerum());
     ASSERT_TRUE(s.Rueckgaengig());
     ASSERT_TRUE(s.Rueckgaengig());

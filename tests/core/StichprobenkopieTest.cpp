@@ -78,6 +78,35 @@ TEST(Stichprobenkopie, WritesTheFishThenTheSummaryAsTabSeparatedText) {
     }
 }
 
+// A selection copies its rectangle as the copy-out writes those cells, the empty row past the end
+// and an unreadable cell as empty cells.
+TEST(Stichprobenkopie, CopiesASelectionAsTabSeparatedCells) {
+    struct Fall {
+        const char* name;
+        std::size_t vonZeile, bisZeile;
+        Spalte vonSpalte, bisSpalte;
+        std::string_view soll; // with ',' as the separator
+    };
+    const Fall faelle[] = {
+        {"one cell", 0, 1, Spalte::Laenge, Spalte::Laenge, "32,5\n"},
+        {"the typed columns", 0, 2, Spalte::Laenge, Spalte::Gewicht, "32,5\t775\n50\t2000\n"},
+        {"figures", 1, 2, Spalte::K, Spalte::Lage, "1,6\t-27,3\tunterhalb\n"},
+        {"unreadable cell", 2, 3, Spalte::Laenge, Spalte::K, "\t100\t\n"},
+        {"past the end", 2, 4, Spalte::Gewicht, Spalte::Gewicht, "100\n\n"},
+        {"nothing", 1, 1, Spalte::Laenge, Spalte::Hinweis, ""},
+    };
+    for (const std::string& trenner : Dezimaltrenner) {
+        Stichprobe s(trenner);
+        s.WaehleFischart("Karpfen");
+        s.FuegeEin(0, Messgroesse::Laenge, "32.5\t775\n50\t2000\nx\t100\n");
+        for (const Fall& f : faelle) {
+            SCOPED_TRACE(std::string(f.name) + ", separator " + trenner);
+            EXPECT_EQ(KopiereBereich(s, f.vonZeile, f.bisZeile, f.vonSpalte, f.bisSpalte),
+                      LokalImSatz(std::string(f.soll), trenner));
+        }
+    }
+}
+
 TEST(Stichprobenkopie, EveryCellIsALabelOrANumberAsTheLocaleWritesIt) {
     const auto istZiffer = [](char c) { return c >= '0' && c <= '9'; };
     for (const std::string& trenner : Dezimaltrenner) {

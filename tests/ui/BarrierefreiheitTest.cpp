@@ -147,12 +147,14 @@ class BarrierefreiheitTest : public QObject {
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
     }
 
-    // The main window for "frmHauptForm", otherwise the text window opened by its button.
+    // The main window for "frmHauptForm", otherwise the window opened by its button.
     QWidget* fenster(const QString& name) {
         if (name == QStringLiteral("frmHauptForm"))
             return form.get();
         klicke(form.get(), name == QStringLiteral("frmInfo") ? QStringLiteral("Info")
-                                                             : QStringLiteral("Bedingungen"));
+                           : name == QStringLiteral("frmStichprobe")
+                               ? QStringLiteral("Stichprobe")
+                               : QStringLiteral("Bedingungen"));
         return offenesFenster(name);
     }
 
@@ -219,6 +221,7 @@ class BarrierefreiheitTest : public QObject {
         zeile(h, "Bedingungen", "Nutzungsbedingungen, Haftung");
         zeile(h, "Beenden", "Beenden");
         zeile(h, "Label1", "Taxelwert-Kalkulator, Version 1.00", "Versionshinweis");
+        zeile(h, "Stichprobe", "Stichprobe");
 
         const char* i = "frmInfo";
         zeile(i, "Label4", "Info:", "Überschrift");
@@ -245,6 +248,21 @@ class BarrierefreiheitTest : public QObject {
         zeile(b, "Label7", "Max Mustermann, Musterstraße 1, 12345 Musterstadt", "Anbieter");
         zeile(b, "Ende", "Fenster schließen");
         zeile(b, "Label8", "Taxelwert-Kalkulator, Version 1.00", "Versionshinweis");
+
+        // The plot's description is the summary's sentence; an empty sheet has none.
+        const char* s = "frmStichprobe";
+        zeile(s, "lblFischart", "Fischart:", "Beschriftung der Fischartenliste");
+        zeile(s, "Fischart", "Fischart");
+        zeile(s, "AndersHerum",
+              "Den zuletzt eingefügten Block mit dem anderen Dezimalzeichen lesen");
+        zeile(s, "UmrechnenLaenge", "Längen von mm in cm umrechnen");
+        zeile(s, "UmrechnenGewicht", "Gewichte von kg in g umrechnen");
+        zeile(s, "Tabelle", "Fische der Stichprobe");
+        zeile(s, "Diagramm", "Diagramm: K-Faktor über der Länge");
+        zeile(s, "Zusammenfassung", "Zusammenfassung");
+        zeile(s, "AllesKopieren", "Alles kopieren");
+        zeile(s, "DiagrammKopieren", "Diagramm kopieren");
+        zeile(s, "Leeren", "Leeren");
     }
 
     void namen() {
@@ -270,7 +288,7 @@ class BarrierefreiheitTest : public QObject {
     // stand for. Nothing that the windows hold is nameless.
     void allesHatEinenNamen_data() {
         QTest::addColumn<QString>("fenster");
-        for (const char* name : {"frmHauptForm", "frmInfo", "frmBedingungen"})
+        for (const char* name : {"frmHauptForm", "frmInfo", "frmBedingungen", "frmStichprobe"})
             QTest::newRow(name) << QString::fromUtf8(name);
     }
 
@@ -362,7 +380,8 @@ class BarrierefreiheitTest : public QObject {
         oeffneHauptfenster();
         QWidget* info = fenster(QStringLiteral("frmInfo"));
         QWidget* bedingungen = fenster(QStringLiteral("frmBedingungen"));
-        QVERIFY(info && bedingungen);
+        QWidget* stichprobe = fenster(QStringLiteral("frmStichprobe"));
+        QVERIFY(info && bedingungen && stichprobe);
         form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
         if (eigene && !vorher) {
@@ -379,7 +398,8 @@ class BarrierefreiheitTest : public QObject {
         QStringList schwach = schwacheTexte(form.get());
         beantworteAlleZeilen(form.get());
         QVERIFY(offeneMeldungen().isEmpty());
-        schwach << schwacheTexte(form.get()) << schwacheTexte(info) << schwacheTexte(bedingungen);
+        schwach << schwacheTexte(form.get()) << schwacheTexte(info) << schwacheTexte(bedingungen)
+                << schwacheTexte(stichprobe);
         schwach.removeDuplicates();
         QVERIFY2(schwach.isEmpty(), qPrintable(schwach.join(QStringLiteral("; "))));
     }

@@ -151,6 +151,7 @@ class HauptFormTest : public QObject {
               "Nutzungsbedingungen, Haftung");
         zeile("Beenden", "QPushButton", {7440, 5520, 2535, 495}, 0, "Beenden");
         zeile("Label1", "QLabel", {6720, 6120, 3255, 255}, 0, "Taxelwert-Kalkulator, Version 1.00");
+        zeile("Stichprobe", "QPushButton", {7440, 2640, 2535, 375}, 0, "Stichprobe …");
     }
 
     void steuerelemente() {
@@ -689,18 +690,19 @@ class HauptFormTest : public QObject {
         QTest::addColumn<bool>("allesBeantwortet");
         QTest::addColumn<QStringList>("folge");
         QTest::newRow("Start") << false
-                               << QStringList{"Länge01",   "Gewicht01", "Go01",        "Picture1",
-                                              "Länge02",   "Go02",      "Reset02",     "Kfaktor",
-                                              "Gewicht03", "Go03",      "Reset03",     "Reset01",
-                                              "Picture2",  "Info",      "Bedingungen", "Beenden",
-                                              "Länge01"};
+                               << QStringList{"Länge01",   "Gewicht01",  "Go01",    "Picture1",
+                                              "Länge02",   "Go02",       "Reset02", "Kfaktor",
+                                              "Gewicht03", "Go03",       "Reset03", "Reset01",
+                                              "Picture2",  "Stichprobe", "Info",    "Bedingungen",
+                                              "Beenden",   "Länge01"};
         QTest::newRow("alles sichtbar")
             << true
-            << QStringList{"Länge01",   "Gewicht01",     "Kfaktor01",   "Go01",       "Picture1",
-                           "Länge02",   "Gewicht02",     "Go02",        "Reset02",    "Kfaktor",
-                           "Länge03",   "Gewicht03",     "Go03",        "Reset03",    "Reset01",
-                           "Picture2",  "txtNormalWert", "txtPlus15",   "txtMinus15", "Kfaktor02",
-                           "Kfaktor03", "Info",          "Bedingungen", "Beenden",    "Länge01"};
+            << QStringList{"Länge01",   "Gewicht01",     "Kfaktor01", "Go01",        "Picture1",
+                           "Länge02",   "Gewicht02",     "Go02",      "Reset02",     "Kfaktor",
+                           "Länge03",   "Gewicht03",     "Go03",      "Reset03",     "Reset01",
+                           "Picture2",  "txtNormalWert", "txtPlus15", "txtMinus15",  "Kfaktor02",
+                           "Kfaktor03", "Stichprobe",    "Info",      "Bedingungen", "Beenden",
+                           "Länge01"};
     }
 
     void tabfolge() {

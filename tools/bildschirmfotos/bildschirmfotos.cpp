@@ -1,6 +1,7 @@
 // Opens the windows as a user would (chooses "Karpfen", answers row 2, tabs to the colour scale,
 // answers row 1 for a carp inside, below and above its band with the marker's tool tip open,
-// fills the rows with numbers too long for their boxes, opens Info and the terms) and saves what
+// fills the rows with numbers too long for their boxes, opens Info and the terms, and the sample
+// sheet with 50 fish pasted) and saves what
 // the X server shows of each window as a PNG in the directory given. With the second argument
 // "dunkel" the windows are built under a dark desktop colour scheme and the pictures are named
 // *-dunkel.png.
@@ -8,9 +9,11 @@
 #include "HauptForm.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
 #include <QPalette>
 #include <QPushButton>
 #include <QScreen>
@@ -18,6 +21,7 @@
 #include <QToolTip>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <utility>
 
@@ -182,6 +186,28 @@ int main(int argc, char* argv[]) {
     bedingungen->move(0, 0);
     gut = gut && QTest::qWaitForWindowExposed(bedingungen) &&
           speichere(bedingungen, ziel, QStringLiteral("bedingungen"));
+
+    // The sample sheet with 50 carp pasted as a German spreadsheet gives them: a few below and
+    // above the band, one far off the sample's line.
+    QTest::mouseClick(haupt.findChild<QPushButton*>(QStringLiteral("Stichprobe")), Qt::LeftButton);
+    QWidget* stichprobe = fensterNamens(QStringLiteral("frmStichprobe"));
+    gut = gut && stichprobe && QTest::qWaitForWindowExposed(stichprobe);
+    if (stichprobe) {
+        stichprobe->move(0, 0);
+        QString block = QStringLiteral("Länge\tGewicht\n");
+        for (int i = 0; i < 50; ++i) {
+            const double laenge = 25 + (i * 7) % 36 + (i % 2) * 0.5;
+            const double k = i == 7 ? 1.5 : i == 19 ? 3.0 : i == 33 ? 0.6 : 2.0 + (i % 5) * 0.1;
+            block += QLocale(QLocale::German).toString(laenge, 'f', 1) + QLatin1Char('\t') +
+                     QString::number(std::lround(k * laenge * laenge * laenge / 100)) +
+                     QLatin1Char('\n');
+        }
+        QApplication::clipboard()->setText(block);
+        auto* tabelle = stichprobe->findChild<QWidget*>(QStringLiteral("Tabelle"));
+        tabelle->setFocus();
+        QTest::keyClick(tabelle, Qt::Key_V, Qt::ControlModifier);
+        gut = gut && speichere(stichprobe, ziel, QStringLiteral("stichprobe"));
+    }
     if (!gut)
         std::fputs("Bildschirmfotos konnten nicht gespeichert werden.\n", stderr);
     return gut ? 0 : 1;

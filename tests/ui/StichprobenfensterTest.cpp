@@ -1,0 +1,382 @@
+// The sample sheet's window as a user works it: blocks pasted through the clipboard, cells typed
+// and moved between with Enter and Tab, a selection copied and emptied, undo and redo by their
+// keys, and the question before fish are lost, from the sheet and from Beenden.
+#include "Stichprobenfenster.h"
+#include "Anwendung.h"
+#include "Hilfen.h"
+#include "Stichprobenkopie.h"
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QLayout>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTableView>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+using taxelwert::Spalte;
+using taxelwert::Stichprobe;
+using taxelwert::ui::Stichprobenfenster;
+
+namespace {
+
+struct Fisch {
+    double laenge, gewicht;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(std::vector<Fisch>)
+
+class StichprobenfensterTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<HauptForm> form;
+    Stichprobenfenster* blatt = nullptr;
+    QTableView* tabelle = nullptr;
+
+    // The main window, with the species chosen, and the sheet opened by its button.
+    void oeffneBlatt() {
+        zeigeNeueHauptForm(form);
+        waehle(form.get(), QStringLiteral("Karpfen"));
+        klicke(form.get(), QStringLiteral("Stichprobe"));
+        blatt = qobject_cast<Stichprobenfenster*>(offenesFenster(QStringLiteral("frmStichprobe")));
+        QVERIFY(blatt);
+        QVERIFY(QTest::qWaitForWindowActive(blatt));
+        tabelle = kind<QTableView>(blatt, QStringLiteral("Tabelle"));
+        QVERIFY(tabelle);
+        QVERIFY(tabelle->hasFocus());
+    }
+
+    void geheZu(int zeile, int spalte) {
+        tabelle->setCurrentIndex(tabelle->model()->index(zeile, spalte));
+    }
+
+    // A block pasted at a cell as a user pastes it: through the clipboard and Ctrl+V.
+    void fuegeEin(int zeile, int spalte, const QString& block) {
+        QApplication::clipboard()->setText(block);
+        geheZu(zeile, spalte);
+        QTest::keyClick(tabelle, Qt::Key_V, Qt::ControlModifier);
+    }
+
+    // Typed as a user types: the first key opens the cell's editor, which takes the rest.
+    static void tippe(const QString& text) {
+        for (QChar zeichen : text)
+            QTest::keyClicks(QApplication::focusWidget(), QString(zeichen));
+    }
+
+    QString zelle(int zeile, int spalte) const {
+        return tabelle->model()->index(zeile, spalte).data().toString();
+    }
+
+    const Stichprobe& stichprobe() const { return blatt->stichprobe(); }
+
+    void pruefeFische(const std::vector<Fisch>& soll) {
+        QCOMPARE(stichprobe().Zeilen(), soll.size());
+        // The empty row for the next fish stays below them.
+        QCOMPARE(tabelle->model()->rowCount(), static_cast<int>(soll.size()) + 1);
+        for (std::size_t i = 0; i < soll.size(); ++i) {
+            QCOMPARE(stichprobe().Fisch(i).laenge.wert, soll[i].laenge);
+            QCOMPARE(stichprobe().Fisch(i).gewicht.wert, soll[i].gewicht);
+        }
+    }
+
+  private slots:
+    void initTestCase() { taxelwert::ui::richteAnwendungEin(); }
+
+    void cleanup() {
+        // Whatever a test left open goes with the main window, without a question.
+        form.reset();
+        for (QMessageBox* box : offeneMeldungen())
+            delete box;
+        blatt = nullptr;
+        tabelle = nullptr;
+    }
+
+    // Each block's decimal mark is read from the block, not from the desktop; a single column
+    // fills the column it is pasted into and leaves the other as it was.
+    void einfuegen_data() {
+        QTest::addColumn<int>("spalte");
+        QTest::addColumn<QString>("block");
+        QTest::addColumn<std::vector<Fisch>>("fische");
+        QTest::addColumn<QString>("ersteZelle"); // as the table shows the cell pasted into
+        QTest::newRow("deutsch") << 0 << QStringLiteral("Länge\tGewicht\n45,5\t1.250\n30\t400\n")
+                                 << std::vector<Fisch>{{45.5, 1250}, {30, 400}} << "45,5";
+        QTest::newRow("englisch") << 0
+                                  << QStringLiteral("Length;Weight\r\n12.5;1,250\r\n40;900\r\n")
+                                  << std::vector<Fisch>{{12.5, 1250}, {40, 900}} << "12.5";
+        QTest::newRow("eine Spalte ins Gewicht")
+            << 1 << QStringLiteral("1200\n850,5\n") << std::vector<Fisch>{{0, 1200}, {0, 850.5}}
+            << "1200";
+        QTest::newRow("eine Spalte in die Länge")
+            << 0 << QStringLiteral("41\n38,5\n") << std::vector<Fisch>{{41, 0}, {38.5, 0}} << "41";
+    }
+
+    void einfuegen() {
+        QFETCH(int, spalte);
+        QFETCH(QString, block);
+        QFETCH(std::vector<Fisch>, fische);
+        QFETCH(QString, ersteZelle);
+        oeffneBlatt();
+        fuegeEin(0, spalte, block);
+        pruefeFische(fische);
+        // The table shows what was pasted, the summary counts it.
+        QCOMPARE(zelle(0, spalte), ersteZelle);
+        auto* summe = kind<QPlainTextEdit>(blatt, QStringLiteral("Zusammenfassung"));
+        QVERIFY(summe && summe->isReadOnly());
+        // The text box shows a no-break space as a space.
+        QCOMPARE(summe->toPlainText(),
+                 QString::fromStdString(taxelwert::Zusammenfassungstext(stichprobe()))
+                     .replace(QChar(0xA0), QLatin1Char(' ')));
+        QVERIFY(summe->toPlainText().startsWith(QStringLiteral("Fischart: Karpfen\n")));
+        // The plot says in words what the summary's sentence says.
+        const QString satz =
+            zugaenglich(kind(blatt, QStringLiteral("Diagramm")), QAccessible::Description);
+        QStringList saetze;
+        for (const std::string& s : taxelwert::Summensaetze(stichprobe()))
+            saetze << QString::fromStdString(s);
+        QCOMPARE(satz, saetze.join(QLatin1Char(' ')));
+        QCOMPARE(satz.isEmpty(), stichprobe().Summe().n == 0);
+    }
+
+    // What Ctrl+C puts on the clipboard for a selection, and what Delete then empties: only the
+    // typed cells within it.
+    void auswahl_data() {
+        QTest::addColumn<QRect>("bereich");      // columns x, rows y
+        QTest::addColumn<QString>("kopie");      // with ',' as the separator
+        QTest::addColumn<QStringList>("danach"); // row 1's length and weight, row 2's length
+        QTest::newRow("eine Zelle")
+            << QRect(1, 0, 1, 1) << QStringLiteral("1408\n") << QStringList{"40", "", "50"};
+        QTest::newRow("Block") << QRect(0, 0, 2, 2) << QStringLiteral("40\t1408\n50\t2000\n")
+                               << QStringList{"", "", ""};
+        QTest::newRow("Zeile bis zur Lage")
+            << QRect(0, 1, 5, 1) << QStringLiteral("50\t2000\t1,6\t-27,3\tunterhalb\n")
+            << QStringList{"40", "1408", ""};
+        QTest::newRow("bis in die leere Zeile")
+            << QRect(0, 1, 1, 2) << QStringLiteral("50\n\n") << QStringList{"40", "1408", ""};
+    }
+
+    void auswahl() {
+        QFETCH(QRect, bereich);
+        QFETCH(QString, kopie);
+        QFETCH(QStringList, danach);
+        oeffneBlatt();
+        fuegeEin(0, 0, QStringLiteral("40\t1408\n50\t2000\n"));
+        const QAbstractItemModel* m = tabelle->model();
+        tabelle->selectionModel()->select(
+            QItemSelection(m->index(bereich.top(), bereich.left()),
+                           m->index(bereich.bottom(), bereich.right())),
+            QItemSelectionModel::ClearAndSelect);
+        QApplication::clipboard()->clear();
+        QTest::keyClick(tabelle, Qt::Key_C, Qt::ControlModifier);
+        const QString komma = QString::fromStdString(stichprobe().Dezimaltrenner());
+        QCOMPARE(QApplication::clipboard()->text(), kopie.replace(QLatin1Char(','), komma));
+        QTest::keyClick(tabelle, Qt::Key_Delete);
+        QCOMPARE((QStringList{zelle(0, 0), zelle(0, 1), zelle(1, 0)}), danach);
+        QCOMPARE(stichprobe().Zeilen(), 2u);
+    }
+
+    // Enter goes down and Tab right, after typing or without; typing in the empty last row adds
+    // a fish.
+    void tasten_data() {
+        QTest::addColumn<QPoint>("start"); // column, row
+        QTest::addColumn<QString>("getippt");
+        QTest::addColumn<int>("taste");
+        QTest::addColumn<QPoint>("ziel");
+        QTest::addColumn<int>("fische");
+        QTest::newRow("Enter nach dem Tippen")
+            << QPoint(0, 0) << "41" << int(Qt::Key_Return) << QPoint(0, 1) << 2;
+        QTest::newRow("Enter ohne Tippen")
+            << QPoint(1, 0) << "" << int(Qt::Key_Enter) << QPoint(1, 1) << 2;
+        QTest::newRow("Tab nach dem Tippen")
+            << QPoint(0, 1) << "52" << int(Qt::Key_Tab) << QPoint(1, 1) << 2;
+        QTest::newRow("Tab ohne Tippen")
+            << QPoint(2, 0) << "" << int(Qt::Key_Tab) << QPoint(3, 0) << 2;
+        QTest::newRow("am Ende getippt")
+            << QPoint(0, 2) << "35" << int(Qt::Key_Return) << QPoint(0, 3) << 3;
+        QTest::newRow("Enter in der letzten Zeile")
+            << QPoint(0, 2) << "" << int(Qt::Key_Return) << QPoint(0, 2) << 2;
+    }
+
+    void tasten() {
+        QFETCH(QPoint, start);
+        QFETCH(QString, getippt);
+        QFETCH(int, taste);
+        QFETCH(QPoint, ziel);
+        QFETCH(int, fische);
+        oeffneBlatt();
+        fuegeEin(0, 0, QStringLiteral("40\t1408\n50\t2000\n"));
+        geheZu(start.y(), start.x());
+        const QString vorher = zelle(start.y(), start.x());
+        tippe(getippt);
+        QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(taste));
+        // The editor hands its text over after the key.
+        QTRY_COMPARE(tabelle->currentIndex().row(), ziel.y());
+        QCOMPARE(tabelle->currentIndex().column(), ziel.x());
+        QCOMPARE(static_cast<int>(stichprobe().Zeilen()), fische);
+        QCOMPARE(zelle(start.y(), start.x()), getippt.isEmpty() ? vorher : getippt);
+    }
+
+    // Undo and redo by Ctrl+Z and Ctrl+Y and by the desktop's own keys, over a paste and a
+    // typed cell.
+    void rueckgaengig_data() {
+        QTest::addColumn<QKeySequence>("zurueck");
+        QTest::addColumn<QKeySequence>("vor");
+        QTest::newRow("Strg+Z, Strg+Y")
+            << QKeySequence(Qt::CTRL | Qt::Key_Z) << QKeySequence(Qt::CTRL | Qt::Key_Y);
+        QTest::newRow("die Tasten des Desktops")
+            << QKeySequence(QKeySequence::Undo) << QKeySequence(QKeySequence::Redo);
+    }
+
+    void rueckgaengig() {
+        QFETCH(QKeySequence, zurueck);
+        QFETCH(QKeySequence, vor);
+        oeffneBlatt();
+        fuegeEin(0, 0, QStringLiteral("40\t1408\n50\t2000\n"));
+        geheZu(2, 0);
+        tippe(QStringLiteral("30"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_COMPARE(stichprobe().Zeilen(), 3u);
+
+        QTest::keySequence(blatt, zurueck);
+        QCOMPARE(stichprobe().Zeilen(), 2u);
+        QCOMPARE(tabelle->model()->rowCount(), 3);
+        QTest::keySequence(blatt, zurueck);
+        QCOMPARE(stichprobe().Zeilen(), 0u);
+        QCOMPARE(zelle(0, 0), QString());
+        QVERIFY(!blatt->hatFische());
+        QTest::keySequence(blatt, vor);
+        QCOMPARE(zelle(1, 1), QStringLiteral("2000"));
+        QTest::keySequence(blatt, vor);
+        QCOMPARE(zelle(2, 0), QStringLiteral("30"));
+        QCOMPARE(tabelle->model()->rowCount(), 4);
+    }
+
+    // Closing the sheet, Beenden and Leeren ask while the sheet holds fish, with keeping as the
+    // default answer; without fish they ask nothing.
+    void frage_data() {
+        QTest::addColumn<QString>("weg"); // Schliessen, Beenden or Leeren
+        QTest::addColumn<bool>("mitFischen");
+        QTest::addColumn<QString>("antwort"); // the button pressed, empty when none is asked
+        QTest::addColumn<bool>("blattOffen");
+        QTest::addColumn<bool>("fischeDa");
+        for (const char* weg : {"Schliessen", "Beenden", "Leeren"}) {
+            const bool schliesst = QByteArray(weg) != "Leeren";
+            QTest::addRow("%s, behalten", weg) << weg << true << "Behalten" << true << true;
+            QTest::addRow("%s, verwerfen", weg)
+                << weg << true << "Verwerfen" << !schliesst << false;
+            QTest::addRow("%s, ohne Fische", weg) << weg << false << "" << !schliesst << false;
+        }
+    }
+
+    void frage() {
+        QFETCH(QString, weg);
+        QFETCH(bool, mitFischen);
+        QFETCH(QString, antwort);
+        QFETCH(bool, blattOffen);
+        QFETCH(bool, fischeDa);
+        oeffneBlatt();
+        if (mitFischen)
+            fuegeEin(0, 0, QStringLiteral("40\t1408\n"));
+        const QPointer<Stichprobenfenster> beobachtet(blatt);
+        if (weg == QStringLiteral("Schliessen"))
+            blatt->close();
+        else if (weg == QStringLiteral("Beenden"))
+            klicke(form.get(), QStringLiteral("Beenden"));
+        else
+            klicke(blatt, QStringLiteral("Leeren"));
+
+        const QList<QMessageBox*> boxen = offeneMeldungen();
+        QCOMPARE(boxen.size(), antwort.isEmpty() ? 0 : 1);
+        if (!antwort.isEmpty()) {
+            QMessageBox* box = boxen.front();
+            QCOMPARE(box->windowModality(), Qt::ApplicationModal);
+            QCOMPARE(box->defaultButton()->objectName(), QStringLiteral("Behalten"));
+            QCOMPARE(box->defaultButton()->text(), QStringLiteral("Behalten"));
+            QVERIFY(box->text().contains(QStringLiteral("verloren")) ||
+                    box->text().contains(QStringLiteral("löschen")));
+            auto* knopf = box->findChild<QPushButton*>(antwort);
+            QVERIFY(knopf);
+            klickeAuf(knopf, knopf->rect().center());
+        }
+        QTRY_VERIFY(offeneMeldungen().isEmpty());
+        QTRY_COMPARE(beobachtet && beobachtet->isVisible(), blattOffen);
+        if (beobachtet)
+            QCOMPARE(beobachtet->hatFische(), fischeDa);
+        // Beenden with fish kept leaves the main window too.
+        if (weg == QStringLiteral("Beenden"))
+            QCOMPARE(form->isVisible(), antwort == QStringLiteral("Behalten"));
+    }
+
+    // The actions on the notes show only while they apply: a unit converted once its note is
+    // there, the last block read the other way until another change comes.
+    void hinweise_data() {
+        QTest::addColumn<QString>("block");
+        QTest::addColumn<QString>("knopf");
+        QTest::addColumn<int>("spalte");
+        QTest::addColumn<double>("vorher");
+        QTest::addColumn<double>("nachher");
+        QTest::newRow("mm") << QStringLiteral("400\t1408\n500\t2750\n450\t2000\n")
+                            << "UmrechnenLaenge" << 0 << 400.0 << 40.0;
+        QTest::newRow("kg") << QStringLiteral("40\t1,41\n50\t2,75\n45\t2\n") << "UmrechnenGewicht"
+                            << 1 << 1.41 << 1410.0;
+        QTest::newRow("anders herum")
+            << QStringLiteral("40\t1.408\n50\t2.750,5\n") << "AndersHerum" << 1 << 1408.0 << 1.408;
+    }
+
+    void hinweise() {
+        QFETCH(QString, block);
+        QFETCH(QString, knopf);
+        QFETCH(int, spalte);
+        QFETCH(double, vorher);
+        QFETCH(double, nachher);
+        oeffneBlatt();
+        const QStringList knoepfe{"UmrechnenLaenge", "UmrechnenGewicht", "AndersHerum"};
+        for (const QString& name : knoepfe)
+            QVERIFY2(!kind(blatt, name)->isVisible(), qPrintable(name));
+        fuegeEin(0, 0, block);
+        for (const QString& name : knoepfe)
+            QCOMPARE(kind(blatt, name)->isVisible(),
+                     name == knopf || name == QStringLiteral("AndersHerum"));
+        const auto wert = [&] {
+            const taxelwert::Fischzeile& f = stichprobe().Fisch(0);
+            return spalte == 0 ? f.laenge.wert : f.gewicht.wert;
+        };
+        QCOMPARE(wert(), vorher);
+        klicke(blatt, knopf);
+        QCOMPARE(wert(), nachher);
+        QVERIFY(!kind(blatt, knopf)->isVisible() || knopf == QStringLiteral("AndersHerum"));
+        // Undone, the sheet is as pasted.
+        QTest::keyClick(blatt, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(wert(), vorher);
+    }
+
+    // Opened once, the sheet starts at the main window's species and opens again where it is; its
+    // texts fit.
+    void oeffnen() {
+        oeffneBlatt();
+        auto* fischart = kind<QComboBox>(blatt, QStringLiteral("Fischart"));
+        QVERIFY(fischart);
+        QCOMPARE(fischart->currentText(), QStringLiteral("Karpfen"));
+        QCOMPARE(blatt->windowTitle(), QStringLiteral("Taxelwert – Stichprobe"));
+        QVERIFY(!blatt->isModal());
+        // Lengths in mm and weights in kg: every button shows, and every text fits its box.
+        fuegeEin(0, 0, QStringLiteral("400\t1,41\n500\t2,75\n450\t2\n"));
+        for (const char* name : {"UmrechnenLaenge", "UmrechnenGewicht", "AndersHerum"})
+            QVERIFY2(kind(blatt, QString::fromUtf8(name))->isVisible(), name);
+        blatt->layout()->activate();
+        pruefeTextePassen(blatt);
+        klicke(form.get(), QStringLiteral("Stichprobe"));
+        QCOMPARE(offeneFensterNamens(QStringLiteral("frmStichprobe")), 1);
+        QCOMPARE(offenesFenster(QStringLiteral("frmStichprobe")), blatt);
+        // The other species places the fish anew.
+        fischart->setCurrentText(QStringLiteral("Hecht"));
+        QCOMPARE(QString::fromStdString(stichprobe().Fischart()), QStringLiteral("Hecht"));
+    }
+};
+
+QTEST_MAIN(StichprobenfensterTest)
+#include "StichprobenfensterTest.moc"

@@ -1,0 +1,225 @@
+#include "Stichprobenfenster.h"
+
+#include "Fischarten.h"
+#include "Steuerelemente.h"
+#include "Stichprobenansicht.h"
+#include "Stichprobenbild.h"
+#include "Stichprobendiagramm.h"
+#include "Stichprobenkopie.h"
+#include "Stichprobenmodell.h"
+#include "Texte.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include <utility>
+
+namespace taxelwert::ui {
+
+namespace {
+
+QPushButton* knopf(std::string_view text, const char* name, std::string_view zugaenglich,
+                   QWidget* fenster) {
+    auto* k = new QPushButton(qtext(text), fenster);
+    k->setObjectName(QString::fromLatin1(name));
+    k->setAccessibleName(qtext(zugaenglich));
+    k->setAutoDefault(false);
+    return k;
+}
+
+QString saetze(const Stichprobe& s) {
+    QStringList teile;
+    for (const std::string& satz : Summensaetze(s))
+        teile << QString::fromStdString(satz);
+    return teile.join(QLatin1Char(' '));
+}
+
+} // namespace
+
+void frageVorVerlust(QWidget* fenster, std::string_view frage, std::string_view verwerfenText,
+                     std::function<void()> verwerfen) {
+    auto* box = new QMessageBox(QMessageBox::Question, qtext(texte::Meldungstitel), qtext(frage),
+                                QMessageBox::NoButton, fenster);
+    box->setObjectName(QStringLiteral("Frage"));
+    QPushButton* behalten = box->addButton(qtext(texte::BehaltenKnopf), QMessageBox::RejectRole);
+    behalten->setObjectName(QStringLiteral("Behalten"));
+    QPushButton* weg = box->addButton(qtext(verwerfenText), QMessageBox::DestructiveRole);
+    weg->setObjectName(QStringLiteral("Verwerfen"));
+    box->setDefaultButton(behalten);
+    box->setEscapeButton(behalten);
+    box->setWindowModality(Qt::ApplicationModal);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(box, &QMessageBox::buttonClicked, fenster,
+                     [weg, verwerfen = std::move(verwerfen)](QAbstractButton* geklickt) {
+                         if (geklickt == weg)
+                             verwerfen();
+                     });
+    box->show();
+}
+
+Stichprobenfenster::Stichprobenfenster(const std::string& fischart)
+    : stichprobe_(dezimaltrenner()) {
+    setObjectName(QStringLiteral("frmStichprobe"));
+    setWindowTitle(qtext(texte::TitelStichprobe));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFont(schrift(Schrift::Standard));
+    stichprobe_.WaehleFischart(fischart);
+
+    modell_ = new Stichprobenmodell(stichprobe_, this);
+    tabelle_ = new Stichprobenansicht(modell_, this);
+    tabelle_->setObjectName(QStringLiteral("Tabelle"));
+    tabelle_->setAccessibleName(qtext(texte::StichprobeTabelleName));
+
+    auto* beschriftung = new QLabel(qtext(texte::StichprobeFischart), this);
+    beschriftung->setObjectName(QStringLiteral("lblFischart"));
+    fischart_ = new QComboBox(this);
+    fischart_->setObjectName(QStringLiteral("Fischart"));
+    fischart_->setAccessibleName(qtext(texte::FischartenlisteName));
+    fischart_->setPlaceholderText(qtext(texte::SummeKeineFischart));
+    for (const Fischart& f : Fischarten)
+        fischart_->addItem(qtext(f.name));
+    fischart_->setCurrentIndex(fischart_->findText(QString::fromStdString(fischart)));
+    beschriftung->setAccessibleDescription(qtext(texte::FischartauswahlBeschreibung));
+    beschriftung->setBuddy(fischart_);
+
+    andersHerum_ = knopf(texte::AndersHerumKnopf, "AndersHerum", texte::AndersHerumName, this);
+    umrechnenLaenge_ =
+        knopf(texte::UmrechnenMillimeter, "UmrechnenLaenge", texte::UmrechnenMillimeter, this);
+    umrechnenGewicht_ =
+        knopf(texte::UmrechnenKilogramm, "UmrechnenGewicht", texte::UmrechnenKilogramm, this);
+
+    zusammenfassung_ = new QPlainTextEdit(this);
+    zusammenfassung_->setObjectName(QStringLiteral("Zusammenfassung"));
+    zusammenfassung_->setAccessibleName(qtext(texte::ZusammenfassungName));
+    zusammenfassung_->setReadOnly(true);
+    zusammenfassung_->setTextInteractionFlags(Qt::TextSelectableByMouse |
+                                              Qt::TextSelectableByKeyboard);
+    bild_ = new Stichprobenbild(this);
+    bild_->setObjectName(QStringLiteral("Diagramm"));
+
+    QPushButton* allesKopieren =
+        knopf(texte::AllesKopierenKnopf, "AllesKopieren", texte::AllesKopierenKnopf, this);
+    QPushButton* diagrammKopieren =
+        knopf(texte::DiagrammKopierenKnopf, "DiagrammKopieren", texte::DiagrammKopierenKnopf, this);
+    QPushButton* leeren = knopf(texte::LeerenKnopf, "Leeren", texte::LeerenKnopf, this);
+
+    auto* oben = new QHBoxLayout;
+    oben->addWidget(beschriftung);
+    oben->addWidget(fischart_);
+    oben->addStretch();
+    oben->addWidget(andersHerum_);
+    oben->addWidget(umrechnenLaenge_);
+    oben->addWidget(umrechnenGewicht_);
+
+    auto* rechts = new QVBoxLayout;
+    rechts->addWidget(bild_, 3);
+    rechts->addWidget(zusammenfassung_, 2);
+    auto* mitte = new QHBoxLayout;
+    mitte->addWidget(tabelle_, 3);
+    mitte->addLayout(rechts, 2);
+
+    auto* unten = new QHBoxLayout;
+    unten->addWidget(allesKopieren);
+    unten->addWidget(diagrammKopieren);
+    unten->addStretch();
+    unten->addWidget(leeren);
+
+    auto* ganz = new QVBoxLayout(this);
+    ganz->addLayout(oben);
+    ganz->addLayout(mitte, 1);
+    ganz->addLayout(unten);
+
+    setTabOrder(fischart_, andersHerum_);
+    setTabOrder(andersHerum_, umrechnenLaenge_);
+    setTabOrder(umrechnenLaenge_, umrechnenGewicht_);
+    setTabOrder(umrechnenGewicht_, tabelle_);
+    setTabOrder(tabelle_, bild_);
+    setTabOrder(bild_, zusammenfassung_);
+    setTabOrder(zusammenfassung_, allesKopieren);
+    setTabOrder(allesKopieren, diagrammKopieren);
+    setTabOrder(diagrammKopieren, leeren);
+
+    connect(modell_, &Stichprobenmodell::geaendert, this, &Stichprobenfenster::zeigeZustand);
+    connect(fischart_, &QComboBox::currentTextChanged, this, [this](const QString& name) {
+        modell_->fuehreAus([&](Stichprobe& s) { s.WaehleFischart(name.toStdString()); });
+    });
+    connect(andersHerum_, &QPushButton::clicked, this,
+            [this] { modell_->fuehreAus([](Stichprobe& s) { s.LiesAndersHerum(); }); });
+    connect(umrechnenLaenge_, &QPushButton::clicked, this,
+            [this] { modell_->fuehreAus([](Stichprobe& s) { s.RechneUm(Messgroesse::Laenge); }); });
+    connect(umrechnenGewicht_, &QPushButton::clicked, this, [this] {
+        modell_->fuehreAus([](Stichprobe& s) { s.RechneUm(Messgroesse::Gewicht); });
+    });
+    connect(allesKopieren, &QPushButton::clicked, this, [this] {
+        QApplication::clipboard()->setText(QString::fromStdString(KopiereAlles(stichprobe_)));
+    });
+    connect(diagrammKopieren, &QPushButton::clicked, this,
+            [this] { QApplication::clipboard()->setImage(bild_->alsBild()); });
+    connect(leeren, &QPushButton::clicked, this, &Stichprobenfenster::leeren);
+
+    // Undo and redo by the desktop's keys and by Ctrl+Y on every desktop; a cell being edited
+    // takes them for its own text first.
+    auto* rueckgaengig = new QAction(this);
+    rueckgaengig->setShortcuts(QKeySequence::Undo);
+    auto* wiederholen = new QAction(this);
+    QList<QKeySequence> nochmal = QKeySequence::keyBindings(QKeySequence::Redo);
+    if (!nochmal.contains(QKeySequence(Qt::CTRL | Qt::Key_Y)))
+        nochmal << QKeySequence(Qt::CTRL | Qt::Key_Y);
+    wiederholen->setShortcuts(nochmal);
+    for (QAction* a : {rueckgaengig, wiederholen}) {
+        a->setShortcutContext(Qt::WindowShortcut);
+        addAction(a);
+    }
+    connect(rueckgaengig, &QAction::triggered, this,
+            [this] { modell_->fuehreAus([](Stichprobe& s) { s.Rueckgaengig(); }); });
+    connect(wiederholen, &QAction::triggered, this,
+            [this] { modell_->fuehreAus([](Stichprobe& s) { s.Wiederholen(); }); });
+
+    // Room for the table beside the plot, within the screen at any scale.
+    resize(QSize(960, 620).boundedTo(screen()->availableSize() * 9 / 10));
+    tabelle_->setFocus();
+    zeigeZustand();
+}
+
+void Stichprobenfenster::zeigeZustand() {
+    zusammenfassung_->setPlainText(QString::fromStdString(Zusammenfassungstext(stichprobe_)));
+    bild_->zeige(ZeichneDiagramm(stichprobe_));
+    bild_->setAccessibleDescription(saetze(stichprobe_));
+    andersHerum_->setVisible(stichprobe_.KannAndersHerum());
+    const Einheitenfehler fehler = stichprobe_.Einheiten().fehler;
+    umrechnenLaenge_->setVisible(fehler == Einheitenfehler::Millimeter ||
+                                 fehler == Einheitenfehler::Beide);
+    umrechnenGewicht_->setVisible(fehler == Einheitenfehler::Kilogramm ||
+                                  fehler == Einheitenfehler::Beide);
+}
+
+void Stichprobenfenster::leeren() {
+    if (!hatFische())
+        return;
+    frageVorVerlust(this, texte::FrageLeeren, texte::LeerenKnopf,
+                    [this] { modell_->fuehreAus([](Stichprobe& s) { s.Leere(); }); });
+}
+
+void Stichprobenfenster::closeEvent(QCloseEvent* ereignis) {
+    if (verwerfen_ || !hatFische()) {
+        QWidget::closeEvent(ereignis);
+        return;
+    }
+    ereignis->ignore();
+    frageVorVerlust(this, texte::FrageSchliessen, texte::VerwerfenKnopf, [this] {
+        verwerfen_ = true;
+        close();
+    });
+}
+
+} // namespace taxelwert::ui

@@ -1,0 +1,105 @@
+#include "Stichprobenmodell.h"
+
+#include "Steuerelemente.h"
+#include "Stichprobentabelle.h"
+
+#include <cstddef>
+#include <string>
+
+namespace taxelwert::ui {
+
+namespace {
+
+const Stichprobenspalte& spalteDer(const QModelIndex& index) {
+    return Stichprobenspalten[static_cast<std::size_t>(index.column())];
+}
+
+} // namespace
+
+Stichprobenmodell::Stichprobenmodell(Stichprobe& stichprobe, QObject* parent)
+    : QAbstractTableModel(parent), stichprobe_(stichprobe),
+      fische_(static_cast<int>(stichprobe.Zeilen())) {}
+
+int Stichprobenmodell::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : fische_ + 1;
+}
+
+int Stichprobenmodell::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(Stichprobenspalten.size());
+}
+
+QVariant Stichprobenmodell::data(const QModelIndex& index, int role) const {
+    if (!index.isValid())
+        return {};
+    const Stichprobenspalte& s = spalteDer(index);
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+    case Qt::ToolTipRole: {
+        const auto zeile = static_cast<std::size_t>(index.row());
+        if (zeile >= stichprobe_.Zeilen())
+            return QString();
+        const QString text = QString::fromStdString(stichprobe_.Zelltext(zeile, s.spalte));
+        // A note may be longer than its column.
+        if (role == Qt::ToolTipRole)
+            return s.art == Zellart::Wort && !text.isEmpty() ? QVariant(text) : QVariant();
+        return text;
+    }
+    case Qt::TextAlignmentRole:
+        return QVariant::fromValue((s.art == Zellart::Wort ? Qt::AlignLeft : Qt::AlignRight) |
+                                   Qt::AlignVCenter);
+    default:
+        return {};
+    }
+}
+
+QVariant Stichprobenmodell::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role != Qt::DisplayRole)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    if (orientation == Qt::Vertical)
+        return section + 1;
+    const Stichprobenspalte& s = Stichprobenspalten[static_cast<std::size_t>(section)];
+    // The typed columns say their unit, as the main window's headings do; the percent of a
+    // deviation stands in its cells.
+    return qtext(s.kopf) + (s.art == Zellart::Eingabe ? qtext(s.einheit) : QString());
+}
+
+Qt::ItemFlags Stichprobenmodell::flags(const QModelIndex& index) const {
+    Qt::ItemFlags f = QAbstractTableModel::flags(index);
+    if (index.isValid() && spalteDer(index).art == Zellart::Eingabe)
+        f |= Qt::ItemIsEditable;
+    return f;
+}
+
+bool Stichprobenmodell::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (!index.isValid() || role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable))
+        return false;
+    const std::string text = value.toString().toStdString();
+    const auto zeile = static_cast<std::size_t>(index.row());
+    // Leaving the empty row empty adds no fish; the core itself ignores a cell left as it was.
+    if (zeile >= stichprobe_.Zeilen() && text.empty())
+        return true;
+    const Messgroesse groesse = *spalteDer(index).groesse;
+    fuehreAus([&](Stichprobe& s) { s.SetzeZelle(zeile, groesse, text); });
+    return true;
+}
+
+void Stichprobenmodell::fuehreAus(const std::function<void(Stichprobe&)>& operation) {
+    operation(stichprobe_);
+    const int neu = static_cast<int>(stichprobe_.Zeilen());
+    // Rows come and go only at the end; what changed within them says dataChanged below.
+    if (neu > fische_) {
+        beginInsertRows({}, fische_ + 1, neu);
+        fische_ = neu;
+        endInsertRows();
+    } else if (neu < fische_) {
+        beginRemoveRows({}, neu + 1, fische_);
+        fische_ = neu;
+        endRemoveRows();
+    }
+    // A change to one fish moves the sample's line and with it every fish's Kn.
+    emit dataChanged(index(0, 0), index(fische_, columnCount() - 1));
+    emit geaendert();
+}
+
+} // namespace taxelwert::ui
