@@ -17,18 +17,19 @@ namespace taxelwert::ui {
 
 namespace {
 
-// The scale's own colours, darkened where the mark stands on white: the yellow of +15 % would
-// not stand out from it.
-QColor farbeFuer(const std::optional<Skalenende>& jenseits, const QColor& ohne) {
+// The scale's own colours, darkened where the mark stands on a light ground (the yellow of +15 %
+// would not stand out from white) and lightened on a dark one, so that a mark keeps at least 3:1
+// against the ground and the band in either scheme.
+QColor farbeFuer(const std::optional<Skalenende>& jenseits, const QColor& ohne, bool dunkel) {
     if (!jenseits)
         return ohne;
     switch (*jenseits) {
     case Skalenende::Keines:
-        return {0, 136, 0};
+        return dunkel ? QColor(72, 200, 72) : QColor(0, 136, 0);
     case Skalenende::Plus:
-        return {176, 128, 0};
+        return dunkel ? QColor(232, 184, 48) : QColor(176, 128, 0);
     case Skalenende::Minus:
-        return {208, 0, 0};
+        return dunkel ? QColor(255, 104, 104) : QColor(208, 0, 0);
     }
     return ohne;
 }
@@ -80,6 +81,8 @@ void Stichprobenbild::zeichne(QPainter& p, QRect flaeche) const {
     const QFontMetrics fm(p.font());
     const QColor text = palette().color(QPalette::Text);
     const QColor linie = palette().color(QPalette::Mid);
+    const bool dunkel = palette().color(QPalette::Base).lightness() < 128;
+    const QColor gruen = farbeFuer(Skalenende::Keines, text, dunkel);
 
     int breitesteMarke = 0;
     for (const Teilstrich& t : diagramm_.k.teilstriche)
@@ -97,14 +100,14 @@ void Stichprobenbild::zeichne(QPainter& p, QRect flaeche) const {
 
     // The band and the species' K.
     if (diagramm_.bandOben && diagramm_.bandUnten) {
-        QColor band(0, 136, 0);
-        band.setAlphaF(0.15);
+        QColor band = gruen;
+        band.setAlphaF(dunkel ? 0.12 : 0.15);
         p.fillRect(QRectF(QPointF(box.left(), y(*diagramm_.bandOben)),
                           QPointF(box.right(), y(*diagramm_.bandUnten))),
                    band);
     }
     if (diagramm_.referenz) {
-        p.setPen(QPen(QColor(0, 136, 0), 1.5, Qt::DashLine));
+        p.setPen(QPen(gruen, 1.5, Qt::DashLine));
         p.drawLine(QPointF(box.left(), y(*diagramm_.referenz)),
                    QPointF(box.right(), y(*diagramm_.referenz)));
     }
@@ -158,8 +161,8 @@ void Stichprobenbild::zeichne(QPainter& p, QRect flaeche) const {
             q.setRenderHint(QPainter::Antialiasing);
             q.scale(dichte, dichte);
             const QPointF m(seite / dichte / 2, seite / dichte / 2);
-            const QColor farbe = farbeFuer(jenseits, text);
-            q.setPen(QPen(farbe.darker(130), 1));
+            const QColor farbe = farbeFuer(jenseits, text, dunkel);
+            q.setPen(QPen(dunkel ? farbe.lighter(130) : farbe.darker(130), 1));
             q.setBrush(farbe);
             if (jenseits == Skalenende::Plus || jenseits == Skalenende::Minus) {
                 const double richtung = jenseits == Skalenende::Plus ? -1 : 1;
