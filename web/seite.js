@@ -295,10 +295,17 @@ starteKern().then(uebernimm).catch(scheitere);
 if ('serviceWorker' in navigator) {
   // A new version takes over at once (sw.js); the page says so and offers to load it, so that
   // the old one never lingers without a word. The first worker taking over a page is none.
+  // Once the page has loaded and is idle, the worker fetches the files only the sample sheet
+  // needs, so that the sheet opens without signal too; and so does a new version's worker.
+  const ladeSpaeter = () =>
+    navigator.serviceWorker.ready.then((r) => r.active?.postMessage('LadeSpaeter'));
+  const wennFrei = (f) => (window.requestIdleCallback ? requestIdleCallback(f) : setTimeout(f, 0));
+  addEventListener('load', () => wennFrei(ladeSpaeter));
   let dienst = navigator.serviceWorker.controller;
   navigator.serviceWorker.addEventListener('controllerchange', () => {
     const vorher = dienst;
     dienst = navigator.serviceWorker.controller;
+    ladeSpaeter();
     if (!vorher) return;
     zeigeHinweis('NeueVersion');
     document.getElementById('NeuLaden').addEventListener('click', () => location.reload());
