@@ -16,8 +16,11 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <iterator>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace taxelwert {
 
@@ -25,38 +28,29 @@ inline void Json(std::string& aus, std::size_t zahl) {
     aus += std::to_string(zahl);
 }
 
-inline void Json(std::string& aus, const std::optional<double>& zahl) {
-    if (zahl) {
-        Json(aus, *zahl);
+inline void Json(std::string& aus, Skalenende jenseits) {
+    Json(aus, Lagenname(jenseits));
+}
+
+template <typename T> void Json(std::string& aus, const std::optional<T>& wert) {
+    if (wert) {
+        Json(aus, *wert);
     } else {
         aus += "null";
     }
 }
 
-inline void Json(std::string& aus, const std::optional<Skalenende>& jenseits) {
-    if (jenseits) {
-        Json(aus, Lagenname(*jenseits));
-    } else {
-        aus += "null";
+// A JSON array of the elements, each written by schreibe.
+template <typename Folge, typename Schreiber>
+void JsonListe(std::string& aus, const Folge& folge, Schreiber schreibe) {
+    aus += '[';
+    bool erste = true;
+    for (const auto& element : folge) {
+        aus += erste ? "" : ",";
+        erste = false;
+        schreibe(element);
     }
-}
-
-inline void Json(std::string& aus, const Achse& achse) {
-    aus += "{\"von\":";
-    Json(aus, achse.von);
-    aus += ",\"bis\":";
-    Json(aus, achse.bis);
-    aus += ",\"teilstriche\":[";
-    for (const Teilstrich& t : achse.teilstriche) {
-        aus += &t == achse.teilstriche.data() ? "{\"ort\":" : ",{\"ort\":";
-        Json(aus, t.ort);
-        aus += ",\"wert\":";
-        Json(aus, t.wert);
-        aus += ",\"text\":";
-        Json(aus, t.text);
-        aus += '}';
-    }
-    aus += "]}";
+    aus += ']';
 }
 
 inline void Json(std::string& aus, const Diagrammpunkt& p) {
@@ -67,29 +61,38 @@ inline void Json(std::string& aus, const Diagrammpunkt& p) {
     aus += '}';
 }
 
+inline void Json(std::string& aus, const Achse& achse) {
+    aus += "{\"von\":";
+    Json(aus, achse.von);
+    aus += ",\"bis\":";
+    Json(aus, achse.bis);
+    aus += ",\"teilstriche\":";
+    JsonListe(aus, achse.teilstriche, [&aus](const Teilstrich& t) {
+        aus += "{\"ort\":";
+        Json(aus, t.ort);
+        aus += ",\"wert\":";
+        Json(aus, t.wert);
+        aus += ",\"text\":";
+        Json(aus, t.text);
+        aus += '}';
+    });
+    aus += '}';
+}
+
 // "summe": {"zeilen": [{"bezeichnung", "werte"}], "saetze", "text"}, "diagramm": {...}
 inline std::string SummeUndDiagramm(const Stichprobe& s) {
-    std::string aus = "\"summe\":{\"zeilen\":[";
-    bool erste = true;
-    for (const Summenzeile& z : Summenzeilen(s)) {
-        aus += erste ? "{\"bezeichnung\":" : ",{\"bezeichnung\":";
-        erste = false;
+    std::string aus = "\"summe\":{\"zeilen\":";
+    const auto text = [&aus](const std::string& t) { Json(aus, t); };
+    JsonListe(aus, Summenzeilen(s), [&aus, &text](const Summenzeile& z) {
+        aus += "{\"bezeichnung\":";
         Json(aus, z.bezeichnung);
-        aus += ",\"werte\":[";
-        for (std::size_t i = 0; i < z.werte.size(); ++i) {
-            aus += i == 0 ? "" : ",";
-            Json(aus, z.werte[i]);
-        }
-        aus += "]}";
-    }
-    aus += "],\"saetze\":[";
-    erste = true;
-    for (const std::string& satz : Summensaetze(s)) {
-        aus += erste ? "" : ",";
-        erste = false;
-        Json(aus, satz);
-    }
-    aus += "],\"text\":";
+        aus += ",\"werte\":";
+        JsonListe(aus, z.werte, text);
+        aus += '}';
+    });
+    aus += ",\"saetze\":";
+    JsonListe(aus, Summensaetze(s), text);
+    aus += ",\"text\":";
     Json(aus, Zusammenfassungstext(s));
 
     const Stichprobendiagramm d = ZeichneDiagramm(s);
@@ -101,9 +104,9 @@ inline std::string SummeUndDiagramm(const Stichprobe& s) {
     Json(aus, d.laenge);
     aus += ",\"k\":";
     Json(aus, d.k);
-    aus += ",\"fische\":[";
-    for (const Fischpunkt& f : d.fische) {
-        aus += &f == d.fische.data() ? "{\"x\":" : ",{\"x\":";
+    aus += ",\"fische\":";
+    JsonListe(aus, d.fische, [&aus](const Fischpunkt& f) {
+        aus += "{\"x\":";
         Json(aus, f.ort.x);
         aus += ",\"y\":";
         Json(aus, f.ort.y);
@@ -112,23 +115,18 @@ inline std::string SummeUndDiagramm(const Stichprobe& s) {
         aus += ",\"lage\":";
         Json(aus, f.jenseits);
         aus += '}';
-    }
-    aus += "],\"referenz\":";
+    });
+    aus += ",\"referenz\":";
     Json(aus, d.referenz);
     aus += ",\"bandOben\":";
     Json(aus, d.bandOben);
     aus += ",\"bandUnten\":";
     Json(aus, d.bandUnten);
-    aus += ",\"kurve\":[";
-    for (const auto& stueck : d.kurve) {
-        aus += &stueck == d.kurve.data() ? "[" : ",[";
-        for (const Diagrammpunkt& p : stueck) {
-            aus += &p == stueck.data() ? "" : ",";
-            Json(aus, p);
-        }
-        aus += ']';
-    }
-    aus += "]}";
+    aus += ",\"kurve\":";
+    JsonListe(aus, d.kurve, [&aus](const std::vector<Diagrammpunkt>& stueck) {
+        JsonListe(aus, stueck, [&aus](const Diagrammpunkt& p) { Json(aus, p); });
+    });
+    aus += '}';
     return aus;
 }
 
@@ -137,12 +135,11 @@ inline void Json(std::string& aus, const Stichprobe& s, std::size_t zeile) {
     const Fischergebnis& e = s.Ergebnis(zeile);
     aus += "{\"zeile\":";
     Json(aus, zeile);
-    aus += ",\"zellen\":[";
-    for (const Stichprobenspalte& spalte : Stichprobenspalten) {
-        aus += spalte.spalte == Spalte::Laenge ? "" : ",";
+    aus += ",\"zellen\":";
+    JsonListe(aus, Stichprobenspalten, [&](const Stichprobenspalte& spalte) {
         Json(aus, s.Zelltext(zeile, spalte.spalte));
-    }
-    aus += "],\"lage\":";
+    });
+    aus += ",\"lage\":";
     Json(aus, e.lage ? std::optional(e.lage->jenseits) : std::nullopt);
     aus += ",\"ausgelassen\":";
     Json(aus, e.ausgelassen.has_value() && !IstLeer(fisch));
@@ -176,19 +173,18 @@ inline std::string KopfUndZeilen(const Stichprobe& s, std::size_t von, std::size
     } else {
         aus += "{\"satz\":";
         Json(aus, einheiten.text);
-        aus += ",\"umrechnen\":[";
-        bool erste = true;
-        for (const Umrechnung& u : Umrechnungen) {
-            if (BietetAn(einheiten.fehler, u.groesse)) {
-                aus += erste ? "{\"spalte\":" : ",{\"spalte\":";
-                erste = false;
-                Json(aus, Seitenname(u.groesse));
-                aus += ",\"text\":";
-                Json(aus, u.knopf);
-                aus += '}';
-            }
-        }
-        aus += "]}";
+        aus += ",\"umrechnen\":";
+        std::vector<Umrechnung> angeboten;
+        std::copy_if(Umrechnungen.begin(), Umrechnungen.end(), std::back_inserter(angeboten),
+                     [&](const Umrechnung& u) { return BietetAn(einheiten.fehler, u.groesse); });
+        JsonListe(aus, angeboten, [&aus](const Umrechnung& u) {
+            aus += "{\"spalte\":";
+            Json(aus, Seitenname(u.groesse));
+            aus += ",\"text\":";
+            Json(aus, u.knopf);
+            aus += '}';
+        });
+        aus += '}';
     }
     aus += ",\"fische\":[";
     const std::size_t ende = std::min(bis, s.Zeilen());
