@@ -226,13 +226,14 @@ function zeigeZustand() {
 // The core's two files carry the hash of their contents in their names, and the page names the
 // pair it was built with in its preloads: so a page never starts another build's core, even when
 // a new version's service worker has taken over meanwhile.
-// The marshalling module comes with the core rather than before this script runs, so that a
-// module that does not arrive is a core that does not start, which the page then says.
+// The marshalling module, preloaded beside the core, is imported with it rather than before this
+// script runs, so that a module that does not arrive is a core that does not start, which the
+// page then says.
 async function starteKern() {
   const { ladeKern } = await import('./kern.js');
   const adresse = (auswahl) => document.querySelector(auswahl).href;
   const kern = await ladeKern(
-    adresse('link[rel="modulepreload"]'),
+    adresse('link[rel="modulepreload"][href^="taxelwert-"]'),
     adresse('link[rel="preload"][as="fetch"]'),
   );
   // The core's plain functions (Bindung.cpp).
