@@ -226,38 +226,25 @@ function zeigeZustand() {
 // The core's two files carry the hash of their contents in their names, and the page names the
 // pair it was built with in its preloads: so a page never starts another build's core, even when
 // a new version's service worker has taken over meanwhile.
+// The marshalling module comes with the core rather than before this script runs, so that a
+// module that does not arrive is a core that does not start, which the page then says.
 async function starteKern() {
-  if (typeof WebAssembly !== 'object') throw new Error('this browser has no WebAssembly');
+  const { ladeKern } = await import('./kern.js');
   const adresse = (auswahl) => document.querySelector(auswahl).href;
-  const { default: Taxelwert } = await import(adresse('link[rel="modulepreload"]'));
-  const wasm = adresse('link[rel="preload"][as="fetch"]');
-  const kern = await Taxelwert({ locateFile: () => wasm });
-  // The core's plain functions (Bindung.cpp). Texts go in as UTF-8 in the core's memory, for the
-  // length of the call, and come back the same way.
-  const kodierer = new TextEncoder();
-  const mitTexten = (funktion, ...texte) => {
-    const zeiger = texte.map((text) => {
-      const bytes = kodierer.encode(`${text}\0`);
-      const z = kern._malloc(bytes.length);
-      kern.HEAPU8.set(bytes, z);
-      return z;
-    });
-    try {
-      funktion(...zeiger);
-    } finally {
-      for (const z of zeiger) kern._free(z);
-    }
-  };
-  const text = (zeiger) => kern.UTF8ToString(zeiger);
+  const kern = await ladeKern(
+    adresse('link[rel="modulepreload"]'),
+    adresse('link[rel="preload"][as="fetch"]'),
+  );
+  // The core's plain functions (Bindung.cpp).
   const neu = {
-    SetzeTrenner: (trenner) => mitTexten(kern._SetzeTrenner, trenner),
-    Load: () => kern._Load(),
-    Activate: () => text(kern._Activate()),
-    WaehleFischart: (name) => mitTexten(kern._WaehleFischart, name),
-    LeereZeile: (zeile) => kern._LeereZeile(zeile),
-    RechneZeile: (zeile) => text(kern._RechneZeile(zeile)) || null,
-    SetzeText: (name, inhalt) => mitTexten(kern._SetzeText, name, inhalt),
-    Zustand: () => JSON.parse(text(kern._Zustand())),
+    SetzeTrenner: (trenner) => kern.rufe('SetzeTrenner', trenner),
+    Load: () => kern.rufe('Load'),
+    Activate: () => kern.text('Activate'),
+    WaehleFischart: (name) => kern.rufe('WaehleFischart', name),
+    LeereZeile: (zeile) => kern.rufe('LeereZeile', zeile),
+    RechneZeile: (zeile) => kern.text('RechneZeile', zeile) || null,
+    SetzeText: (name, inhalt) => kern.rufe('SetzeText', name, inhalt),
+    Zustand: () => kern.json('Zustand'),
   };
   neu.SetzeTrenner(trennerDerSprache());
   neu.Load();
