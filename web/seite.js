@@ -148,6 +148,9 @@ function handle(knopf) {
     case 'Schliessen':
       knopf.closest('dialog').close();
       break;
+    case 'Stichprobe':
+      oeffneStichprobe();
+      break;
     default:
       break;
   }
@@ -167,6 +170,29 @@ function fuehreAus(knopf) {
   zeigeMeldung(meldung, knopf);
   return true;
 }
+
+// The sample sheet's script is fetched when the sheet is first opened (and the service worker
+// keeps it for offline use), so that the form's first visit does not carry it.
+const stichprobenKnopf = document.getElementById('StichprobeOeffnen');
+stichprobenKnopf.hidden = false;
+// Its frame opens at once; a script that does not arrive is said in it.
+const stichprobe = document.getElementById('Stichprobe');
+function oeffneStichprobe() {
+  if (!stichprobe.open) {
+    stichprobe.showModal();
+    stichprobe.focus();
+  }
+  import('./stichprobe.js')
+    .then((blatt) => blatt.oeffne(trennerDerSprache()))
+    .catch((fehler) => {
+      document
+        .getElementById('StichprobeHinweis')
+        .replaceChildren(document.getElementById('StichprobeFehlt').content.cloneNode(true));
+      console.error(fehler);
+    });
+}
+document.getElementById('StichprobeZu').addEventListener('click', () => stichprobe.close());
+stichprobe.addEventListener('close', () => stichprobenKnopf.focus());
 
 function waehleFischart() {
   if (liste.selectedIndex !== KeineArt) seite.WaehleFischart(liste.value);

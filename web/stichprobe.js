@@ -1,0 +1,455 @@
+// The sample sheet on the page, loaded when it is first opened. Like the form's script it only
+// binds and draws: each event is one call of the core's sheet (stichprobenkern.js), and what is
+// shown is the core's state, the plot drawn from its geometry. Only the lines in view, and a few
+// beyond, stand in the DOM, so a sheet of ten thousand fish scrolls as one of ten. The sheet is
+// kept in localStorage after every change and comes back when the page is opened again. It carries
+// no German text: its words stand in the served frame and its templates, or come from the core.
+import { starteStichprobe } from './stichprobenkern.js';
+
+const Schluessel = 'taxelwert-stichprobe';
+// Lines drawn above and below those in view, so that a quick flick meets drawn lines.
+const Rand = 8;
+const Spalten = ['Laenge', 'Gewicht', 'K', 'Abweichung', 'Lage', 'Kn', 'Hinweis'];
+const Eingaben = ['Laenge', 'Gewicht'];
+const Svg = 'http://www.w3.org/2000/svg';
+
+const dialog = document.getElementById('Stichprobe');
+const liste = document.getElementById('StichprobeArt');
+const rollbereich = document.getElementById('StichprobeRollbereich');
+const fischeEl = document.getElementById('StichprobeFische');
+const zusammenfassung = document.getElementById('Zusammenfassung');
+const diagramm = document.getElementById('StichprobeDiagramm');
+const einheiten = document.getElementById('StichprobeEinheiten');
+const umrechnen = document.getElementById('StichprobeUmrechnen');
+const andersHerum = document.getElementById('StichprobeAndersHerum');
+const spaltenKnopf = document.getElementById('StichprobeSpalten');
+const zurueck = document.getElementById('StichprobeZurueck');
+const vor = document.getElementById('StichprobeVor');
+const hinweis = document.getElementById('StichprobeHinweis');
+const kopie = document.getElementById('StichprobeKopie');
+const frage = document.getElementById('LeerenFrage');
+
+let blatt = null;
+let zeilen = 0; // the fish in the sheet; one empty line more is shown to type into
+let hoehe = 0; // a line's height in px, the tallest drawn line's
+const gezeichnet = new Map(); // line number -> its element
+
+// The sheet's own notice, from its template; null clears it.
+function sage(vorlage) {
+  hinweis.replaceChildren();
+  if (vorlage) hinweis.append(document.getElementById(vorlage).content.cloneNode(true));
+}
+
+// After every change: the sheet into storage, or a word that it cannot be kept.
+function sichere() {
+  try {
+    localStorage.setItem(Schluessel, blatt.sichere());
+    if (hinweis.dataset.vorlage === 'SpeicherFehlt') {
+      delete hinweis.dataset.vorlage;
+      sage(null);
+    }
+  } catch {
+    hinweis.dataset.vorlage = 'SpeicherFehlt';
+    sage('SpeicherFehlt');
+  }
+}
+
+function geaendert() {
+  sichere();
+  zeige();
+}
+
+// Entered by a tap, a click or Tab, a field selects its whole text, as the form's fields do.
+function waehltAllesBeimBetreten(feld) {
+  let ersterDruck = false;
+  feld.addEventListener('pointerdown', () => {
+    ersterDruck = document.activeElement !== feld;
+  });
+  feld.addEventListener('focus', () => feld.select());
+  feld.addEventListener('mouseup', (e) => {
+    if (ersterDruck) e.preventDefault();
+    ersterDruck = false;
+  });
+}
+
+// One line of the table: its number, the two fields and the cells the core fills.
+function neueZeile(zeile) {
+  const el = document.createElement('div');
+  el.className = 'fisch';
+  el.setAttribute('role', 'row');
+  const nummer = document.createElement('span');
+  nummer.className = 'spalte-Nr';
+  nummer.setAttribute('role', 'rowheader');
+  el.append(nummer);
+  const koepfe = rollbereich.querySelectorAll('.koepfe [role="columnheader"]');
+  for (const [i, spalte] of Spalten.entries()) {
+    const zelle = document.createElement('span');
+    zelle.className = `spalte-${spalte}`;
+    zelle.setAttribute('role', 'cell');
+    if (Eingaben.includes(spalte)) {
+      const feld = document.createElement('input');
+      feld.type = 'text';
+      feld.inputMode = 'decimal';
+      feld.autocomplete = 'off';
+      feld.spellcheck = false;
+      feld.setAttribute('autocapitalize', 'off');
+      feld.dataset.spalte = spalte;
+      feld.dataset.kopf = koepfe[i + 1].textContent;
+      waehltAllesBeimBetreten(feld);
+      zelle.append(feld);
+    }
+    el.append(zelle);
+  }
+  setzeNummer(el, zeile);
+  return el;
+}
+
+function setzeNummer(el, zeile) {
+  el.dataset.zeile = String(zeile);
+  el.setAttribute('aria-rowindex', String(zeile + 2));
+  el.firstChild.textContent = String(zeile + 1);
+  for (const feld of el.querySelectorAll('input')) {
+    feld.setAttribute('aria-label', `${feld.dataset.kopf}, ${zeile + 1}`);
+  }
+}
+
+// The lines in view of the table's box, with the margin; the empty line after the last fish
+// included.
+function imBlick() {
+  const kopf = rollbereich.querySelector('.koepfe').offsetHeight;
+  const h = hoehe || 48;
+  const oben = Math.max(0, rollbereich.scrollTop - kopf);
+  const von = Math.max(0, Math.floor(oben / h) - Rand);
+  const bis = Math.min(zeilen + 1, Math.ceil((oben + rollbereich.clientHeight) / h) + Rand);
+  return { von, bis };
+}
+
+function zeichneZeilen(z, von, bis) {
+  const fische = new Map(z.fische.map((f) => [f.zeile, f]));
+  for (const [zeile, el] of gezeichnet) {
+    if (zeile < von || zeile >= bis) {
+      el.remove();
+      gezeichnet.delete(zeile);
+    }
+  }
+  let davor = null;
+  for (let zeile = von; zeile < bis; zeile++) {
+    let el = gezeichnet.get(zeile);
+    if (!el) {
+      el = neueZeile(zeile);
+      gezeichnet.set(zeile, el);
+      if (davor) davor.after(el);
+      else fischeEl.prepend(el);
+    }
+    davor = el;
+    const fisch = fische.get(zeile);
+    const zellen = fisch?.zellen ?? Spalten.map(() => '');
+    el.classList.toggle('ausgelassen', Boolean(fisch?.ausgelassen));
+    el.dataset.lage = fisch?.lage ?? '';
+    for (const [i, spalte] of Spalten.entries()) {
+      const zelle = el.children[i + 1];
+      const feld = zelle.firstChild;
+      if (feld?.tagName === 'INPUT') {
+        if (feld.value !== zellen[i]) feld.value = zellen[i];
+        const markiert = Boolean(fisch?.markiert?.[Eingaben.indexOf(spalte)]);
+        feld.classList.toggle('markiert', markiert);
+        if (markiert) feld.setAttribute('aria-invalid', 'true');
+        else feld.removeAttribute('aria-invalid');
+      } else if (zelle.textContent !== zellen[i]) {
+        zelle.textContent = zellen[i];
+      }
+    }
+  }
+  fischeEl.style.paddingTop = `${von * hoehe}px`;
+  fischeEl.style.paddingBottom = `${(zeilen + 1 - bis) * hoehe}px`;
+}
+
+// Every line as tall as the tallest drawn: a long note that wraps makes them all taller, so
+// that each line's place is its number times one height.
+function miss() {
+  let groesste = 0;
+  for (const el of gezeichnet.values()) {
+    el.style.height = '';
+    groesste = Math.max(groesste, el.offsetHeight);
+  }
+  if (groesste > 0 && groesste !== hoehe) {
+    hoehe = groesste;
+    fischeEl.style.setProperty('--hoehe', `${hoehe}px`);
+    return true;
+  }
+  return false;
+}
+
+function zeichneZusammenfassung(summe) {
+  const liste = document.createElement('dl');
+  for (const { bezeichnung, werte } of summe.zeilen) {
+    const dt = document.createElement('dt');
+    dt.textContent = bezeichnung;
+    const dd = document.createElement('dd');
+    dd.textContent = (Array.isArray(werte) ? werte : [werte]).filter((w) => w !== '').join('  ·  ');
+    liste.append(dt, dd);
+  }
+  const saetze = summe.saetze.map((s) => {
+    const p = document.createElement('p');
+    p.textContent = s;
+    return p;
+  });
+  // Written only when it changed, so that a screen reader hears it once.
+  const neu = document.createElement('div');
+  neu.append(liste, ...saetze);
+  if (zusammenfassung.dataset.text !== summe.text) {
+    zusammenfassung.dataset.text = summe.text;
+    zusammenfassung.replaceChildren(...neu.childNodes);
+  }
+}
+
+function svg(name, attribute, text) {
+  const el = document.createElementNS(Svg, name);
+  for (const [k, v] of Object.entries(attribute)) el.setAttribute(k, String(v));
+  if (text !== undefined) el.textContent = text;
+  return el;
+}
+
+// The core's box with room around it for the ticks' texts, the axes' names outside it.
+const RandLinks = 90;
+const RandUnten = 70;
+const RandOben = 20;
+const RandRechts = 30;
+
+function zeichneDiagramm(d, satz) {
+  const { breite, hoehe: h } = d;
+  diagramm.setAttribute(
+    'viewBox',
+    `${-RandLinks} ${-RandOben} ${breite + RandLinks + RandRechts} ${h + RandOben + RandUnten}`,
+  );
+  diagramm.setAttribute('aria-label', satz);
+  const teile = [svg('rect', { class: 'kasten', x: 0, y: 0, width: breite, height: h })];
+  if (d.bandOben !== null && d.bandUnten !== null) {
+    teile.push(
+      svg('rect', {
+        class: 'band',
+        x: 0,
+        y: Math.min(d.bandOben, d.bandUnten),
+        width: breite,
+        height: Math.abs(d.bandUnten - d.bandOben),
+      }),
+    );
+  }
+  if (d.referenz !== null) {
+    teile.push(svg('line', { class: 'referenz', x1: 0, x2: breite, y1: d.referenz, y2: d.referenz }));
+  }
+  for (const t of d.laenge.teilstriche) {
+    teile.push(svg('line', { class: 'strich', x1: t.ort, x2: t.ort, y1: h, y2: h + 10 }));
+    teile.push(svg('text', { class: 'zahl', x: t.ort, y: h + 40, 'text-anchor': 'middle' }, t.text));
+  }
+  for (const t of d.k.teilstriche) {
+    teile.push(svg('line', { class: 'strich', x1: -10, x2: 0, y1: t.ort, y2: t.ort }));
+    teile.push(svg('text', { class: 'zahl', x: -16, y: t.ort + 10, 'text-anchor': 'end' }, t.text));
+  }
+  for (const stueck of d.kurve) {
+    if (stueck.length < 2) continue;
+    const punkte = stueck.map((p) => `${p.x},${p.y}`).join(' ');
+    teile.push(svg('polyline', { class: 'kurve', points: punkte }));
+  }
+  // Each fish's mark by its place: a dot inside the band, a triangle pointing up above it and
+  // down below it, so that the place shows without colour too.
+  for (const f of d.fische) {
+    const { x, y } = f;
+    let mark;
+    if (f.lage === 'links') {
+      mark = svg('path', { d: `M${x},${y - 9}l8,14h-16z` });
+    } else if (f.lage === 'rechts') {
+      mark = svg('path', { d: `M${x},${y + 9}l8,-14h-16z` });
+    } else {
+      mark = svg('circle', { cx: x, cy: y, r: 6 });
+    }
+    mark.setAttribute('class', `fischpunkt lage-${f.lage ?? 'keine'}`);
+    teile.push(mark);
+  }
+  diagramm.replaceChildren(...teile);
+}
+
+function zeigeNotizen(z) {
+  einheiten.hidden = z.einheiten === null;
+  einheiten.textContent = z.einheiten?.satz ?? '';
+  const knoepfe = (z.einheiten?.umrechnen ?? []).map(({ spalte, text }) => {
+    const knopf = document.createElement('button');
+    knopf.type = 'button';
+    knopf.textContent = text;
+    knopf.addEventListener('click', () => {
+      blatt.rechneUm(spalte);
+      geaendert();
+    });
+    return knopf;
+  });
+  umrechnen.replaceChildren(...knoepfe);
+  andersHerum.hidden = !z.andersLesbar;
+}
+
+// Draws the core's state: the lines in view, the notes, the summary and the plot.
+function zeige() {
+  let { von, bis } = imBlick();
+  let z = blatt.zustand(von, bis);
+  zeilen = z.zeilen;
+  ({ von, bis } = imBlick());
+  if (z.fische.length < Math.min(bis, z.zeilen) - von) z = blatt.zustand(von, bis);
+  zeichneZeilen(z, von, bis);
+  if (miss()) {
+    ({ von, bis } = imBlick());
+    zeichneZeilen(blatt.zustand(von, bis), von, bis);
+  }
+  rollbereich.setAttribute('aria-rowcount', String(zeilen + 2));
+  liste.value = z.fischart ?? '';
+  if (!z.fischart) liste.selectedIndex = 0;
+  zurueck.disabled = !z.kannRueckgaengig;
+  vor.disabled = !z.kannWiederholen;
+  zeigeNotizen(z);
+  zeichneZusammenfassung(z.summe);
+  zeichneDiagramm(z.diagramm, z.summe.saetze.at(-1) ?? z.summe.text);
+}
+
+// Only the lines: scrolling changes nothing else.
+let geplant = false;
+function rolle() {
+  if (geplant || !blatt) return;
+  geplant = true;
+  requestAnimationFrame(() => {
+    geplant = false;
+    const { von, bis } = imBlick();
+    zeichneZeilen(blatt.zustand(von, bis), von, bis);
+  });
+}
+
+function feldZeile(feld) {
+  return Number(feld.closest('.fisch').dataset.zeile);
+}
+
+function binde() {
+  fischeEl.addEventListener('input', (e) => {
+    const feld = e.target;
+    if (feld.tagName !== 'INPUT') return;
+    blatt.setzeZelle(feldZeile(feld), feld.dataset.spalte, feld.value);
+    geaendert();
+  });
+  // A block of several cells or lines fills the sheet from this field on; a single number
+  // pastes as usual.
+  fischeEl.addEventListener('paste', (e) => {
+    const feld = e.target;
+    if (feld.tagName !== 'INPUT') return;
+    const text = e.clipboardData?.getData('text/plain') ?? '';
+    if (!/[\t\r\n;]/.test(text.trim())) return;
+    e.preventDefault();
+    blatt.fuegeEin(feldZeile(feld), feld.dataset.spalte, text);
+    geaendert();
+  });
+  // Enter moves down, as in a spreadsheet.
+  fischeEl.addEventListener('keydown', (e) => {
+    const feld = e.target;
+    if (feld.tagName !== 'INPUT' || e.key !== 'Enter') return;
+    e.preventDefault();
+    const zeile = feldZeile(feld) + (e.shiftKey ? -1 : 1);
+    const ziel = gezeichnet.get(zeile)?.querySelector(`input[data-spalte="${feld.dataset.spalte}"]`);
+    ziel?.focus();
+    ziel?.scrollIntoView({ block: 'nearest' });
+  });
+  rollbereich.addEventListener('scroll', rolle, { passive: true });
+  new ResizeObserver(() => {
+    if (!blatt || !dialog.open) return;
+    hoehe = 0;
+    zeige();
+  }).observe(rollbereich);
+
+  liste.addEventListener('change', () => {
+    blatt.waehleFischart(liste.value);
+    geaendert();
+  });
+  andersHerum.addEventListener('click', () => {
+    blatt.liesAndersHerum();
+    geaendert();
+  });
+  spaltenKnopf.addEventListener('click', () => {
+    const alle = spaltenKnopf.getAttribute('aria-pressed') !== 'true';
+    spaltenKnopf.setAttribute('aria-pressed', String(alle));
+    dialog.classList.toggle('allespalten', alle);
+  });
+  zurueck.addEventListener('click', () => {
+    if (blatt.rueckgaengig()) geaendert();
+  });
+  vor.addEventListener('click', () => {
+    if (blatt.wiederholen()) geaendert();
+  });
+  dialog.addEventListener('keydown', (e) => {
+    if (!(e.ctrlKey || e.metaKey) || e.altKey) return;
+    const taste = e.key.toLowerCase();
+    if (taste === 'z' && !e.shiftKey) {
+      e.preventDefault();
+      if (blatt.rueckgaengig()) geaendert();
+    } else if (taste === 'y' || (taste === 'z' && e.shiftKey)) {
+      e.preventDefault();
+      if (blatt.wiederholen()) geaendert();
+    }
+  });
+  document.getElementById('StichprobeKopieren').addEventListener('click', kopiere);
+  document.getElementById('StichprobeLeeren').addEventListener('click', () => {
+    frage.showModal();
+    document.getElementById('LeerenNein').focus();
+  });
+  document.getElementById('LeerenNein').addEventListener('click', () => frage.close());
+  document.getElementById('LeerenJa').addEventListener('click', () => {
+    frage.close();
+    blatt.leere();
+    kopie.hidden = true;
+    try {
+      localStorage.removeItem(Schluessel);
+    } catch {
+      // Nothing was kept, so nothing is left.
+    }
+    zeige();
+  });
+}
+
+// The Clipboard API where the browser allows it; elsewhere the text stands selected in a box
+// for the user to copy. The page says which of the two happened.
+async function kopiere() {
+  const text = blatt.kopiereAlles();
+  try {
+    await navigator.clipboard.writeText(text);
+    kopie.hidden = true;
+    sage('Kopiert');
+  } catch {
+    kopie.value = text;
+    kopie.hidden = false;
+    kopie.focus();
+    kopie.select();
+    sage('VonHandKopieren');
+  }
+}
+
+let start = null;
+
+// Fills the opened frame: the core's sheet as soon as it has arrived, with what was kept on this
+// device.
+export async function oeffne(trenner) {
+  if (!start) {
+    sage('StichprobeLaedt');
+    start = starteStichprobe(trenner).then((b) => {
+      blatt = b;
+      let gespeichert = null;
+      try {
+        gespeichert = localStorage.getItem(Schluessel);
+      } catch {
+        // A refused storage is said at the first change.
+      }
+      if (gespeichert) blatt.stelleWieder(gespeichert);
+      binde();
+      sage(null);
+      dialog.dataset.bereit = '1';
+    });
+    start.catch(() => {
+      start = null;
+      sage('StichprobeFehlt');
+    });
+  }
+  await start;
+  zeige();
+}
