@@ -3,8 +3,9 @@
 // as it stands after Load. So the form is on screen before the core has arrived (and without
 // any script), and seite.js only finds these controls and binds them. Run once under node; the
 // output depends on nothing but the tables, so every build writes the same bytes.
-// Usage: taxelwert_seitenbau <template> <index.html> <core's .js> <core's .wasm>; the template's
-// @BESCHREIBUNG@, @TITEL@, @KERNJS@, @KERNWASM@ and @KOERPER@ are filled in, each exactly once.
+// Usage: taxelwert_seitenbau <template> <index.html> <core's .js> <core's .wasm> <sheet's .js>
+// <sheet's .wasm>; the template's @BESCHREIBUNG@, @TITEL@, @KERNJS@, @KERNWASM@, @BLATTJS@,
+// @BLATTWASM@ and @KOERPER@ are filled in, each exactly once.
 #include "Fenstertabelle.h"
 #include "Fischarten.h"
 #include "HauptFormZustand.h"
@@ -417,10 +418,10 @@ bool Ersetze(std::string& text, std::string_view platzhalter, const std::string&
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 5) {
-        std::fputs(
-            "usage: taxelwert_seitenbau <template> <index.html> <core's .js> <core's .wasm>\n",
-            stderr);
+    if (argc != 7) {
+        std::fputs("usage: taxelwert_seitenbau <template> <index.html> <core's .js> <core's .wasm> "
+                   "<sheet's .js> <sheet's .wasm>\n",
+                   stderr);
         return 2;
     }
     std::ifstream vorlage(argv[1], std::ios::binary);
@@ -435,7 +436,9 @@ int main(int argc, char** argv) {
     if (!Ersetze(seite, "@BESCHREIBUNG@", Html(texte::Seitenbeschreibung)) ||
         !Ersetze(seite, "@TITEL@", Html(HauptFormFenster.titel)) ||
         !Ersetze(seite, "@KERNJS@", Html(argv[3])) ||
-        !Ersetze(seite, "@KERNWASM@", Html(argv[4])) || !Ersetze(seite, "@KOERPER@", Koerper())) {
+        !Ersetze(seite, "@KERNWASM@", Html(argv[4])) ||
+        !Ersetze(seite, "@BLATTJS@", Html(argv[5])) ||
+        !Ersetze(seite, "@BLATTWASM@", Html(argv[6])) || !Ersetze(seite, "@KOERPER@", Koerper())) {
         return 1;
     }
     // Written only when all of it reached the file: a full disk shows at the flush, on closing.
