@@ -328,6 +328,8 @@ std::string Stichprobenblatt(const HauptFormZustand& z) {
          "></section>\n<figure class=\"blattdiagramm\">\n<svg id=\"StichprobeDiagramm\" "
          "xmlns=\"http://www.w3.org/2000/svg\" role=\"img\"" +
          Attribut("aria-label", texte::StichprobeDiagramm) +
+         Attribut("data-achse-laenge", texte::DiagrammAchseLaenge) +
+         Attribut("data-achse-k", texte::DiagrammAchseK) +
          "></svg>\n</figure>\n<p id=\"StichprobeHinweis\" class=\"blatthinweis\" "
          "role=\"status\"></p>\n<textarea id=\"StichprobeKopie\" readonly hidden" +
          Attribut("aria-label", texte::AllesKopieren) +

@@ -180,27 +180,31 @@ function miss() {
   return false;
 }
 
+// The summary as the core words it: a table of its lines (a label, then its figures), then its
+// sentences. Written only when its text changed, so that a screen reader hears it once.
 function zeichneZusammenfassung(summe) {
-  const liste = document.createElement('dl');
+  if (zusammenfassung.dataset.text === summe.text) return;
+  zusammenfassung.dataset.text = summe.text;
+  const tabelle = document.createElement('table');
   for (const { bezeichnung, werte } of summe.zeilen) {
-    const dt = document.createElement('dt');
-    dt.textContent = bezeichnung;
-    const dd = document.createElement('dd');
-    dd.textContent = (Array.isArray(werte) ? werte : [werte]).filter((w) => w !== '').join('  ·  ');
-    liste.append(dt, dd);
+    const zeile = tabelle.insertRow();
+    const kopf = document.createElement('th');
+    kopf.scope = 'row';
+    kopf.textContent = bezeichnung;
+    zeile.append(kopf);
+    for (const wert of werte) zeile.insertCell().textContent = wert ?? '';
   }
-  const saetze = summe.saetze.map((s) => {
+  // A line with fewer figures than the widest spans the rest with its last.
+  const spalten = Math.max(1, ...summe.zeilen.map((z) => z.werte.length));
+  for (const zeile of tabelle.rows) {
+    if (zeile.cells.length > 1) zeile.cells[zeile.cells.length - 1].colSpan = spalten + 2 - zeile.cells.length;
+  }
+  const saetze = summe.saetze.map((satz) => {
     const p = document.createElement('p');
-    p.textContent = s;
+    p.textContent = satz;
     return p;
   });
-  // Written only when it changed, so that a screen reader hears it once.
-  const neu = document.createElement('div');
-  neu.append(liste, ...saetze);
-  if (zusammenfassung.dataset.text !== summe.text) {
-    zusammenfassung.dataset.text = summe.text;
-    zusammenfassung.replaceChildren(...neu.childNodes);
-  }
+  zusammenfassung.replaceChildren(tabelle, ...saetze);
 }
 
 function svg(name, attribute, text) {
@@ -210,58 +214,78 @@ function svg(name, attribute, text) {
   return el;
 }
 
-// The core's box with room around it for the ticks' texts, the axes' names outside it.
-const RandLinks = 90;
-const RandUnten = 70;
-const RandOben = 20;
-const RandRechts = 30;
+// The core's box scaled to the plot's width in CSS px, with room around it for the ticks' texts
+// and the axes' names (which the served frame carries), so that its texts keep the page's size
+// on a phone as on a computer.
+const RandLinks = 52;
+const RandUnten = 52;
+const RandOben = 12;
+const RandRechts = 14;
+let letztesDiagramm = null;
 
 function zeichneDiagramm(d, satz) {
-  const { breite, hoehe: h } = d;
-  diagramm.setAttribute(
-    'viewBox',
-    `${-RandLinks} ${-RandOben} ${breite + RandLinks + RandRechts} ${h + RandOben + RandUnten}`,
-  );
+  letztesDiagramm = [d, satz];
+  const breite = Math.max(160, diagramm.parentElement.clientWidth);
+  const kastenBreite = breite - RandLinks - RandRechts;
+  const kastenHoehe = Math.round((kastenBreite * d.hoehe) / d.breite);
+  const sx = kastenBreite / d.breite;
+  const sy = kastenHoehe / d.hoehe;
+  const x = (wert) => RandLinks + wert * sx;
+  const y = (wert) => RandOben + wert * sy;
+  const hoehe = RandOben + kastenHoehe + RandUnten;
+  diagramm.setAttribute('viewBox', `0 0 ${breite} ${hoehe}`);
+  diagramm.setAttribute('width', String(breite));
+  diagramm.setAttribute('height', String(hoehe));
   diagramm.setAttribute('aria-label', satz);
-  const teile = [svg('rect', { class: 'kasten', x: 0, y: 0, width: breite, height: h })];
+  const teile = [];
   if (d.bandOben !== null && d.bandUnten !== null) {
+    const oben = Math.min(d.bandOben, d.bandUnten);
     teile.push(
       svg('rect', {
         class: 'band',
-        x: 0,
-        y: Math.min(d.bandOben, d.bandUnten),
-        width: breite,
-        height: Math.abs(d.bandUnten - d.bandOben),
+        x: x(0),
+        y: y(oben),
+        width: kastenBreite,
+        height: Math.abs(d.bandUnten - d.bandOben) * sy,
       }),
     );
   }
+  teile.push(svg('rect', { class: 'kasten', x: x(0), y: y(0), width: kastenBreite, height: kastenHoehe }));
   if (d.referenz !== null) {
-    teile.push(svg('line', { class: 'referenz', x1: 0, x2: breite, y1: d.referenz, y2: d.referenz }));
+    teile.push(svg('line', { class: 'referenz', x1: x(0), x2: x(d.breite), y1: y(d.referenz), y2: y(d.referenz) }));
   }
   for (const t of d.laenge.teilstriche) {
-    teile.push(svg('line', { class: 'strich', x1: t.ort, x2: t.ort, y1: h, y2: h + 10 }));
-    teile.push(svg('text', { class: 'zahl', x: t.ort, y: h + 40, 'text-anchor': 'middle' }, t.text));
+    teile.push(svg('line', { class: 'strich', x1: x(t.ort), x2: x(t.ort), y1: y(d.hoehe), y2: y(d.hoehe) + 5 }));
+    teile.push(svg('text', { class: 'zahl', x: x(t.ort), y: y(d.hoehe) + 20, 'text-anchor': 'middle' }, t.text));
   }
   for (const t of d.k.teilstriche) {
-    teile.push(svg('line', { class: 'strich', x1: -10, x2: 0, y1: t.ort, y2: t.ort }));
-    teile.push(svg('text', { class: 'zahl', x: -16, y: t.ort + 10, 'text-anchor': 'end' }, t.text));
+    teile.push(svg('line', { class: 'strich', x1: x(0) - 5, x2: x(0), y1: y(t.ort), y2: y(t.ort) }));
+    teile.push(svg('text', { class: 'zahl', x: x(0) - 8, y: y(t.ort) + 5, 'text-anchor': 'end' }, t.text));
   }
+  teile.push(
+    svg('text', { class: 'achse', x: x(d.breite / 2), y: hoehe - 6, 'text-anchor': 'middle' }, diagramm.dataset.achseLaenge),
+    svg(
+      'text',
+      { class: 'achse', x: 0, y: 0, 'text-anchor': 'middle', transform: `translate(14 ${y(d.hoehe / 2)}) rotate(-90)` },
+      diagramm.dataset.achseK,
+    ),
+  );
   for (const stueck of d.kurve) {
     if (stueck.length < 2) continue;
-    const punkte = stueck.map((p) => `${p.x},${p.y}`).join(' ');
+    const punkte = stueck.map((p) => `${x(p.x).toFixed(1)},${y(p.y).toFixed(1)}`).join(' ');
     teile.push(svg('polyline', { class: 'kurve', points: punkte }));
   }
   // Each fish's mark by its place: a dot inside the band, a triangle pointing up above it and
   // down below it, so that the place shows without colour too.
   for (const f of d.fische) {
-    const { x, y } = f;
+    const [px, py] = [x(f.x).toFixed(1), y(f.y).toFixed(1)];
     let mark;
-    if (f.lage === 'links') {
-      mark = svg('path', { d: `M${x},${y - 9}l8,14h-16z` });
-    } else if (f.lage === 'rechts') {
-      mark = svg('path', { d: `M${x},${y + 9}l8,-14h-16z` });
+    if (f.lage === 'oberhalb') {
+      mark = svg('path', { d: `M${px},${py}m0,-5l4.5,8h-9z` });
+    } else if (f.lage === 'unterhalb') {
+      mark = svg('path', { d: `M${px},${py}m0,5l4.5,-8h-9z` });
     } else {
-      mark = svg('circle', { cx: x, cy: y, r: 6 });
+      mark = svg('circle', { cx: px, cy: py, r: 3.5 });
     }
     mark.setAttribute('class', `fischpunkt lage-${f.lage ?? 'keine'}`);
     teile.push(mark);
@@ -358,6 +382,9 @@ function binde() {
     hoehe = 0;
     zeige();
   }).observe(rollbereich);
+  new ResizeObserver(() => {
+    if (letztesDiagramm) zeichneDiagramm(...letztesDiagramm);
+  }).observe(diagramm.parentElement);
 
   liste.addEventListener('change', () => {
     blatt.waehleFischart(liste.value);
