@@ -192,7 +192,10 @@ function oeffneStichprobe() {
     });
 }
 document.getElementById('StichprobeZu').addEventListener('click', () => stichprobe.close());
-stichprobe.addEventListener('close', () => stichprobenKnopf.focus());
+// Closed for print only, it opens again: the focus stays in it.
+stichprobe.addEventListener('close', () => {
+  if (!stichprobe.dataset.druck) stichprobenKnopf.focus();
+});
 
 function waehleFischart() {
   if (liste.selectedIndex !== KeineArt) seite.WaehleFischart(liste.value);

@@ -223,9 +223,11 @@ const RandOben = 12;
 const RandRechts = 14;
 let letztesDiagramm = null;
 
-function zeichneDiagramm(d, satz) {
+// Paper's width in CSS px, less its margins: the plot for print is drawn for it.
+const Papierbreite = 700;
+
+function zeichneDiagramm(d, satz, breite = Math.max(100, diagramm.parentElement.clientWidth)) {
   letztesDiagramm = [d, satz];
-  const breite = Math.max(160, diagramm.parentElement.clientWidth);
   const kastenBreite = breite - RandLinks - RandRechts;
   const kastenHoehe = Math.round((kastenBreite * d.hoehe) / d.breite);
   const sx = kastenBreite / d.breite;
@@ -434,6 +436,38 @@ function binde() {
     zeige();
   });
 }
+
+// For print every fish is drawn, and the sheet leaves the top layer (as a modal dialog it could
+// not flow over pages): the print style sheet then lays out the summary, the plot and the table
+// on paper.
+let druck = null;
+function vorDemDruck() {
+  if (!blatt || !dialog.open || druck) return;
+  druck = { modal: dialog.matches(':modal'), fokus: document.activeElement };
+  if (druck.modal) {
+    dialog.dataset.druck = '1';
+    dialog.close();
+    dialog.show();
+  }
+  zeichneZeilen(blatt.zustand(0, zeilen), 0, zeilen);
+  if (letztesDiagramm) zeichneDiagramm(...letztesDiagramm, Papierbreite);
+}
+
+function nachDemDruck() {
+  if (!druck) return;
+  const { modal, fokus } = druck;
+  druck = null;
+  if (modal) {
+    dialog.close();
+    dialog.showModal();
+    delete dialog.dataset.druck;
+    fokus?.focus();
+  }
+  zeige();
+}
+addEventListener('beforeprint', vorDemDruck);
+addEventListener('afterprint', nachDemDruck);
+matchMedia('print').addEventListener('change', (e) => (e.matches ? vorDemDruck() : nachDemDruck()));
 
 // The Clipboard API where the browser allows it; elsewhere the text stands selected in a box
 // for the user to copy. The page says which of the two happened.
