@@ -337,7 +337,7 @@ function zeige() {
 // Only the lines: scrolling changes nothing else.
 let geplant = false;
 function rolle() {
-  if (geplant || !blatt) return;
+  if (geplant || !blatt || druck) return;
   geplant = true;
   requestAnimationFrame(() => {
     geplant = false;
@@ -380,7 +380,7 @@ function binde() {
   });
   rollbereich.addEventListener('scroll', rolle, { passive: true });
   new ResizeObserver(() => {
-    if (!blatt || !dialog.open) return;
+    if (!blatt || !dialog.open || druck) return;
     hoehe = 0;
     zeige();
   }).observe(rollbereich);
