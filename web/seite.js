@@ -255,13 +255,14 @@ function zeigeZustand() {
 // The core's two files carry the hash of their contents in their names, and the page names the
 // pair it was built with in its preloads: so a page never starts another build's core, even when
 // a new version's service worker has taken over meanwhile.
-// The marshalling module comes with the core rather than before this script runs, so that a
-// module that does not arrive is a core that does not start, which the page then says.
+// The marshalling module, preloaded beside the core, is imported with it rather than before this
+// script runs, so that a module that does not arrive is a core that does not start, which the
+// page then says.
 async function starteKern() {
   const { ladeKern } = await import('./kern.js');
   const adresse = (auswahl) => document.querySelector(auswahl).href;
   const kern = await ladeKern(
-    adresse('link[rel="modulepreload"]'),
+    adresse('link[rel="modulepreload"][href^="taxelwert-"]'),
     adresse('link[rel="preload"][as="fetch"]'),
   );
   // The core's plain functions (Bindung.cpp).
@@ -324,10 +325,17 @@ starteKern().then(uebernimm).catch(scheitere);
 if ('serviceWorker' in navigator) {
   // A new version takes over at once (sw.js); the page says so and offers to load it, so that
   // the old one never lingers without a word. The first worker taking over a page is none.
+  // Once the page has loaded and is idle, the worker fetches the files only the sample sheet
+  // needs, so that the sheet opens without signal too; and so does a new version's worker.
+  const ladeSpaeter = () =>
+    navigator.serviceWorker.ready.then((r) => r.active?.postMessage('LadeSpaeter'));
+  const wennFrei = (f) => (window.requestIdleCallback ? requestIdleCallback(f) : setTimeout(f, 0));
+  addEventListener('load', () => wennFrei(ladeSpaeter));
   let dienst = navigator.serviceWorker.controller;
   navigator.serviceWorker.addEventListener('controllerchange', () => {
     const vorher = dienst;
     dienst = navigator.serviceWorker.controller;
+    ladeSpaeter();
     if (!vorher) return;
     zeigeHinweis('NeueVersion');
     document.getElementById('NeuLaden').addEventListener('click', () => location.reload());

@@ -2,7 +2,8 @@
 // test server sends it), Lighthouse's mobile scores, and under Lighthouse's mobile throttling the
 // first contentful paint and the first computed result, each against the floor: the time the
 // page's own files need to arrive, measured in the same run on the page's HTML without its
-// scripts, preloading what the page fetches. Prints Markdown for the README.
+// scripts, preloading what the page fetches; and the time 10,000 fish pasted into the sample
+// sheet take. Prints Markdown for the README.
 // Usage: node kennzahlen.mjs <site folder>
 import fs from 'node:fs';
 import os from 'node:os';
@@ -30,8 +31,16 @@ const Netz = {
 const Rechenbremse = 4;
 const Telefon = { width: 360, height: 740, isMobile: true, hasTouch: true };
 
+// The files only the sample sheet needs, as the service worker lists them: it fetches them once
+// the page is idle, after the first visit.
+const Spaeter = [
+  ...fs.readFileSync(path.join(site, 'sw.js'), 'utf8').match(/const SPAETER = \[([^\]]*)\]/)[1]
+    .matchAll(/'\.\/([^']+)'/g),
+].map((m) => `/${m[1]}`);
+
 // Every answer of the server on a first visit in a fresh profile (the page's requests, the
-// manifest's and the service worker's), until the service worker has cached the site.
+// manifest's and the service worker's), until the service worker has cached the site, the sample
+// sheet's files included, which it fetches once the page is idle.
 async function uebertragung() {
   const browser = await starteBrowser();
   const kontext = await browser.createBrowserContext();
@@ -40,11 +49,67 @@ async function uebertragung() {
   server.gesendet.length = 0;
   await seite.goto(adresse, { waitUntil: 'networkidle0' });
   await seite.evaluate(() => navigator.serviceWorker.ready);
-  await seite.waitForFunction(async () => (await caches.keys()).length === 1);
+  await seite.waitForFunction(
+    async (anzahl) => {
+      const namen = await caches.keys();
+      return namen.length === 1 && (await (await caches.open(namen[0])).keys()).length >= anzahl;
+    },
+    { polling: 100, timeout: 30000 },
+    Spaeter.length,
+  );
   await new Promise((r) => setTimeout(r, 1000));
   const antworten = [...server.gesendet];
   await browser.close();
   return antworten;
+}
+
+// 10,000 fish pasted as one German block into the sample sheet's core in Chromium, five times
+// each on the development machine and with the mobile profile's CPU (×4): the paste read and
+// computed, and the state of the first screen's rows with the summary and the plot. The core
+// loaded once before, as the sheet loads it when it is first opened; each paste into a new sheet.
+// The time until the sheet's view has drawn it needs that view: once it is in the page, the paste
+// goes through it here and the figure is taken when it has drawn.
+const Fische = 10000;
+async function blattZeiten() {
+  const browser = await starteBrowser();
+  const ergebnis = {};
+  for (const [profil, bremse] of [['development machine', 1], ['mobile profile (CPU ×4)', Rechenbremse]]) {
+    const kontext = await browser.createBrowserContext();
+    const seite = await kontext.newPage();
+    await seite.setViewport(Telefon);
+    await seite.goto(adresse, { waitUntil: 'load' });
+    await seite.waitForSelector('html[data-bereit]');
+    const cdp = await seite.createCDPSession();
+    await cdp.send('Emulation.setCPUThrottlingRate', { rate: bremse });
+    ergebnis[profil] = await seite.evaluate(async (anzahl) => {
+      const { starteStichprobe } = await import('./stichprobenkern.js');
+      // Lengths of 20 to 70 cm, weights near K 1.2, with a header, as a German sheet copies them.
+      const zeilen = ['Länge\tGewicht'];
+      for (let i = 0; i < anzahl; i++) {
+        const laenge = 20 + ((i * 37) % 500) / 10;
+        const gewicht = Math.round(0.012 * laenge ** 3 * (0.85 + ((i * 53) % 300) / 1000));
+        zeilen.push(`${String(laenge).replace('.', ',')}\t${gewicht.toLocaleString('de-DE')}`);
+      }
+      const block = zeilen.join('\n');
+      const werte = [];
+      for (let runde = -1; runde < 5; runde++) {
+        const blatt = await starteStichprobe(',');
+        blatt.waehleFischart('Hecht');
+        const anfang = performance.now();
+        blatt.fuegeEin(0, 'Laenge', block);
+        const zustand = blatt.zustand(0, 30);
+        const ende = performance.now();
+        if (zustand.zeilen !== anzahl || zustand.fische.length !== 30) {
+          throw new Error(`the sheet holds ${zustand.zeilen} rows`);
+        }
+        if (runde >= 0) werte.push(ende - anfang);
+      }
+      return werte;
+    }, Fische);
+    await kontext.close();
+  }
+  await browser.close();
+  return ergebnis;
 }
 
 // The page's own requests on a first visit (not those of its service worker), in order, with
@@ -259,11 +324,15 @@ async function leuchtturm() {
 
 const antworten = await uebertragung();
 let summe = 0;
+let spaeter = 0;
 const zeilen = [];
 for (const { pfad, status, bytes } of antworten) {
-  summe += bytes;
-  zeilen.push(`| ${pfad} | ${status} | ${(bytes / 1024).toFixed(1)} KB |`);
+  const nachher = Spaeter.includes(pfad);
+  if (nachher) spaeter += bytes;
+  else summe += bytes;
+  zeilen.push(`| ${pfad}${nachher ? ' (once idle, for the sheet)' : ''} | ${status} | ${(bytes / 1024).toFixed(1)} KB |`);
 }
+const blatt = await blattZeiten();
 const boden = await bodenSeite(await eigeneAnfragen());
 const zeit = await gegenDenBoden(boden);
 const lh = await leuchtturm();
@@ -271,7 +340,7 @@ server.closeAllConnections();
 server.close();
 fs.rmSync(ordner, { recursive: true, force: true });
 
-console.log(`First visit, everything transferred (gzip, headers included): ${(summe / 1024).toFixed(1)} KB (budget 100 KB)\n`);
+console.log(`First visit, everything transferred (gzip, headers included): ${(summe / 1024).toFixed(1)} KB (budget 100 KB); then, once the page is idle, the service worker fetches the sample sheet's files for use without signal: ${(spaeter / 1024).toFixed(1)} KB\n`);
 console.log('| Request (in order) | Status | Transferred |\n|---|---|---|');
 console.log(zeilen.join('\n'));
 console.log(`\nLighthouse (mobile): performance ${lh.punkte.performance}, accessibility ${lh.punkte.accessibility}, best practices ${lh.punkte['best-practices']}; FCP ${lh.fcp}, LCP ${lh.lcp}, TBT ${lh.tbt}`);
@@ -288,3 +357,11 @@ ${zeile('the floor: the last byte of its files arrived', zeit.boden)}
 ${zeile('(the floor with the site icon the browser fetches after the load event)', zeit.mitSymbol)}
 ${zeile('first contentful paint', zeit.fcp)}
 ${zeile('first computed result (Karpfen, row 2, 50 cm, Go → 2750)', zeit.ergebnis)}`);
+
+const median = (werte) => [...werte].sort((a, b) => a - b)[Math.floor(werte.length / 2)];
+console.log(`
+${Fische.toLocaleString('en')} fish pasted as one German block into the sample sheet's core in Chromium (5 pastes after one not counted): read, computed, and the first screen's 30 rows with the summary and the plot as the page reads them (fuegeEin + zustand):
+
+| Profile | Median | The 5 pastes |
+|---|---|---|
+${Object.entries(blatt).map(([profil, werte]) => `| ${profil} | ${ms(median(werte))} | ${werte.map(ms).join(', ')} |`).join('\n')}`);

@@ -1243,6 +1243,37 @@ describe('private, offline and installable', () => {
     });
   });
 
+  test('after the first visit the sample sheet core, never opened, starts with the server gone', async () => {
+    const eigener = await starte(Site);
+    const url = `http://127.0.0.1:${eigener.address().port}/`;
+    await aufSeite({ url }, async (seite) => {
+      await unterDienst(seite);
+      // The worker fetches the sheet's files once the page is idle.
+      await seite.waitForFunction(
+        async () => {
+          const cache = await caches.open((await caches.keys())[0]);
+          const namen = (await cache.keys()).map((a) => new URL(a.url).pathname);
+          return ['stichprobenkern.js', 'stichprobe-[0-9a-f]{16}\\.js', 'stichprobe-[0-9a-f]{16}\\.wasm']
+            .every((muster) => namen.some((n) => new RegExp(`^/${muster}$`).test(n)));
+        },
+        { polling: 100, timeout: 20000 },
+      );
+      eigener.closeAllConnections();
+      await new Promise((fertig) => eigener.close(fertig));
+      await seite.setOfflineMode(true);
+      await seite.reload({ waitUntil: 'load' });
+      await seite.waitForSelector('html[data-bereit]');
+      const k = await seite.evaluate(async () => {
+        const { starteStichprobe } = await import('./stichprobenkern.js');
+        const blatt = await starteStichprobe(',');
+        blatt.waehleFischart('Karpfen');
+        blatt.fuegeEin(0, 'Laenge', '50\t2838\n');
+        return blatt.zustand(0, 1).fische[0].zellen[2];
+      });
+      assert.equal(k, '2,27');
+    });
+  });
+
   test('a new version replaces the cache of the old one', async () => {
     const neu = fs.mkdtempSync(path.join(os.tmpdir(), 'taxelwert-site-'));
     fs.cpSync(Site, neu, { recursive: true });
