@@ -51,8 +51,9 @@ function zeigeHinweis(vorlage) {
 }
 
 // Entered by a tap, a click or Tab, a field selects its whole text, so that typing replaces it
-// (a '0' that a message left, say) instead of adding to it at a caret the tap put somewhere.
-function waehltAllesBeimBetreten(feld) {
+// (a '0' that a message left, say) instead of adding to it at a caret the tap put somewhere. The
+// sample sheet's fields (stichprobe.js) do the same.
+export function waehltAllesBeimBetreten(feld) {
   let ersterDruck = false;
   feld.addEventListener('pointerdown', () => {
     ersterDruck = document.activeElement !== feld;

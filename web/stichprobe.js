@@ -4,6 +4,7 @@
 // beyond, stand in the DOM, so a sheet of ten thousand fish scrolls as one of ten. The sheet is
 // kept in localStorage after every change and comes back when the page is opened again. It carries
 // no German text: its words stand in the served frame and its templates, or come from the core.
+import { waehltAllesBeimBetreten } from './seite.js';
 import { starteStichprobe } from './stichprobenkern.js';
 
 const Schluessel = 'taxelwert-stichprobe';
@@ -57,19 +58,6 @@ function sichere() {
 function geaendert() {
   sichere();
   zeige();
-}
-
-// Entered by a tap, a click or Tab, a field selects its whole text, as the form's fields do.
-function waehltAllesBeimBetreten(feld) {
-  let ersterDruck = false;
-  feld.addEventListener('pointerdown', () => {
-    ersterDruck = document.activeElement !== feld;
-  });
-  feld.addEventListener('focus', () => feld.select());
-  feld.addEventListener('mouseup', (e) => {
-    if (ersterDruck) e.preventDefault();
-    ersterDruck = false;
-  });
 }
 
 // One line of the table: its number, the two fields and the cells the core fills.

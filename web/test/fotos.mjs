@@ -4,11 +4,14 @@
 // results (Karpfen; row 1 with its band sentence, row 2), and with the core failing (the server
 // drops every .wasm request; a length typed). At the layout sizes of a larger text (a 360-px
 // phone zoomed to 125 %, 150 % and 200 %) and in landscape: the first results, the longest
-// numbers in every row, Info open, and a message.
+// numbers in every row, Info open, and a message. The sample sheet with 50 fish at 360 and
+// 1280 px, at its top and at its end; and its print preview, from Chromium: the sheet printed to
+// PDF, shown in Chromium's own viewer.
 // Usage: node fotos.mjs <site folder> <picture folder> [engine,...] [width,...]
 import fs from 'node:fs';
 import path from 'node:path';
 
+import { fuegeEinImBlatt } from './blatt.mjs';
 import { starteBrowser } from './browser.mjs';
 import { Motoren, starteMotor } from './motoren.mjs';
 import { starte } from './server.mjs';
@@ -105,12 +108,7 @@ async function oeffneStichprobe(seite) {
   await seite.klicke('StichprobeOeffnen');
   await seite.warteAuf(() => document.querySelector('#Stichprobe[data-bereit] #StichprobeFische .fisch') !== null);
   await seite.waehle('StichprobeArt', 'Karpfen');
-  await seite.werte((text) => {
-    const feld = document.querySelector('#StichprobeFische input');
-    const ereignis = new Event('paste', { bubbles: true, cancelable: true });
-    Object.defineProperty(ereignis, 'clipboardData', { value: { getData: () => text } });
-    feld.dispatchEvent(ereignis);
-  }, fuenfzigFische());
+  await seite.werte(fuegeEinImBlatt, fuenfzigFische());
 }
 
 Zustaende.push(

@@ -11,6 +11,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 
+import { fuegeEinImBlatt } from './blatt.mjs';
 import { Motoren, starteMotor } from './motoren.mjs';
 import { starte } from './server.mjs';
 
@@ -468,9 +469,13 @@ for (const name of Gewaehlt) {
       });
     }
 
-    // The sheet at every size, with the longest notes a fish has: its place, a guess and a
-    // cell in the other decimal mark.
-    const Block = 'Länge;Gewicht\n45,5;1.250\n40;1.250\n50;2.750\n30;1,2\n455;12.5\n';
+    // The sheet at every size, with the longest notes a fish has (its place, a guess and a cell
+    // in the other decimal mark) and enough fish for the table's box to scroll, which takes a
+    // scroll bar's width from its columns in some engines.
+    const Block = `Länge;Gewicht\n45,5;1.250\n40;1.250\n50;2.750\n30;1,2\n455;12.5\n${Array.from(
+      { length: 40 },
+      (_, i) => `${30 + i},5;${(10000 + 97 * i).toLocaleString('de-DE')}`,
+    ).join('\n')}`;
     for (const { breite, hoehe } of Groessen) {
       test(`${breite} × ${hoehe} CSS px with the sample sheet open: no sideways scrolling, every text in its box`, Frist, async () => {
         await aufSeite({ breite, hoehe }, async (seite) => {
@@ -479,12 +484,7 @@ for (const name of Gewaehlt) {
           await seite.warteAuf(() => document.querySelector('#Stichprobe[data-bereit] #StichprobeFische .fisch') !== null);
           await seite.waehle('StichprobeArt', 'Karpfen');
           assert.deepEqual(await seite.werte(blattpruefung), []);
-          await seite.werte((text) => {
-            const feld = document.querySelector('#StichprobeFische input');
-            const ereignis = new Event('paste', { bubbles: true, cancelable: true });
-            Object.defineProperty(ereignis, 'clipboardData', { value: { getData: () => text } });
-            feld.dispatchEvent(ereignis);
-          }, Block);
+          assert.equal(await seite.werte(fuegeEinImBlatt, Block), true);
           assert.deepEqual(await seite.werte(blattpruefung), []);
           await seite.klicke('StichprobeLeeren');
           assert.deepEqual(await seite.werte(fensterpruefung, 'LeerenFrage'), []);

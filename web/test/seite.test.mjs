@@ -11,6 +11,7 @@ import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { AxePuppeteer } from '@axe-core/puppeteer';
 
+import { fuegeEinImBlatt } from './blatt.mjs';
 import { starteBrowser } from './browser.mjs';
 import { starte } from './server.mjs';
 
@@ -157,6 +158,24 @@ async function sichtbar(seite, id) {
 async function unterDienst(seite) {
   await seite.evaluate(() => navigator.serviceWorker.ready);
   await seite.waitForFunction(() => navigator.serviceWorker.controller !== null);
+}
+
+// Waits until the service worker has cached the sheet's files, which it fetches once the page is
+// idle: its view, its interface and its core module's pair.
+async function blattImCache(seite) {
+  await seite.waitForFunction(
+    async () => {
+      const cache = await caches.open((await caches.keys())[0]);
+      const namen = (await cache.keys()).map((a) => new URL(a.url).pathname);
+      return [
+        'stichprobe\\.js',
+        'stichprobenkern\\.js',
+        'stichprobe-[0-9a-f]{16}\\.js',
+        'stichprobe-[0-9a-f]{16}\\.wasm',
+      ].every((muster) => namen.some((n) => new RegExp(`^/${muster}$`).test(n)));
+    },
+    { polling: 100, timeout: 20000 },
+  );
 }
 
 async function fokus(seite) {
@@ -619,22 +638,8 @@ async function oeffneBlatt(seite) {
 
 // A paste of the text into a line's field as the browser delivers it; true when the page took
 // it over.
-async function fuegeEin(seite, text, zeile, spalte) {
-  return seite.evaluate(
-    (text, zeile, spalte) => {
-      const feld = document.querySelector(
-        `#StichprobeFische .fisch[data-zeile="${zeile}"] input[data-spalte="${spalte}"]`,
-      );
-      feld.focus();
-      const ereignis = new Event('paste', { bubbles: true, cancelable: true });
-      Object.defineProperty(ereignis, 'clipboardData', { value: { getData: () => text } });
-      feld.dispatchEvent(ereignis);
-      return ereignis.defaultPrevented;
-    },
-    text,
-    zeile,
-    spalte,
-  );
+function fuegeEin(seite, text, zeile, spalte) {
+  return seite.evaluate(fuegeEinImBlatt, text, zeile, spalte);
 }
 
 // A German block with a fish far below the band, one above it and a weight read by a guess.
@@ -1117,6 +1122,7 @@ describe('the sample sheet in Chromium', () => {
     const url = `http://127.0.0.1:${eigener.address().port}/`;
     await aufSeite({ url }, async (seite) => {
       await unterDienst(seite);
+      await blattImCache(seite);
       eigener.closeAllConnections();
       await new Promise((fertig) => eigener.close(fertig));
       await seite.setOfflineMode(true);
@@ -1249,15 +1255,7 @@ describe('private, offline and installable', () => {
     await aufSeite({ url }, async (seite) => {
       await unterDienst(seite);
       // The worker fetches the sheet's files once the page is idle.
-      await seite.waitForFunction(
-        async () => {
-          const cache = await caches.open((await caches.keys())[0]);
-          const namen = (await cache.keys()).map((a) => new URL(a.url).pathname);
-          return ['stichprobenkern.js', 'stichprobe-[0-9a-f]{16}\\.js', 'stichprobe-[0-9a-f]{16}\\.wasm']
-            .every((muster) => namen.some((n) => new RegExp(`^/${muster}$`).test(n)));
-        },
-        { polling: 100, timeout: 20000 },
-      );
+      await blattImCache(seite);
       eigener.closeAllConnections();
       await new Promise((fertig) => eigener.close(fertig));
       await seite.setOfflineMode(true);

@@ -10,6 +10,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 
+import { fuegeEinImBlatt as fuegeEin } from './blatt.mjs';
 import { Motoren, starteMotor } from './motoren.mjs';
 import { starte } from './server.mjs';
 
@@ -64,20 +65,6 @@ function blatt() {
     umrechnen: [...document.querySelectorAll('#StichprobeUmrechnen button')].map((k) => k.textContent),
     hinweis: document.getElementById('StichprobeHinweis').textContent,
   };
-}
-
-// A paste of the text into the line's field, as the browser delivers it: an event whose
-// clipboardData holds the text. True when the page took it over (and the browser would insert
-// nothing itself).
-function fuegeEin(text, zeile, spalte) {
-  const feld = document.querySelector(
-    `#StichprobeFische .fisch[data-zeile="${zeile}"] input[data-spalte="${spalte}"]`,
-  );
-  feld.focus();
-  const ereignis = new Event('paste', { bubbles: true, cancelable: true });
-  Object.defineProperty(ereignis, 'clipboardData', { value: { getData: () => text } });
-  feld.dispatchEvent(ereignis);
-  return ereignis.defaultPrevented;
 }
 
 // Typing into a line's field, as each key's input event reports it.
