@@ -2,8 +2,9 @@
 // binds and draws: each event is one call of the core's sheet (stichprobenkern.js), and what is
 // shown is the core's state, the plot drawn from its geometry. Only the lines in view, and a few
 // beyond, stand in the DOM, so a sheet of ten thousand fish scrolls as one of ten. The sheet is
-// kept in localStorage after every change and comes back when the page is opened again. It carries
-// no German text: its words stand in the served frame and its templates, or come from the core.
+// kept in localStorage after every change (once a run of changes pauses) and comes back when the
+// sheet is opened again. It carries no German text: its words stand in the served frame and its
+// templates, or come from the core.
 import { waehltAllesBeimBetreten } from './seite.js';
 import { starteStichprobe } from './stichprobenkern.js';
 
@@ -55,8 +56,31 @@ function sichere() {
   }
 }
 
-function geaendert() {
+// Writing the kept text takes a while with thousands of fish, so a run of changes (typing, say)
+// is kept once it pauses, and at once when the page is hidden or left.
+const Pause = 300;
+let sicherung = null;
+function sichereBald() {
+  clearTimeout(sicherung);
+  sicherung = setTimeout(() => {
+    sicherung = null;
+    sichere();
+  }, Pause);
+}
+
+function sichereJetzt() {
+  if (sicherung === null) return;
+  clearTimeout(sicherung);
+  sicherung = null;
   sichere();
+}
+addEventListener('pagehide', sichereJetzt);
+document.addEventListener('visibilitychange', () => {
+  if (document.visibilityState === 'hidden') sichereJetzt();
+});
+
+function geaendert() {
+  sichereBald();
   zeige();
 }
 
@@ -112,8 +136,27 @@ function imBlick() {
   return { von, bis };
 }
 
-function zeichneZeilen(z, von, bis) {
-  const fische = new Map(z.fische.map((f) => [f.zeile, f]));
+// The fish the core gave last, for the rows [von, bis): scrolling within them asks the core
+// nothing. Asked for with a wide margin, since each answer carries the summary and the plot too.
+const Vorrat = 200;
+let vorrat = { von: 0, bis: 0, fische: new Map() };
+
+function hole(von, bis) {
+  const z = blatt.zustand(Math.max(0, von - Vorrat), bis + Vorrat);
+  vorrat = {
+    von: Math.max(0, von - Vorrat),
+    bis: bis + Vorrat,
+    fische: new Map(z.fische.map((f) => [f.zeile, f])),
+  };
+  return z;
+}
+
+function sorgeFuer(von, bis) {
+  if (von < vorrat.von || bis > vorrat.bis) hole(von, bis);
+}
+
+function zeichneZeilen(von, bis) {
+  const fische = vorrat.fische;
   for (const [zeile, el] of gezeichnet) {
     if (zeile < von || zeile >= bis) {
       el.remove();
@@ -185,7 +228,8 @@ function zeichneZusammenfassung(summe) {
   // A line with fewer figures than the widest spans the rest with its last.
   const spalten = Math.max(1, ...summe.zeilen.map((z) => z.werte.length));
   for (const zeile of tabelle.rows) {
-    if (zeile.cells.length > 1) zeile.cells[zeile.cells.length - 1].colSpan = spalten + 2 - zeile.cells.length;
+    const zellen = zeile.cells.length;
+    if (zellen > 1) zeile.cells[zellen - 1].colSpan = spalten + 2 - zellen;
   }
   const saetze = summe.saetze.map((satz) => {
     const p = document.createElement('p');
@@ -240,25 +284,30 @@ function zeichneDiagramm(d, satz, breite = Math.max(100, diagramm.parentElement.
       }),
     );
   }
-  teile.push(svg('rect', { class: 'kasten', x: x(0), y: y(0), width: kastenBreite, height: kastenHoehe }));
+  const unten = y(d.hoehe);
+  const links = x(0);
+  teile.push(
+    svg('rect', { class: 'kasten', x: links, y: y(0), width: kastenBreite, height: kastenHoehe }),
+  );
   if (d.referenz !== null) {
-    teile.push(svg('line', { class: 'referenz', x1: x(0), x2: x(d.breite), y1: y(d.referenz), y2: y(d.referenz) }));
+    const ry = y(d.referenz);
+    teile.push(svg('line', { class: 'referenz', x1: links, x2: x(d.breite), y1: ry, y2: ry }));
   }
   for (const t of d.laenge.teilstriche) {
-    teile.push(svg('line', { class: 'strich', x1: x(t.ort), x2: x(t.ort), y1: y(d.hoehe), y2: y(d.hoehe) + 5 }));
-    teile.push(svg('text', { class: 'zahl', x: x(t.ort), y: y(d.hoehe) + 20, 'text-anchor': 'middle' }, t.text));
+    const tx = x(t.ort);
+    teile.push(svg('line', { class: 'strich', x1: tx, x2: tx, y1: unten, y2: unten + 5 }));
+    teile.push(svg('text', { x: tx, y: unten + 20, 'text-anchor': 'middle' }, t.text));
   }
   for (const t of d.k.teilstriche) {
-    teile.push(svg('line', { class: 'strich', x1: x(0) - 5, x2: x(0), y1: y(t.ort), y2: y(t.ort) }));
-    teile.push(svg('text', { class: 'zahl', x: x(0) - 8, y: y(t.ort) + 5, 'text-anchor': 'end' }, t.text));
+    const ty = y(t.ort);
+    teile.push(svg('line', { class: 'strich', x1: links - 5, x2: links, y1: ty, y2: ty }));
+    teile.push(svg('text', { x: links - 8, y: ty + 5, 'text-anchor': 'end' }, t.text));
   }
+  const mitte = { 'text-anchor': 'middle' };
+  const drehung = `translate(14 ${y(d.hoehe / 2)}) rotate(-90)`;
   teile.push(
-    svg('text', { class: 'achse', x: x(d.breite / 2), y: hoehe - 6, 'text-anchor': 'middle' }, diagramm.dataset.achseLaenge),
-    svg(
-      'text',
-      { class: 'achse', x: 0, y: 0, 'text-anchor': 'middle', transform: `translate(14 ${y(d.hoehe / 2)}) rotate(-90)` },
-      diagramm.dataset.achseK,
-    ),
+    svg('text', { ...mitte, x: x(d.breite / 2), y: hoehe - 6 }, diagramm.dataset.achseLaenge),
+    svg('text', { ...mitte, x: 0, y: 0, transform: drehung }, diagramm.dataset.achseK),
   );
   for (const stueck of d.kurve) {
     if (stueck.length < 2) continue;
@@ -302,15 +351,16 @@ function zeigeNotizen(z) {
 
 // Draws the core's state: the lines in view, the notes, the summary and the plot.
 function zeige() {
-  let { von, bis } = imBlick();
-  let z = blatt.zustand(von, bis);
+  const vorher = imBlick();
+  const z = hole(vorher.von, vorher.bis);
   zeilen = z.zeilen;
-  ({ von, bis } = imBlick());
-  if (z.fische.length < Math.min(bis, z.zeilen) - von) z = blatt.zustand(von, bis);
-  zeichneZeilen(z, von, bis);
+  let { von, bis } = imBlick();
+  sorgeFuer(von, bis);
+  zeichneZeilen(von, bis);
   if (miss()) {
     ({ von, bis } = imBlick());
-    zeichneZeilen(blatt.zustand(von, bis), von, bis);
+    sorgeFuer(von, bis);
+    zeichneZeilen(von, bis);
   }
   rollbereich.setAttribute('aria-rowcount', String(zeilen + 2));
   liste.value = z.fischart ?? '';
@@ -329,8 +379,14 @@ function rolle() {
   geplant = true;
   requestAnimationFrame(() => {
     geplant = false;
-    const { von, bis } = imBlick();
-    zeichneZeilen(blatt.zustand(von, bis), von, bis);
+    let { von, bis } = imBlick();
+    sorgeFuer(von, bis);
+    zeichneZeilen(von, bis);
+    if (miss()) {
+      ({ von, bis } = imBlick());
+      sorgeFuer(von, bis);
+      zeichneZeilen(von, bis);
+    }
   });
 }
 
@@ -362,7 +418,8 @@ function binde() {
     if (feld.tagName !== 'INPUT' || e.key !== 'Enter') return;
     e.preventDefault();
     const zeile = feldZeile(feld) + (e.shiftKey ? -1 : 1);
-    const ziel = gezeichnet.get(zeile)?.querySelector(`input[data-spalte="${feld.dataset.spalte}"]`);
+    const spalte = feld.dataset.spalte;
+    const ziel = gezeichnet.get(zeile)?.querySelector(`input[data-spalte="${spalte}"]`);
     ziel?.focus();
     ziel?.scrollIntoView({ block: 'nearest' });
   });
@@ -415,6 +472,8 @@ function binde() {
   document.getElementById('LeerenJa').addEventListener('click', () => {
     frage.close();
     blatt.leere();
+    clearTimeout(sicherung);
+    sicherung = null;
     kopie.hidden = true;
     try {
       localStorage.removeItem(Schluessel);
@@ -437,7 +496,8 @@ function vorDemDruck() {
     dialog.close();
     dialog.show();
   }
-  zeichneZeilen(blatt.zustand(0, zeilen), 0, zeilen);
+  hole(0, zeilen);
+  zeichneZeilen(0, zeilen);
   if (letztesDiagramm) zeichneDiagramm(...letztesDiagramm, Papierbreite);
 }
 

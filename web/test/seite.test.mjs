@@ -1062,6 +1062,7 @@ describe('the sample sheet in Chromium', () => {
       });
       await oeffneBlatt(seite);
       await fuegeEin(seite, Block, 0, 'Laenge');
+      await seite.waitForFunction(() => document.getElementById('StichprobeHinweis').textContent !== '');
       assert.equal(
         await text(seite, 'StichprobeHinweis'),
         'Die Stichprobe kann auf diesem Gerät nicht gespeichert werden (Speicher voll oder nicht ' +
@@ -1146,6 +1147,7 @@ describe('the sample sheet in Chromium', () => {
       await oeffneBlatt(seite);
       await fuegeEin(seite, Block, 0, 'Laenge');
       await seite.click('#StichprobeKopieren');
+      await seite.waitForFunction(() => localStorage.length > 0);
       const speicher = await seite.evaluate(() => ({
         local: Object.keys(localStorage),
         session: sessionStorage.length,
