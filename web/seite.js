@@ -51,8 +51,9 @@ function zeigeHinweis(vorlage) {
 }
 
 // Entered by a tap, a click or Tab, a field selects its whole text, so that typing replaces it
-// (a '0' that a message left, say) instead of adding to it at a caret the tap put somewhere.
-function waehltAllesBeimBetreten(feld) {
+// (a '0' that a message left, say) instead of adding to it at a caret the tap put somewhere. The
+// sample sheet's fields (stichprobe.js) do the same.
+export function waehltAllesBeimBetreten(feld) {
   let ersterDruck = false;
   feld.addEventListener('pointerdown', () => {
     ersterDruck = document.activeElement !== feld;
@@ -148,6 +149,9 @@ function handle(knopf) {
     case 'Schliessen':
       knopf.closest('dialog').close();
       break;
+    case 'Stichprobe':
+      oeffneStichprobe();
+      break;
     default:
       break;
   }
@@ -167,6 +171,32 @@ function fuehreAus(knopf) {
   zeigeMeldung(meldung, knopf);
   return true;
 }
+
+// The sample sheet's script is fetched when the sheet is first opened (and the service worker
+// keeps it for offline use), so that the form's first visit does not carry it.
+const stichprobenKnopf = document.getElementById('StichprobeOeffnen');
+stichprobenKnopf.hidden = false;
+// Its frame opens at once; a script that does not arrive is said in it.
+const stichprobe = document.getElementById('Stichprobe');
+function oeffneStichprobe() {
+  if (!stichprobe.open) {
+    stichprobe.showModal();
+    stichprobe.focus();
+  }
+  import('./stichprobe.js')
+    .then((blatt) => blatt.oeffne(trennerDerSprache()))
+    .catch((fehler) => {
+      document
+        .getElementById('StichprobeHinweis')
+        .replaceChildren(document.getElementById('StichprobeFehlt').content.cloneNode(true));
+      console.error(fehler);
+    });
+}
+document.getElementById('StichprobeZu').addEventListener('click', () => stichprobe.close());
+// Closed for print only, it opens again: the focus stays in it.
+stichprobe.addEventListener('close', () => {
+  if (!stichprobe.dataset.druck) stichprobenKnopf.focus();
+});
 
 function waehleFischart() {
   if (liste.selectedIndex !== KeineArt) seite.WaehleFischart(liste.value);
