@@ -15,21 +15,6 @@ namespace taxelwert {
 // A fish's two measures, in the order of the sheet's columns (and of texte::ZelleGroesse).
 enum class Messgroesse { Laenge, Gewicht };
 
-// The page's name of a measure, by which it names the sheet's typed columns. A measure added
-// without its name does not compile.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic error "-Wswitch"
-constexpr std::string_view Seitenname(Messgroesse groesse) {
-    switch (groesse) {
-    case Messgroesse::Laenge:
-        return "Laenge";
-    case Messgroesse::Gewicht:
-        return "Gewicht";
-    }
-    return {};
-}
-#pragma GCC diagnostic pop
-
 enum class Dezimalzeichen { Komma, Punkt };
 
 // What decided a block's decimal mark, in the order the rules are tried.

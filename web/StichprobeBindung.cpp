@@ -2,7 +2,7 @@
 // (Bindung.cpp), so that the page's first visit carries none of it and the sheet's code comes
 // when the sheet is first opened. One Stichprobe, its operations as plain C functions, one per
 // event, texts in UTF-8 both ways, and what the page draws as one JSON text
-// (Stichprobenzustand.h). The page names a typed column by Seitenname of its measure.
+// (Stichprobenzustand.h). The page names a typed column by Seitenname of its column.
 #include "Stichprobe.h"
 #include "Stichprobenkopie.h"
 #include "Stichprobentabelle.h"
@@ -31,7 +31,7 @@ std::string antwort;
 std::optional<std::string> ganzes;
 
 Messgroesse GroesseZu(std::string_view name) {
-    return name == Seitenname(Messgroesse::Gewicht) ? Messgroesse::Gewicht : Messgroesse::Laenge;
+    return name == Seitenname(Spalte::Gewicht) ? Messgroesse::Gewicht : Messgroesse::Laenge;
 }
 
 Spalte SpalteZuIndex(int index) {

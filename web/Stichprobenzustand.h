@@ -2,7 +2,7 @@
 // [von, bis) only, so that ten thousand fish stay cheap to scroll through, then the summary and
 // the plot, which only a change to the sheet changes and the binding therefore keeps. Each row's
 // seven cells as the desktop's table shows them, each fish's place on the band by Lagenname, a
-// typed column by Seitenname of its measure; a figure that is no number is null (Json.h). The
+// typed column by Seitenname of its column; a figure that is no number is null (Json.h). The
 // differential run writes the same text natively, so the page's state is checked byte for byte.
 #pragma once
 
@@ -179,7 +179,7 @@ inline std::string KopfUndZeilen(const Stichprobe& s, std::size_t von, std::size
                      [&](const Umrechnung& u) { return BietetAn(einheiten.fehler, u.groesse); });
         JsonListe(aus, angeboten, [&aus](const Umrechnung& u) {
             aus += "{\"spalte\":";
-            Json(aus, Seitenname(u.groesse));
+            Json(aus, Seitenname(SpalteDer(u.groesse)));
             aus += ",\"text\":";
             Json(aus, u.knopf);
             aus += '}';
