@@ -700,7 +700,7 @@ describe('before and without the core', () => {
     'Der Rechner konnte nicht geladen werden. Bitte die Seite neu laden, sobald wieder ' +
     'Netz da ist. Ihre Eingaben bleiben bis dahin stehen.';
 
-  test('without JavaScript the form is there, and a notice says the calculator needs it', async () => {
+  test('without JavaScript the form is there, and a notice says the calculator and the sheet need it', async () => {
     await aufRoherSeite({ vorbereiten: (s) => s.setJavaScriptEnabled(false) }, async (seite) => {
       await seite.goto(adresse, { waitUntil: 'load' });
       const ist = await seite.evaluate((namen) => ({
@@ -717,15 +717,19 @@ describe('before and without the core', () => {
         info: document.querySelectorAll('#frmInfo p').length,
         bedingungen: document.querySelectorAll('#frmBedingungen p').length,
         beschreibung: document.querySelector('meta[name="description"]').content,
+        stichprobe: document.getElementById('StichprobeOeffnen').checkVisibility(),
       }), Hauptform);
       assert.deepEqual(ist.unsichtbar, []);
       assert.equal(ist.arten, 27);
       // Go must not meet a species that only looks chosen.
       assert.deepEqual(ist.gewaehlt, { wert: '', text: '' });
       assert.ok(ist.emblem > 0, 'the emblem is loaded');
+      // The sample sheet has no way in without its script; the page says why.
       assert.deepEqual(ist.hinweis, [
         'Der Rechner braucht JavaScript. Bitte JavaScript einschalten und die Seite neu laden.',
+        'Die Stichprobe braucht ebenfalls JavaScript.',
       ]);
+      assert.equal(ist.stichprobe, false);
       assert.equal(ist.info, 4);
       assert.equal(ist.bedingungen, 7);
       assert.match(ist.beschreibung, /^Taxelwert-Kalkulator: den Konditionsfaktor/);
