@@ -198,17 +198,14 @@ function zeichneZeilen(von, bis) {
 // Every line as tall as the tallest drawn: a long note that wraps makes them all taller, so
 // that each line's place is its number times one height.
 function miss() {
+  // Measured at their own heights, so that lines grow lower again when a long note is gone.
+  fischeEl.style.removeProperty('--hoehe');
   let groesste = 0;
-  for (const el of gezeichnet.values()) {
-    el.style.height = '';
-    groesste = Math.max(groesste, el.offsetHeight);
-  }
-  if (groesste > 0 && groesste !== hoehe) {
-    hoehe = groesste;
-    fischeEl.style.setProperty('--hoehe', `${hoehe}px`);
-    return true;
-  }
-  return false;
+  for (const el of gezeichnet.values()) groesste = Math.max(groesste, el.offsetHeight);
+  const anders = groesste > 0 && groesste !== hoehe;
+  if (anders) hoehe = groesste;
+  if (hoehe > 0) fischeEl.style.setProperty('--hoehe', `${hoehe}px`);
+  return anders;
 }
 
 // The summary as the core words it: a table of its lines (a label, then its figures), then its
@@ -445,6 +442,7 @@ function binde() {
     const alle = spaltenKnopf.getAttribute('aria-pressed') !== 'true';
     spaltenKnopf.setAttribute('aria-pressed', String(alle));
     dialog.classList.toggle('allespalten', alle);
+    zeige();
   });
   zurueck.addEventListener('click', () => {
     if (blatt.rueckgaengig()) geaendert();
