@@ -14,7 +14,7 @@
 //   is empty, and redone, it copies out the same text;
 // - with both columns converted as well, the sheet kept as text comes back in a sheet of the
 //   same locale copying out the same text, and in one of another locale with the same cells read
-//   the same, whenever the block was UTF-8;
+//   the same, whenever its texts are UTF-8;
 // - the input itself as a kept sheet: taken only when the sheet it gives writes that very text
 //   again, and otherwise the sheet stays as it was.
 #include "Einfuegen.h"
@@ -77,12 +77,14 @@ void PruefePunkt(const Diagrammpunkt& p, std::string_view wo) {
     }
 }
 
-void PruefeSicherung(const Stichprobe& s, bool utf8, std::string_view wo) {
+void PruefeSicherung(const Stichprobe& s, std::string_view wo) {
     Stichprobe umgerechnet = s;
     umgerechnet.RechneUm(Messgroesse::Laenge);
     umgerechnet.RechneUm(Messgroesse::Gewicht);
-    for (const Stichprobe* blatt : {&s, &umgerechnet}) {
+    for (const Stichprobe* blatt : {&s, static_cast<const Stichprobe*>(&umgerechnet)}) {
         const std::string text = blatt->Sichere();
+        // A cell of bytes that are no UTF-8 is the one thing a kept sheet cannot hold.
+        const bool utf8 = IstUtf8(text);
         Stichprobe gleich(blatt->Dezimaltrenner());
         Stichprobe anders(blatt->Dezimaltrenner() == "," ? "." : ",");
         const bool zurueck = gleich.StelleWieder(text);
@@ -154,7 +156,7 @@ void PruefeBlatt(std::string_view text, std::string_view trenner, std::string_vi
             PruefePunkt(p, wo);
         }
     }
-    PruefeSicherung(s, IstUtf8(text), wo);
+    PruefeSicherung(s, wo);
     if (s.KannRueckgaengig()) {
         s.Rueckgaengig();
         if (s.Zeilen() != 0 || s.Summe().n != 0) {

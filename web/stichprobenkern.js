@@ -23,6 +23,10 @@ export async function starteStichprobeAus(js, wasm, trenner) {
   return new Blatt(kern);
 }
 
+// A row or column index as the module's 32-bit ints take it: Infinity as the largest, so that
+// zustand(0, Infinity) gives every row.
+const ganz = (n) => Math.max(0, Math.min(2 ** 31 - 1, Math.trunc(n)));
+
 class Blatt {
   #kern;
 
@@ -36,12 +40,12 @@ class Blatt {
 
   // What the user typed into a cell; a row at or past the end adds rows up to it.
   setzeZelle(zeile, spalte, text) {
-    this.#kern.rufe('SetzeZelle', zeile, spalte, text);
+    this.#kern.rufe('SetzeZelle', ganz(zeile), spalte, text);
   }
 
   // A pasted block of several cells or lines, from that cell on.
   fuegeEin(zeile, spalte, text) {
-    this.#kern.rufe('FuegeEin', zeile, spalte, text);
+    this.#kern.rufe('FuegeEin', ganz(zeile), spalte, text);
   }
 
   // The last pasted block read with the other decimal mark; false when there is none.
@@ -57,7 +61,7 @@ class Blatt {
   // Empties the typed cells of rows [vonZeile, bisZeile) in the columns vonSpalte to bisSpalte,
   // both included.
   loesche(vonZeile, bisZeile, vonSpalte, bisSpalte) {
-    this.#kern.rufe('Loesche', vonZeile, bisZeile, vonSpalte, bisSpalte);
+    this.#kern.rufe('Loesche', ...[vonZeile, bisZeile, vonSpalte, bisSpalte].map(ganz));
   }
 
   // No fish; the species stays.
@@ -91,6 +95,6 @@ class Blatt {
 
   // The sheet's state with the rows [von, bis) only; every figure that is no number is null.
   zustand(von, bis) {
-    return this.#kern.json('Zustand', von, bis);
+    return this.#kern.json('Zustand', ganz(von), ganz(bis));
   }
 }

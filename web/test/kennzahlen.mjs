@@ -11,6 +11,7 @@ import path from 'node:path';
 import lighthouse from 'lighthouse';
 import * as chromeLauncher from 'chrome-launcher';
 
+import { fuegeEinImBlatt } from './blatt.mjs';
 import { Chromium, Schalter, starteBrowser } from './browser.mjs';
 import { starte } from './server.mjs';
 
@@ -63,50 +64,76 @@ async function uebertragung() {
   return antworten;
 }
 
-// 10,000 fish pasted as one German block into the sample sheet's core in Chromium, five times
-// each on the development machine and with the mobile profile's CPU (×4): the paste read and
-// computed, and the state of the first screen's rows with the summary and the plot. The core
-// loaded once before, as the sheet loads it when it is first opened; each paste into a new sheet.
-// The time until the sheet's view has drawn it needs that view: once it is in the page, the paste
-// goes through it here and the figure is taken when it has drawn.
+// 10,000 fish pasted as one German block into the sample sheet in Chromium, on the development
+// machine and with the mobile profile's CPU (×4), each time into an empty sheet just opened in a
+// fresh profile, five times after one not counted. Taken in the page: the core's part (fuegeEin,
+// then zustand of the first screen's lines with the summary and the plot, in a sheet of its own
+// beside the view's), and the paste as the user makes it into the view's first Länge field, from
+// the paste event until the frame after it, in which the view's lines, summary and plot are drawn.
 const Fische = 10000;
+// Lengths of 20 to 70 cm, weights near K 1.2, with a header, as a German spreadsheet copies them.
+function blattBlock(anzahl) {
+  const zeilen = ['Länge\tGewicht'];
+  for (let i = 0; i < anzahl; i++) {
+    const laenge = 20 + ((i * 37) % 500) / 10;
+    const gewicht = Math.round(0.012 * laenge ** 3 * (0.85 + ((i * 53) % 300) / 1000));
+    zeilen.push(`${String(laenge).replace('.', ',')}\t${gewicht.toLocaleString('de-DE')}`);
+  }
+  return zeilen.join('\n');
+}
+
 async function blattZeiten() {
+  const block = blattBlock(Fische);
   const browser = await starteBrowser();
   const ergebnis = {};
   for (const [profil, bremse] of [['development machine', 1], ['mobile profile (CPU ×4)', Rechenbremse]]) {
-    const kontext = await browser.createBrowserContext();
-    const seite = await kontext.newPage();
-    await seite.setViewport(Telefon);
-    await seite.goto(adresse, { waitUntil: 'load' });
-    await seite.waitForSelector('html[data-bereit]');
-    const cdp = await seite.createCDPSession();
-    await cdp.send('Emulation.setCPUThrottlingRate', { rate: bremse });
-    ergebnis[profil] = await seite.evaluate(async (anzahl) => {
-      const { starteStichprobe } = await import('./stichprobenkern.js');
-      // Lengths of 20 to 70 cm, weights near K 1.2, with a header, as a German sheet copies them.
-      const zeilen = ['Länge\tGewicht'];
-      for (let i = 0; i < anzahl; i++) {
-        const laenge = 20 + ((i * 37) % 500) / 10;
-        const gewicht = Math.round(0.012 * laenge ** 3 * (0.85 + ((i * 53) % 300) / 1000));
-        zeilen.push(`${String(laenge).replace('.', ',')}\t${gewicht.toLocaleString('de-DE')}`);
-      }
-      const block = zeilen.join('\n');
-      const werte = [];
-      for (let runde = -1; runde < 5; runde++) {
-        const blatt = await starteStichprobe(',');
-        blatt.waehleFischart('Hecht');
-        const anfang = performance.now();
-        blatt.fuegeEin(0, 'Laenge', block);
-        const zustand = blatt.zustand(0, 30);
-        const ende = performance.now();
-        if (zustand.zeilen !== anzahl || zustand.fische.length !== 30) {
-          throw new Error(`the sheet holds ${zustand.zeilen} rows`);
-        }
-        if (runde >= 0) werte.push(ende - anfang);
-      }
-      return werte;
-    }, Fische);
-    await kontext.close();
+    const werte = { kern: [], gezeigt: [] };
+    for (let runde = -1; runde < 5; runde++) {
+      const kontext = await browser.createBrowserContext();
+      const seite = await kontext.newPage();
+      await seite.setViewport(Telefon);
+      await seite.goto(adresse, { waitUntil: 'load' });
+      await seite.waitForSelector('html[data-bereit]');
+      await seite.evaluate(() => document.getElementById('StichprobeOeffnen').click());
+      await seite.waitForSelector('#Stichprobe[data-bereit]');
+      await seite.evaluate(`window.fuegeEinImBlatt = ${fuegeEinImBlatt}`);
+      const cdp = await seite.createCDPSession();
+      await cdp.send('Emulation.setCPUThrottlingRate', { rate: bremse });
+      const zeiten = await seite.evaluate(
+        async (text, anzahl) => {
+          const art = document.getElementById('StichprobeArt');
+          art.value = 'Hecht';
+          art.dispatchEvent(new Event('change', { bubbles: true }));
+          const { starteStichprobe } = await import('./stichprobenkern.js');
+          const blatt = await starteStichprobe(',');
+          blatt.waehleFischart('Hecht');
+          let anfang = performance.now();
+          blatt.fuegeEin(0, 'Laenge', text);
+          const zustand = blatt.zustand(0, 30);
+          const kern = performance.now() - anfang;
+          if (zustand.zeilen !== anzahl) throw new Error(`the core holds ${zustand.zeilen} rows`);
+          const frame = () => new Promise((r) => requestAnimationFrame(() => setTimeout(r, 0)));
+          await frame();
+          anfang = performance.now();
+          if (!window.fuegeEinImBlatt(text)) throw new Error('the sheet did not take the paste');
+          await frame();
+          const gezeigt = performance.now() - anfang;
+          const zeilen = document.querySelectorAll('#StichprobeFische .fisch').length;
+          const fische = document.querySelectorAll('#StichprobeDiagramm .fischpunkt').length;
+          if (zeilen < 10 || fische !== anzahl) {
+            throw new Error(`the sheet shows ${zeilen} lines and ${fische} points`);
+          }
+          return { kern, gezeigt };
+        },
+        block,
+        Fische,
+      );
+      await kontext.close();
+      if (runde < 0) continue;
+      werte.kern.push(zeiten.kern);
+      werte.gezeigt.push(zeiten.gezeigt);
+    }
+    ergebnis[profil] = werte;
   }
   await browser.close();
   return ergebnis;
@@ -360,8 +387,10 @@ ${zeile('first computed result (Karpfen, row 2, 50 cm, Go → 2750)', zeit.ergeb
 
 const median = (werte) => [...werte].sort((a, b) => a - b)[Math.floor(werte.length / 2)];
 console.log(`
-${Fische.toLocaleString('en')} fish pasted as one German block into the sample sheet's core in Chromium (5 pastes after one not counted): read, computed, and the first screen's 30 rows with the summary and the plot as the page reads them (fuegeEin + zustand):
+${Fische.toLocaleString('en')} fish pasted as one German block into the sample sheet in Chromium, each into an empty sheet just opened (5 pastes after one not counted; budget for read, computed and shown: 1.5 s):
 
-| Profile | Median | The 5 pastes |
-|---|---|---|
-${Object.entries(blatt).map(([profil, werte]) => `| ${profil} | ${ms(median(werte))} | ${werte.map(ms).join(', ')} |`).join('\n')}`);
+| Profile | The core: fuegeEin + zustand, median | The 5 | Pasted into the view until drawn, median | The 5 |
+|---|---|---|---|---|
+${Object.entries(blatt)
+  .map(([profil, w]) => `| ${profil} | ${ms(median(w.kern))} | ${w.kern.map(ms).join(', ')} | ${ms(median(w.gezeigt))} | ${w.gezeigt.map(ms).join(', ')} |`)
+  .join('\n')}`);

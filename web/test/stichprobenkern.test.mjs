@@ -118,6 +118,7 @@ describe('the sample sheet core', () => {
     });
     assert.equal(blatt.zustand(5, 6).fische[0].ausgelassen, false, 'an empty line is no fish left out');
     assert.deepEqual(blatt.zustand(5, 99).fische.map((f) => f.zeile), [5, 6]);
+    assert.equal(blatt.zustand(0, Infinity).fische.length, 7);
     assert.deepEqual(Object.keys(z.summe).sort(), ['saetze', 'text', 'zeilen']);
     assert.ok(z.summe.zeilen.every((s) => typeof s.bezeichnung === 'string' && Array.isArray(s.werte)));
     assert.ok(z.summe.text.includes('Median K'));
