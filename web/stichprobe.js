@@ -346,11 +346,8 @@ function zeigeNotizen(z) {
   andersHerum.hidden = !z.andersLesbar;
 }
 
-// Draws the core's state: the lines in view, the notes, the summary and the plot.
-function zeige() {
-  const vorher = imBlick();
-  const z = hole(vorher.von, vorher.bis);
-  zeilen = z.zeilen;
+// The lines in view, and again once more if one of them changed the lines' height.
+function zeichneImBlick() {
   let { von, bis } = imBlick();
   sorgeFuer(von, bis);
   zeichneZeilen(von, bis);
@@ -359,6 +356,14 @@ function zeige() {
     sorgeFuer(von, bis);
     zeichneZeilen(von, bis);
   }
+}
+
+// Draws the core's state: the lines in view, the notes, the summary and the plot.
+function zeige() {
+  const vorher = imBlick();
+  const z = hole(vorher.von, vorher.bis);
+  zeilen = z.zeilen;
+  zeichneImBlick();
   rollbereich.setAttribute('aria-rowcount', String(zeilen + 2));
   liste.value = z.fischart ?? '';
   if (!z.fischart) liste.selectedIndex = 0;
@@ -376,14 +381,7 @@ function rolle() {
   geplant = true;
   requestAnimationFrame(() => {
     geplant = false;
-    let { von, bis } = imBlick();
-    sorgeFuer(von, bis);
-    zeichneZeilen(von, bis);
-    if (miss()) {
-      ({ von, bis } = imBlick());
-      sorgeFuer(von, bis);
-      zeichneZeilen(von, bis);
-    }
+    zeichneImBlick();
   });
 }
 

@@ -178,6 +178,18 @@ async function blattImCache(seite) {
   );
 }
 
+// The page loaded again once the worker holds the sheet's files, with its server gone and the
+// browser offline.
+async function ohneNetzNachDemBlatt(seite, server) {
+  await unterDienst(seite);
+  await blattImCache(seite);
+  server.closeAllConnections();
+  await new Promise((fertig) => server.close(fertig));
+  await seite.setOfflineMode(true);
+  await seite.reload({ waitUntil: 'load' });
+  await seite.waitForSelector('html[data-bereit]');
+}
+
 async function fokus(seite) {
   return seite.evaluate(() => document.activeElement?.id ?? '');
 }
@@ -1126,13 +1138,7 @@ describe('the sample sheet in Chromium', () => {
     const eigener = await starte(Site);
     const url = `http://127.0.0.1:${eigener.address().port}/`;
     await aufSeite({ url }, async (seite) => {
-      await unterDienst(seite);
-      await blattImCache(seite);
-      eigener.closeAllConnections();
-      await new Promise((fertig) => eigener.close(fertig));
-      await seite.setOfflineMode(true);
-      await seite.reload({ waitUntil: 'load' });
-      await seite.waitForSelector('html[data-bereit]');
+      await ohneNetzNachDemBlatt(seite, eigener);
       await oeffneBlatt(seite);
       await fuegeEin(seite, Block, 0, 'Laenge');
       assert.deepEqual(await seite.evaluate(gezeichneteZeilen), [0, 1, 2, 3, 4]);
@@ -1259,14 +1265,7 @@ describe('private, offline and installable', () => {
     const eigener = await starte(Site);
     const url = `http://127.0.0.1:${eigener.address().port}/`;
     await aufSeite({ url }, async (seite) => {
-      await unterDienst(seite);
-      // The worker fetches the sheet's files once the page is idle.
-      await blattImCache(seite);
-      eigener.closeAllConnections();
-      await new Promise((fertig) => eigener.close(fertig));
-      await seite.setOfflineMode(true);
-      await seite.reload({ waitUntil: 'load' });
-      await seite.waitForSelector('html[data-bereit]');
+      await ohneNetzNachDemBlatt(seite, eigener);
       const k = await seite.evaluate(async () => {
         const { starteStichprobe } = await import('./stichprobenkern.js');
         const blatt = await starteStichprobe(',');
