@@ -70,6 +70,7 @@ inline constexpr Stueck Anbieter = "Max Mustermann, Musterstraße 1, 12345 Muste
 inline constexpr std::string_view TitelHauptForm = "Taxelwert - Kalkulator";
 inline constexpr std::string_view TitelInfo = "Info";
 inline constexpr std::string_view TitelBedingungen = "Nutzungsbedingungen, Haftung";
+inline constexpr std::string_view TitelStichprobe = "Taxelwert – Stichprobe";
 inline constexpr std::string_view Meldungstitel = "Taxelwert";
 
 // The messages of the rows.
@@ -119,6 +120,8 @@ inline constexpr std::string_view ResetKnopf = "Reset";
 inline constexpr std::string_view InfoKnopf = "Info";
 inline constexpr std::string_view BedingungenKnopf = "Nutzungsbedingungen, Haftung";
 inline constexpr std::string_view BeendenKnopf = "Beenden";
+inline constexpr std::string_view StichprobeKnopf = "Stichprobe …";
+inline constexpr std::string_view StichprobeName = "Stichprobe";
 
 // The names of the three rows' controls, row 1 first.
 inline constexpr std::array<std::string_view, 3> LaengeName = {
@@ -155,11 +158,9 @@ inline constexpr std::string_view OkKnopf = "OK";
 // Both text windows.
 inline constexpr std::string_view FensterSchliessen = "Fenster schließen";
 
-// The sample sheet on the browser page: its way in, its controls, what it says without its
-// script, and its notices on copying out and on keeping the sheet on the device.
-inline constexpr std::string_view StichprobeKnopf = "Stichprobe …";
-inline constexpr std::string_view StichprobeName = "Stichprobe";
-inline constexpr std::string_view StichprobeTitel = "Taxelwert – Stichprobe";
+// The sample sheet on the browser page (its way in and title are the desktop's, above): its
+// controls, what it says without its script, and its notices on copying out and on keeping the
+// sheet on the device.
 inline constexpr std::string_view StichprobeOhneSkript =
     "Die Stichprobe braucht ebenfalls JavaScript.";
 inline constexpr std::string_view StichprobeLaedt = "Die Stichprobe wird geladen …";

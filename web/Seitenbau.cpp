@@ -294,7 +294,7 @@ std::string Stichprobenblatt(const HauptFormZustand& z) {
     std::string a = "<dialog id=\"Stichprobe\" class=\"blatt\" tabindex=\"-1\" "
                     "aria-labelledby=\"StichprobeTitel\">\n<div class=\"blattkopf\">\n<h2 "
                     "id=\"StichprobeTitel\">" +
-                    Html(texte::StichprobeTitel) + "</h2>\n" +
+                    Html(texte::TitelStichprobe) + "</h2>\n" +
                     Einfacher("StichprobeZu", texte::FensterSchliessen) +
                     "\n</div>\n<div class=\"blattart\">\n<label for=\"StichprobeArt\">" +
                     Html(texte::SummeFischart) +

@@ -198,17 +198,14 @@ function zeichneZeilen(von, bis) {
 // Every line as tall as the tallest drawn: a long note that wraps makes them all taller, so
 // that each line's place is its number times one height.
 function miss() {
+  // Measured at their own heights, so that lines grow lower again when a long note is gone.
+  fischeEl.style.removeProperty('--hoehe');
   let groesste = 0;
-  for (const el of gezeichnet.values()) {
-    el.style.height = '';
-    groesste = Math.max(groesste, el.offsetHeight);
-  }
-  if (groesste > 0 && groesste !== hoehe) {
-    hoehe = groesste;
-    fischeEl.style.setProperty('--hoehe', `${hoehe}px`);
-    return true;
-  }
-  return false;
+  for (const el of gezeichnet.values()) groesste = Math.max(groesste, el.offsetHeight);
+  const anders = groesste > 0 && groesste !== hoehe;
+  if (anders) hoehe = groesste;
+  if (hoehe > 0) fischeEl.style.setProperty('--hoehe', `${hoehe}px`);
+  return anders;
 }
 
 // The summary as the core words it: a table of its lines (a label, then its figures), then its
@@ -349,11 +346,8 @@ function zeigeNotizen(z) {
   andersHerum.hidden = !z.andersLesbar;
 }
 
-// Draws the core's state: the lines in view, the notes, the summary and the plot.
-function zeige() {
-  const vorher = imBlick();
-  const z = hole(vorher.von, vorher.bis);
-  zeilen = z.zeilen;
+// The lines in view, and again once more if one of them changed the lines' height.
+function zeichneImBlick() {
   let { von, bis } = imBlick();
   sorgeFuer(von, bis);
   zeichneZeilen(von, bis);
@@ -362,6 +356,14 @@ function zeige() {
     sorgeFuer(von, bis);
     zeichneZeilen(von, bis);
   }
+}
+
+// Draws the core's state: the lines in view, the notes, the summary and the plot.
+function zeige() {
+  const vorher = imBlick();
+  const z = hole(vorher.von, vorher.bis);
+  zeilen = z.zeilen;
+  zeichneImBlick();
   rollbereich.setAttribute('aria-rowcount', String(zeilen + 2));
   liste.value = z.fischart ?? '';
   if (!z.fischart) liste.selectedIndex = 0;
@@ -379,14 +381,7 @@ function rolle() {
   geplant = true;
   requestAnimationFrame(() => {
     geplant = false;
-    let { von, bis } = imBlick();
-    sorgeFuer(von, bis);
-    zeichneZeilen(von, bis);
-    if (miss()) {
-      ({ von, bis } = imBlick());
-      sorgeFuer(von, bis);
-      zeichneZeilen(von, bis);
-    }
+    zeichneImBlick();
   });
 }
 
@@ -445,6 +440,7 @@ function binde() {
     const alle = spaltenKnopf.getAttribute('aria-pressed') !== 'true';
     spaltenKnopf.setAttribute('aria-pressed', String(alle));
     dialog.classList.toggle('allespalten', alle);
+    zeige();
   });
   zurueck.addEventListener('click', () => {
     if (blatt.rueckgaengig()) geaendert();

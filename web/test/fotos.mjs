@@ -198,7 +198,8 @@ try {
       await seite.pdf({ path: pdf, preferCSSPageSize: true, printBackground: true });
       console.log(pdf);
       const vorschau = await browser.newPage();
-      await vorschau.setViewport({ width: 1000, height: 1400 });
+      // Tall enough for the viewer to show every page of 50 fish.
+      await vorschau.setViewport({ width: 1000, height: 3600 });
       await vorschau.goto(`file://${pdf}`, { waitUntil: 'load' });
       await new Promise((fertig) => setTimeout(fertig, 2000));
       const bild = path.join(ordner, 'chromium-druck.png');

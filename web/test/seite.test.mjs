@@ -178,6 +178,18 @@ async function blattImCache(seite) {
   );
 }
 
+// The page loaded again once the worker holds the sheet's files, with its server gone and the
+// browser offline.
+async function ohneNetzNachDemBlatt(seite, server) {
+  await unterDienst(seite);
+  await blattImCache(seite);
+  server.closeAllConnections();
+  await new Promise((fertig) => server.close(fertig));
+  await seite.setOfflineMode(true);
+  await seite.reload({ waitUntil: 'load' });
+  await seite.waitForSelector('html[data-bereit]');
+}
+
 async function fokus(seite) {
   return seite.evaluate(() => document.activeElement?.id ?? '');
 }
@@ -700,7 +712,7 @@ describe('before and without the core', () => {
     'Der Rechner konnte nicht geladen werden. Bitte die Seite neu laden, sobald wieder ' +
     'Netz da ist. Ihre Eingaben bleiben bis dahin stehen.';
 
-  test('without JavaScript the form is there, and a notice says the calculator needs it', async () => {
+  test('without JavaScript the form is there, and a notice says the calculator and the sheet need it', async () => {
     await aufRoherSeite({ vorbereiten: (s) => s.setJavaScriptEnabled(false) }, async (seite) => {
       await seite.goto(adresse, { waitUntil: 'load' });
       const ist = await seite.evaluate((namen) => ({
@@ -717,15 +729,19 @@ describe('before and without the core', () => {
         info: document.querySelectorAll('#frmInfo p').length,
         bedingungen: document.querySelectorAll('#frmBedingungen p').length,
         beschreibung: document.querySelector('meta[name="description"]').content,
+        stichprobe: document.getElementById('StichprobeOeffnen').checkVisibility(),
       }), Hauptform);
       assert.deepEqual(ist.unsichtbar, []);
       assert.equal(ist.arten, 27);
       // Go must not meet a species that only looks chosen.
       assert.deepEqual(ist.gewaehlt, { wert: '', text: '' });
       assert.ok(ist.emblem > 0, 'the emblem is loaded');
+      // The sample sheet has no way in without its script; the page says why.
       assert.deepEqual(ist.hinweis, [
         'Der Rechner braucht JavaScript. Bitte JavaScript einschalten und die Seite neu laden.',
+        'Die Stichprobe braucht ebenfalls JavaScript.',
       ]);
+      assert.equal(ist.stichprobe, false);
       assert.equal(ist.info, 4);
       assert.equal(ist.bedingungen, 7);
       assert.match(ist.beschreibung, /^Taxelwert-Kalkulator: den Konditionsfaktor/);
@@ -1122,13 +1138,7 @@ describe('the sample sheet in Chromium', () => {
     const eigener = await starte(Site);
     const url = `http://127.0.0.1:${eigener.address().port}/`;
     await aufSeite({ url }, async (seite) => {
-      await unterDienst(seite);
-      await blattImCache(seite);
-      eigener.closeAllConnections();
-      await new Promise((fertig) => eigener.close(fertig));
-      await seite.setOfflineMode(true);
-      await seite.reload({ waitUntil: 'load' });
-      await seite.waitForSelector('html[data-bereit]');
+      await ohneNetzNachDemBlatt(seite, eigener);
       await oeffneBlatt(seite);
       await fuegeEin(seite, Block, 0, 'Laenge');
       assert.deepEqual(await seite.evaluate(gezeichneteZeilen), [0, 1, 2, 3, 4]);
@@ -1255,14 +1265,7 @@ describe('private, offline and installable', () => {
     const eigener = await starte(Site);
     const url = `http://127.0.0.1:${eigener.address().port}/`;
     await aufSeite({ url }, async (seite) => {
-      await unterDienst(seite);
-      // The worker fetches the sheet's files once the page is idle.
-      await blattImCache(seite);
-      eigener.closeAllConnections();
-      await new Promise((fertig) => eigener.close(fertig));
-      await seite.setOfflineMode(true);
-      await seite.reload({ waitUntil: 'load' });
-      await seite.waitForSelector('html[data-bereit]');
+      await ohneNetzNachDemBlatt(seite, eigener);
       const k = await seite.evaluate(async () => {
         const { starteStichprobe } = await import('./stichprobenkern.js');
         const blatt = await starteStichprobe(',');
