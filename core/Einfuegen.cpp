@@ -275,10 +275,16 @@ Zelle LiesZelle(std::string_view text, Messgroesse groesse, Dezimalzeichen zeich
         zelle.befund = Zellbefund::NichtPositiv;
         zelle.hinweis = Hinweis(groesse, texte::ZelleNichtPositiv);
     } else if (geraten && anders && *anders != *wert) {
-        zelle.befund = Zellbefund::Geraten;
-        zelle.hinweis = GeratenHinweis(*wert, *anders, groesse, dezimaltrenner);
+        MarkiereGeraten(zelle, *anders, groesse, dezimaltrenner);
     }
     return zelle;
+}
+
+void MarkiereGeraten(Zelle& zelle, double anders, Messgroesse groesse,
+                     std::string_view dezimaltrenner) {
+    zelle.befund = Zellbefund::Geraten;
+    zelle.anders = anders;
+    zelle.hinweis = GeratenHinweis(zelle.wert, anders, groesse, dezimaltrenner);
 }
 
 Zelle RechneUm(const Zelle& zelle, Messgroesse groesse, Dezimalzeichen zeichen,
@@ -293,10 +299,7 @@ Zelle RechneUm(const Zelle& zelle, Messgroesse groesse, Dezimalzeichen zeichen,
                           groesse, zeichen, false, dezimaltrenner);
     if (zelle.befund == Zellbefund::Geraten) {
         // The question stays open, about the converted numbers.
-        neu.befund = Zellbefund::Geraten;
-        neu.hinweis = GeratenHinweis(
-            neu.wert, umgerechnet(LiesZahl(zelle.text, Anderes(zeichen)).value_or(0)), groesse,
-            dezimaltrenner);
+        MarkiereGeraten(neu, umgerechnet(zelle.anders), groesse, dezimaltrenner);
     }
     return neu;
 }

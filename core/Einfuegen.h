@@ -44,6 +44,7 @@ struct Zelle {
     double wert = 0;  // as read; 0 where no number could be read
     Zellbefund befund = Zellbefund::Leer;
     std::string hinweis; // empty for Gelesen: "gelesen als 1250 g – oder 1,25?"
+    double anders = 0;   // for Geraten: the number the other decimal mark stands for
     bool operator==(const Zelle&) const = default;
 };
 
@@ -79,6 +80,11 @@ EingefuegterBlock AndersGelesen(const EingefuegterBlock& block, std::string_view
 // with dezimaltrenner.
 Zelle LiesZelle(std::string_view text, Messgroesse groesse, Dezimalzeichen zeichen, bool geraten,
                 std::string_view dezimaltrenner);
+
+// A cell read as a number above 0 that the other decimal mark would read as anders: marked as a
+// guess, with its note written with dezimaltrenner.
+void MarkiereGeraten(Zelle& zelle, double anders, Messgroesse groesse,
+                     std::string_view dezimaltrenner);
 
 // A cell of a column measured in mm (lengths) or kg (weights) in the sheet's cm or g: its number
 // converted, written again with the block's decimal mark, and read again. A guess stays one, about

@@ -5,7 +5,9 @@
 #pragma once
 
 #include "Stichprobenstatistik.h"
+#include "Texte.h"
 
+#include <array>
 #include <span>
 #include <string_view>
 
@@ -17,6 +19,23 @@ struct Einheitenhinweis {
     Einheitenfehler fehler = Einheitenfehler::Keiner;
     std::string_view text; // the note, empty for Keiner
 };
+
+// The conversion offered for each typed column, with its button's text.
+struct Umrechnung {
+    Messgroesse groesse;
+    std::string_view knopf;
+};
+inline constexpr std::array<Umrechnung, 2> Umrechnungen = {{
+    {Messgroesse::Laenge, texte::UmrechnenMillimeter},
+    {Messgroesse::Gewicht, texte::UmrechnenKilogramm},
+}};
+
+// Whether a note offers the conversion of a column: the one it names, or both.
+constexpr bool BietetAn(Einheitenfehler fehler, Messgroesse groesse) {
+    return fehler == Einheitenfehler::Beide ||
+           fehler == (groesse == Messgroesse::Laenge ? Einheitenfehler::Millimeter
+                                                     : Einheitenfehler::Kilogramm);
+}
 
 // From the median K of the fish in the figures against the species' reference K: about 1000
 // times too small (within a factor of √10) points at mm or kg, about a million times at both.

@@ -33,6 +33,19 @@ constexpr std::string_view Markenform(Skalenende jenseits) {
     }
     return {};
 }
+
+// The page's name of a place on the band, by which its sheet styles a fish's point and row.
+constexpr std::string_view Lagenname(Skalenende jenseits) {
+    switch (jenseits) {
+    case Skalenende::Keines:
+        return "innerhalb";
+    case Skalenende::Plus:
+        return "oberhalb";
+    case Skalenende::Minus:
+        return "unterhalb";
+    }
+    return {};
+}
 #pragma GCC diagnostic pop
 
 struct LageImBand {

@@ -59,6 +59,8 @@ class Stichprobe {
     bool Wiederholen();
     bool KannRueckgaengig() const { return !rueckgaengig_.empty(); }
     bool KannWiederholen() const { return !wiederholen_.empty(); }
+    // Whether LiesAndersHerum has a block to read.
+    bool KannAndersLesen() const { return letzterBlock_.has_value(); }
 
     const std::string& Fischart() const { return fischart_; }
     std::size_t Zeilen() const { return fische_.size(); }
@@ -73,6 +75,13 @@ class Stichprobe {
     const std::string& Dezimaltrenner() const { return dezimaltrenner_; }
 
     std::string Zelltext(std::size_t zeile, Spalte spalte, Zweck zweck = Zweck::Anzeige) const;
+
+    // The sheet as a text to keep (Stichprobensicherung.cpp): its species, its reading and each
+    // row's typed texts, each with the decimal mark it was read with; not its undo history.
+    std::string Sichere() const;
+    // A sheet from the text Sichere wrote, its notes written with this sheet's decimal separator,
+    // without undo history. false, the sheet unchanged, for any text Sichere would not write.
+    bool StelleWieder(std::string_view text);
 
   private:
     // How the sheet reads a typed cell.
@@ -111,5 +120,9 @@ class Stichprobe {
     std::vector<Aenderung> rueckgaengig_, wiederholen_;
     std::optional<LetzterBlock> letzterBlock_;
 };
+
+// Whether text is well-formed UTF-8, as every text the sheet keeps is: no stray or missing
+// continuation byte, no overlong form, no surrogate and nothing beyond U+10FFFF.
+bool IstUtf8(std::string_view text);
 
 } // namespace taxelwert

@@ -56,6 +56,31 @@ constexpr Spalte SpalteDer(Messgroesse groesse) {
     return Spalte::Hinweis;
 }
 
+// The page's name of each column, as its script and the core's interface on the page call it. A
+// column added without its name does not compile.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic error "-Wswitch"
+constexpr std::string_view Seitenname(Spalte spalte) {
+    switch (spalte) {
+    case Spalte::Laenge:
+        return "Laenge";
+    case Spalte::Gewicht:
+        return "Gewicht";
+    case Spalte::K:
+        return "K";
+    case Spalte::Abweichung:
+        return "Abweichung";
+    case Spalte::Lage:
+        return "Lage";
+    case Spalte::Kn:
+        return "Kn";
+    case Spalte::Hinweis:
+        return "Hinweis";
+    }
+    return {};
+}
+#pragma GCC diagnostic pop
+
 namespace stichprobentabelle {
 
 constexpr bool Stimmt() {

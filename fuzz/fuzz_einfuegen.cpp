@@ -11,7 +11,12 @@
 //   the counted ones lie below, inside or above the band;
 // - pasted into the sheet, every cell of its copy-out that begins like a number reads back as one
 //   in the locale, every point of its plot lies in the box and the ticks rise; undone, the sheet
-//   is empty, and redone, it copies out the same text.
+//   is empty, and redone, it copies out the same text;
+// - with both columns converted as well, the sheet kept as text comes back in a sheet of the
+//   same locale copying out the same text, and in one of another locale with the same cells read
+//   the same, whenever its texts are UTF-8;
+// - the input itself as a kept sheet: taken only when the sheet it gives writes that very text
+//   again, and otherwise the sheet stays as it was.
 #include "Einfuegen.h"
 #include "Pruefen.h"
 #include "Stichprobendiagramm.h"
@@ -72,6 +77,50 @@ void PruefePunkt(const Diagrammpunkt& p, std::string_view wo) {
     }
 }
 
+void PruefeSicherung(const Stichprobe& s, std::string_view wo) {
+    Stichprobe umgerechnet = s;
+    umgerechnet.RechneUm(Messgroesse::Laenge);
+    umgerechnet.RechneUm(Messgroesse::Gewicht);
+    for (const Stichprobe* blatt : {&s, static_cast<const Stichprobe*>(&umgerechnet)}) {
+        const std::string text = blatt->Sichere();
+        // A cell of bytes that are no UTF-8 is the one thing a kept sheet cannot hold.
+        const bool utf8 = IstUtf8(text);
+        Stichprobe gleich(blatt->Dezimaltrenner());
+        Stichprobe anders(blatt->Dezimaltrenner() == "," ? "." : ",");
+        const bool zurueck = gleich.StelleWieder(text);
+        if (zurueck != utf8 || anders.StelleWieder(text) != utf8) {
+            Verletzt(std::string("the kept sheet ") + (utf8 ? "does not come" : "comes") +
+                     " back; " + std::string(wo));
+        }
+        if (!zurueck) {
+            continue;
+        }
+        if (KopiereAlles(gleich) != KopiereAlles(*blatt)) {
+            Verletzt("the kept sheet comes back with another copy-out; " + std::string(wo));
+        }
+        for (std::size_t i = 0; i < blatt->Zeilen(); ++i) {
+            const Fischzeile& a = blatt->Fisch(i);
+            const Fischzeile& b = anders.Fisch(i);
+            if (a.laenge.befund != b.laenge.befund || a.gewicht.befund != b.gewicht.befund ||
+                !(a.laenge.wert == b.laenge.wert) || !(a.gewicht.wert == b.gewicht.wert)) {
+                Verletzt("the kept sheet comes back in another locale with row " +
+                         std::to_string(i) + " read otherwise; " + std::string(wo));
+            }
+        }
+    }
+}
+
+// The input as a kept sheet, into a sheet that holds a fish.
+void PruefeWiederherstellung(std::string_view text, std::string_view trenner, std::string_view wo) {
+    Stichprobe s{std::string(trenner)};
+    s.FuegeEin(0, Messgroesse::Laenge, "40\t1408");
+    const std::string vorher = s.Sichere();
+    if (s.StelleWieder(text) ? s.Sichere() != text : s.Sichere() != vorher) {
+        Verletzt("read as a kept sheet, the text leaves " + Sichtbar(s.Sichere()) + "; " +
+                 std::string(wo));
+    }
+}
+
 void PruefeBlatt(std::string_view text, std::string_view trenner, std::string_view wo) {
     Stichprobe s{std::string(trenner)};
     s.WaehleFischart("Karpfen");
@@ -107,6 +156,7 @@ void PruefeBlatt(std::string_view text, std::string_view trenner, std::string_vi
             PruefePunkt(p, wo);
         }
     }
+    PruefeSicherung(s, wo);
     if (s.KannRueckgaengig()) {
         s.Rueckgaengig();
         if (s.Zeilen() != 0 || s.Summe().n != 0) {
@@ -178,5 +228,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
                  " empty of " + std::to_string(block.fische.size()) + "; " + wo);
     }
     PruefeBlatt(text, trenner, wo);
+    PruefeWiederherstellung(text, trenner, wo);
     return 0;
 }

@@ -3,13 +3,15 @@
 // as it stands after Load. So the form is on screen before the core has arrived (and without
 // any script), and seite.js only finds these controls and binds them. Run once under node; the
 // output depends on nothing but the tables, so every build writes the same bytes.
-// Usage: taxelwert_seitenbau <template> <index.html> <core's .js> <core's .wasm>; the template's
-// @BESCHREIBUNG@, @TITEL@, @KERNJS@, @KERNWASM@ and @KOERPER@ are filled in, each exactly once.
+// Usage: taxelwert_seitenbau <template> <index.html> <core's .js> <core's .wasm> <sheet's .js>
+// <sheet's .wasm>; the template's @BESCHREIBUNG@, @TITEL@, @KERNJS@, @KERNWASM@, @BLATTJS@,
+// @BLATTWASM@ and @KOERPER@ are filled in, each exactly once.
 #include "Fenstertabelle.h"
 #include "Fischarten.h"
 #include "HauptFormZustand.h"
 #include "LageImBand.h"
 #include "Seitenlage.h"
+#include "Stichprobentabelle.h"
 #include "Texte.h"
 
 #include <cmath>
@@ -232,6 +234,16 @@ std::string Zeilen(const HauptFormZustand& z, std::string_view listenName) {
     return aus;
 }
 
+// The way into the sample sheet, first among the form's buttons. Hidden as served: the script
+// shows it, and without a script the sentence beside it says why there is none.
+std::string StichprobeKnopf() {
+    return "<button type=\"button\" id=\"StichprobeOeffnen\" class=\"knopf\" "
+           "data-handlung=\"Stichprobe\"" +
+           Attribut("aria-label", texte::StichprobeName) + " hidden>" +
+           Html(texte::StichprobeKnopf) + "</button>\n<noscript><p class=\"ohneskript\">" +
+           Html(texte::StichprobeOhneSkript) + "</p></noscript>\n";
+}
+
 std::string HauptForm(const HauptFormZustand& z) {
     std::string listenName;
     for (const Steuerelement& e : HauptFormElemente) {
@@ -248,6 +260,7 @@ std::string HauptForm(const HauptFormZustand& z) {
         }
     }
     bereiche[static_cast<std::size_t>(Bereich::Zeilen)] = Zeilen(z, listenName);
+    bereiche[static_cast<std::size_t>(Bereich::Fuss)].insert(0, StichprobeKnopf());
     std::string aus = "<main id=\"" + std::string(HauptFormFenster.name) + "\">\n";
     for (std::size_t b = 0; b < Bereiche; ++b) {
         aus += "<div class=\"" + std::string(Seitenname(static_cast<Bereich>(b))) + "\">\n" +
@@ -266,6 +279,79 @@ std::string HauptForm(const HauptFormZustand& z) {
         }
     }
     return aus + "</main>\n";
+}
+
+std::string Einfacher(std::string_view id, std::string_view text, std::string_view mehr = {}) {
+    return "<button type=\"button\"" + Attribut("id", id) + std::string(mehr) + ">" + Html(text) +
+           "</button>";
+}
+
+// The sample sheet's frame: everything but the fish, the summary's figures and the plot's marks,
+// which stichprobe.js draws from the core's state. Its table's heads come from the column table,
+// one cell a column after the fish's number; each head names its column for the style sheet,
+// which shows the columns a screen has room for.
+std::string Stichprobenblatt(const HauptFormZustand& z) {
+    std::string a = "<dialog id=\"Stichprobe\" class=\"blatt\" tabindex=\"-1\" "
+                    "aria-labelledby=\"StichprobeTitel\">\n<div class=\"blattkopf\">\n<h2 "
+                    "id=\"StichprobeTitel\">" +
+                    Html(texte::TitelStichprobe) + "</h2>\n" +
+                    Einfacher("StichprobeZu", texte::FensterSchliessen) +
+                    "\n</div>\n<div class=\"blattart\">\n<label for=\"StichprobeArt\">" +
+                    Html(texte::SummeFischart) +
+                    "</label>\n<select id=\"StichprobeArt\" autocomplete=\"off\"><option "
+                    "value=\"\" selected disabled hidden></option>";
+    for (const std::string& art : z.Kfaktor) {
+        a += "<option>" + Html(art) + "</option>";
+    }
+    a += "</select>\n</div>\n<div class=\"blattnotizen\">\n<p id=\"StichprobeEinheiten\" "
+         "hidden></p>\n<div id=\"StichprobeUmrechnen\" class=\"blattknoepfe\"></div>\n" +
+         Einfacher("StichprobeAndersHerum", texte::AndersHerumLesen, " hidden") +
+         "\n</div>\n<div class=\"blattknoepfe\">\n" +
+         Einfacher("StichprobeSpalten", texte::StichprobeAlleSpalten, " aria-pressed=\"false\"") +
+         "\n" + Einfacher("StichprobeZurueck", texte::Rueckgaengig, " disabled") + "\n" +
+         Einfacher("StichprobeVor", texte::Wiederholen, " disabled") +
+         "\n</div>\n<div id=\"StichprobeRollbereich\" class=\"blatttabelle\" role=\"table\"" +
+         Attribut("aria-label", texte::StichprobeTabelle) +
+         " aria-rowcount=\"2\">\n<div role=\"rowgroup\">\n<div role=\"row\" "
+         "class=\"fisch koepfe\" aria-rowindex=\"1\">\n<span role=\"columnheader\" "
+         "class=\"spalte-Nr\">" +
+         Html(texte::StichprobeNummer) + "</span>\n";
+    for (const Stichprobenspalte& s : Stichprobenspalten) {
+        a += "<span role=\"columnheader\"" +
+             Attribut("class", "spalte-" + std::string(Seitenname(s.spalte))) + ">" +
+             Html(std::string(s.kopf) + std::string(s.einheit)) + "</span>\n";
+    }
+    a += "</div>\n</div>\n<div id=\"StichprobeFische\" class=\"fische\" "
+         "role=\"rowgroup\"></div>\n</div>\n<section id=\"Zusammenfassung\" "
+         "class=\"zusammenfassung\" aria-live=\"polite\"" +
+         Attribut("aria-label", texte::ZusammenfassungName) +
+         "></section>\n<figure class=\"blattdiagramm\">\n<svg id=\"StichprobeDiagramm\" "
+         "xmlns=\"http://www.w3.org/2000/svg\" role=\"img\"" +
+         Attribut("aria-label", texte::StichprobeDiagramm) +
+         Attribut("data-achse-laenge", texte::DiagrammAchseLaenge) +
+         Attribut("data-achse-k", texte::DiagrammAchseK) +
+         "></svg>\n</figure>\n<p id=\"StichprobeHinweis\" class=\"blatthinweis\" "
+         "role=\"status\"></p>\n<textarea id=\"StichprobeKopie\" readonly hidden" +
+         Attribut("aria-label", texte::AllesKopieren) +
+         "></textarea>\n<div class=\"fensterfuss blattfuss\">\n" +
+         Einfacher("StichprobeKopieren", texte::AllesKopieren) + "\n" +
+         Einfacher("StichprobeLeeren", texte::StichprobeLeeren) +
+         "\n</div>\n</dialog>\n<dialog id=\"LeerenFrage\" "
+         "aria-labelledby=\"LeerenFrageTitel\" aria-describedby=\"LeerenFrageText\">\n<h2 "
+         "id=\"LeerenFrageTitel\">" +
+         Html(texte::Meldungstitel) + "</h2>\n<p id=\"LeerenFrageText\">" +
+         Html(texte::LeerenFrage) + "</p>\n<div class=\"fensterfuss fragefuss\">" +
+         Einfacher("LeerenNein", texte::LeerenNein, " autofocus") +
+         Einfacher("LeerenJa", texte::LeerenJa) + "</div>\n</dialog>\n";
+    // The sheet's notices, as the page's own: templates that its script puts in a live region.
+    for (const auto& [id, text] : {std::pair{"StichprobeLaedt", texte::StichprobeLaedt},
+                                   std::pair{"StichprobeFehlt", texte::StichprobeFehlt},
+                                   std::pair{"Kopiert", texte::Kopiert},
+                                   std::pair{"VonHandKopieren", texte::VonHandKopieren},
+                                   std::pair{"SpeicherFehlt", texte::SpeicherFehlt}}) {
+        a += "<template" + Attribut("id", id) + ">" + Html(text) + "</template>\n";
+    }
+    return a;
 }
 
 // A text window: its first label is its heading, which names the dialog.
@@ -314,7 +400,7 @@ std::string Koerper() {
     zustand.Load();
     return "<noscript><p class=\"ohneskript\">" + Html(texte::OhneSkript) + "</p></noscript>\n" +
            HauptForm(zustand) + Meldungen() + Textfenster(InfoFenster) +
-           Textfenster(BedingungenFenster);
+           Textfenster(BedingungenFenster) + Stichprobenblatt(zustand);
 }
 
 // False when the placeholder is missing or stands more than once: a template that lost one
@@ -334,10 +420,10 @@ bool Ersetze(std::string& text, std::string_view platzhalter, const std::string&
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 5) {
-        std::fputs(
-            "usage: taxelwert_seitenbau <template> <index.html> <core's .js> <core's .wasm>\n",
-            stderr);
+    if (argc != 7) {
+        std::fputs("usage: taxelwert_seitenbau <template> <index.html> <core's .js> <core's .wasm> "
+                   "<sheet's .js> <sheet's .wasm>\n",
+                   stderr);
         return 2;
     }
     std::ifstream vorlage(argv[1], std::ios::binary);
@@ -352,7 +438,9 @@ int main(int argc, char** argv) {
     if (!Ersetze(seite, "@BESCHREIBUNG@", Html(texte::Seitenbeschreibung)) ||
         !Ersetze(seite, "@TITEL@", Html(HauptFormFenster.titel)) ||
         !Ersetze(seite, "@KERNJS@", Html(argv[3])) ||
-        !Ersetze(seite, "@KERNWASM@", Html(argv[4])) || !Ersetze(seite, "@KOERPER@", Koerper())) {
+        !Ersetze(seite, "@KERNWASM@", Html(argv[4])) ||
+        !Ersetze(seite, "@BLATTJS@", Html(argv[5])) ||
+        !Ersetze(seite, "@BLATTWASM@", Html(argv[6])) || !Ersetze(seite, "@KOERPER@", Koerper())) {
         return 1;
     }
     // Written only when all of it reached the file: a full disk shows at the flush, on closing.

@@ -51,8 +51,9 @@ function zeigeHinweis(vorlage) {
 }
 
 // Entered by a tap, a click or Tab, a field selects its whole text, so that typing replaces it
-// (a '0' that a message left, say) instead of adding to it at a caret the tap put somewhere.
-function waehltAllesBeimBetreten(feld) {
+// (a '0' that a message left, say) instead of adding to it at a caret the tap put somewhere. The
+// sample sheet's fields (stichprobe.js) do the same.
+export function waehltAllesBeimBetreten(feld) {
   let ersterDruck = false;
   feld.addEventListener('pointerdown', () => {
     ersterDruck = document.activeElement !== feld;
@@ -148,6 +149,9 @@ function handle(knopf) {
     case 'Schliessen':
       knopf.closest('dialog').close();
       break;
+    case 'Stichprobe':
+      oeffneStichprobe();
+      break;
     default:
       break;
   }
@@ -167,6 +171,32 @@ function fuehreAus(knopf) {
   zeigeMeldung(meldung, knopf);
   return true;
 }
+
+// The sample sheet's script is fetched when the sheet is first opened (and the service worker
+// keeps it for offline use), so that the form's first visit does not carry it.
+const stichprobenKnopf = document.getElementById('StichprobeOeffnen');
+stichprobenKnopf.hidden = false;
+// Its frame opens at once; a script that does not arrive is said in it.
+const stichprobe = document.getElementById('Stichprobe');
+function oeffneStichprobe() {
+  if (!stichprobe.open) {
+    stichprobe.showModal();
+    stichprobe.focus();
+  }
+  import('./stichprobe.js')
+    .then((blatt) => blatt.oeffne(trennerDerSprache()))
+    .catch((fehler) => {
+      document
+        .getElementById('StichprobeHinweis')
+        .replaceChildren(document.getElementById('StichprobeFehlt').content.cloneNode(true));
+      console.error(fehler);
+    });
+}
+document.getElementById('StichprobeZu').addEventListener('click', () => stichprobe.close());
+// Closed for print only, it opens again: the focus stays in it.
+stichprobe.addEventListener('close', () => {
+  if (!stichprobe.dataset.druck) stichprobenKnopf.focus();
+});
 
 function waehleFischart() {
   if (liste.selectedIndex !== KeineArt) seite.WaehleFischart(liste.value);
@@ -226,38 +256,26 @@ function zeigeZustand() {
 // The core's two files carry the hash of their contents in their names, and the page names the
 // pair it was built with in its preloads: so a page never starts another build's core, even when
 // a new version's service worker has taken over meanwhile.
+// The marshalling module, preloaded beside the core, is imported with it rather than before this
+// script runs, so that a module that does not arrive is a core that does not start, which the
+// page then says.
 async function starteKern() {
-  if (typeof WebAssembly !== 'object') throw new Error('this browser has no WebAssembly');
+  const { ladeKern } = await import('./kern.js');
   const adresse = (auswahl) => document.querySelector(auswahl).href;
-  const { default: Taxelwert } = await import(adresse('link[rel="modulepreload"]'));
-  const wasm = adresse('link[rel="preload"][as="fetch"]');
-  const kern = await Taxelwert({ locateFile: () => wasm });
-  // The core's plain functions (Bindung.cpp). Texts go in as UTF-8 in the core's memory, for the
-  // length of the call, and come back the same way.
-  const kodierer = new TextEncoder();
-  const mitTexten = (funktion, ...texte) => {
-    const zeiger = texte.map((text) => {
-      const bytes = kodierer.encode(`${text}\0`);
-      const z = kern._malloc(bytes.length);
-      kern.HEAPU8.set(bytes, z);
-      return z;
-    });
-    try {
-      funktion(...zeiger);
-    } finally {
-      for (const z of zeiger) kern._free(z);
-    }
-  };
-  const text = (zeiger) => kern.UTF8ToString(zeiger);
+  const kern = await ladeKern(
+    adresse('link[rel="modulepreload"][href^="taxelwert-"]'),
+    adresse('link[rel="preload"][as="fetch"]'),
+  );
+  // The core's plain functions (Bindung.cpp).
   const neu = {
-    SetzeTrenner: (trenner) => mitTexten(kern._SetzeTrenner, trenner),
-    Load: () => kern._Load(),
-    Activate: () => text(kern._Activate()),
-    WaehleFischart: (name) => mitTexten(kern._WaehleFischart, name),
-    LeereZeile: (zeile) => kern._LeereZeile(zeile),
-    RechneZeile: (zeile) => text(kern._RechneZeile(zeile)) || null,
-    SetzeText: (name, inhalt) => mitTexten(kern._SetzeText, name, inhalt),
-    Zustand: () => JSON.parse(text(kern._Zustand())),
+    SetzeTrenner: (trenner) => kern.rufe('SetzeTrenner', trenner),
+    Load: () => kern.rufe('Load'),
+    Activate: () => kern.text('Activate'),
+    WaehleFischart: (name) => kern.rufe('WaehleFischart', name),
+    LeereZeile: (zeile) => kern.rufe('LeereZeile', zeile),
+    RechneZeile: (zeile) => kern.text('RechneZeile', zeile) || null,
+    SetzeText: (name, inhalt) => kern.rufe('SetzeText', name, inhalt),
+    Zustand: () => kern.json('Zustand'),
   };
   neu.SetzeTrenner(trennerDerSprache());
   neu.Load();
@@ -308,10 +326,17 @@ starteKern().then(uebernimm).catch(scheitere);
 if ('serviceWorker' in navigator) {
   // A new version takes over at once (sw.js); the page says so and offers to load it, so that
   // the old one never lingers without a word. The first worker taking over a page is none.
+  // Once the page has loaded and is idle, the worker fetches the files only the sample sheet
+  // needs, so that the sheet opens without signal too; and so does a new version's worker.
+  const ladeSpaeter = () =>
+    navigator.serviceWorker.ready.then((r) => r.active?.postMessage('LadeSpaeter'));
+  const wennFrei = (f) => (window.requestIdleCallback ? requestIdleCallback(f) : setTimeout(f, 0));
+  addEventListener('load', () => wennFrei(ladeSpaeter));
   let dienst = navigator.serviceWorker.controller;
   navigator.serviceWorker.addEventListener('controllerchange', () => {
     const vorher = dienst;
     dienst = navigator.serviceWorker.controller;
+    ladeSpaeter();
     if (!vorher) return;
     zeigeHinweis('NeueVersion');
     document.getElementById('NeuLaden').addEventListener('click', () => location.reload());

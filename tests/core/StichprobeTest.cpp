@@ -1,9 +1,11 @@
 // The sheet's operations: a table of steps, each with the rows they leave, undone to nothing and
 // redone to the same rows; each column's text for a pasted sample in every locale; a block read
-// the other way and back; and a fish far off the sample's line.
+// the other way and back; a fish far off the sample's line; and the sheet kept as text and back,
+// with the texts it must refuse.
 #include "Stichprobe.h"
 #include "Dezimaltrenner.h"
 #include "Lokal.h"
+#include "Stichprobenkopie.h"
 
 #include <gtest/gtest.h>
 
@@ -225,6 +227,135 @@ TEST(Stichprobe, ChoosingASpeciesPlacesEveryFish) {
     s.WaehleFischart("kein Fisch");
     EXPECT_EQ(s.Fischart(), "");
     EXPECT_EQ(s.Summe().unter, 0u);
+}
+
+TEST(Stichprobe, KeepsItselfAsTextAndComesBackTheSame) {
+    struct Fall {
+        const char* name;
+        std::function<void(Stichprobe&)> schritte;
+    };
+    const Fall faelle[] = {
+        {"empty", [](Stichprobe&) {}},
+        {"a species and a German block",
+         [](Stichprobe& s) {
+             s.WaehleFischart("Karpfen");
+             s.FuegeEin(0, M::Laenge, "Länge;Gewicht\n45,5;1.250\n40;1408\n\n30;x\n");
+         }},
+        {"an English block",
+         [](Stichprobe& s) {
+             s.WaehleFischart("Hecht");
+             s.FuegeEin(0, M::Laenge, "L\tW\n12.5\t1,250\n30.5\t675\n");
+         }},
+        {"guesses, converted from kg while still guesses",
+         [](Stichprobe& s) {
+             s.FuegeEin(0, M::Laenge, "40\t1.408\n50\t2.000\n");
+             s.RechneUm(M::Gewicht);
+             s.RechneUm(M::Gewicht);
+         }},
+        {"a block read the other way, then a typed cell",
+         [](Stichprobe& s) {
+             s.FuegeEin(0, M::Gewicht, "1.408\n1.250");
+             s.LiesAndersHerum();
+             s.SetzeZelle(3, M::Laenge, "35");
+         }},
+        {"typed texts with tabs, line ends and backslashes",
+         [](Stichprobe& s) {
+             s.SetzeZelle(0, M::Laenge, "4\t0");
+             s.SetzeZelle(1, M::Gewicht, "a\\b\\tc\r\nd\\");
+             s.SetzeZelle(2, M::Laenge, "\xC3\xA4 40 \xE2\x80\xAF");
+         }},
+    };
+    for (const std::string& trenner : Dezimaltrenner) {
+        for (const Fall& fall : faelle) {
+            SCOPED_TRACE(std::string(fall.name) + ", separator " + trenner);
+            Stichprobe s(trenner);
+            fall.schritte(s);
+            const std::string text = s.Sichere();
+            Stichprobe wieder(trenner);
+            wieder.SetzeZelle(0, M::Laenge, "1");
+            ASSERT_TRUE(wieder.StelleWieder(text)) << text;
+            EXPECT_EQ(wieder.Fischart(), s.Fischart());
+            ASSERT_EQ(wieder.Zeilen(), s.Zeilen());
+            for (std::size_t i = 0; i < s.Zeilen(); ++i) {
+                EXPECT_EQ(wieder.Fisch(i), s.Fisch(i)) << i;
+            }
+            EXPECT_EQ(KopiereAlles(wieder), KopiereAlles(s));
+            EXPECT_FALSE(wieder.KannRueckgaengig());
+            EXPECT_EQ(wieder.Sichere(), text);
+            // The next typed cell is read as the sheet would have read it.
+            s.SetzeZelle(s.Zeilen(), M::Laenge, "1.250");
+            wieder.SetzeZelle(wieder.Zeilen(), M::Laenge, "1.250");
+            EXPECT_EQ(wieder.Fisch(wieder.Zeilen() - 1), s.Fisch(s.Zeilen() - 1));
+        }
+    }
+}
+
+TEST(Stichprobe, AKeptEnglishBlockReadsTheSameInAGermanSheet) {
+    Stichprobe englisch(".");
+    englisch.FuegeEin(0, M::Laenge, "12.5\t1,250\n30.5\t675\n");
+    Stichprobe deutsch(",");
+    ASSERT_TRUE(deutsch.StelleWieder(englisch.Sichere()));
+    ASSERT_EQ(deutsch.Zeilen(), 2u);
+    EXPECT_EQ(deutsch.Fisch(0).laenge.wert, 12.5);
+    EXPECT_EQ(deutsch.Fisch(0).gewicht.wert, 1250);
+    EXPECT_EQ(deutsch.Fisch(1).laenge.wert, 30.5);
+    EXPECT_EQ(deutsch.Zelltext(1, Spalte::K), "2,37");
+    deutsch.SetzeZelle(2, M::Laenge, "20.5");
+    EXPECT_EQ(deutsch.Fisch(2).laenge.wert, 20.5);
+}
+
+TEST(Stichprobe, RefusesATextItDidNotWriteAndStaysAsItWas) {
+    Stichprobe quelle(",");
+    quelle.WaehleFischart("Karpfen");
+    quelle.FuegeEin(0, M::Laenge, "40\t1.408\n30,5\t675\n");
+    quelle.SetzeZelle(2, M::Gewicht, "500");
+    const std::string gut = quelle.Sichere();
+    const auto ersetzt = [&gut](std::string_view alt, std::string_view neu) {
+        std::string t = gut;
+        const std::size_t stelle = t.find(alt);
+        EXPECT_NE(stelle, std::string::npos) << alt;
+        return t.replace(stelle, alt.size(), neu);
+    };
+    struct Fall {
+        const char* name;
+        std::string text;
+    };
+    const Fall faelle[] = {
+        {"empty", ""},
+        {"without its last line end", gut.substr(0, gut.size() - 1)},
+        {"cut in the middle", gut.substr(0, gut.size() / 2)},
+        {"cut after a whole row", gut.substr(0, gut.rfind('\n', gut.size() - 2) + 1)},
+        {"another version", ersetzt("Stichprobe 1", "Stichprobe 2")},
+        {"a count beyond every size", ersetzt("Zeilen 3", "Zeilen 99999999999999999999999")},
+        {"a count of more rows than it has", ersetzt("Zeilen 3", "Zeilen 4")},
+        {"a count with a leading zero", ersetzt("Zeilen 3", "Zeilen 03")},
+        {"a count with a sign", ersetzt("Zeilen 3", "Zeilen +3")},
+        {"a species that is none", ersetzt("Karpfen", "Karpfenx")},
+        {"an unknown reading", ersetzt("Lesart k", "Lesart x")},
+        {"a cell of an unknown mark", ersetzt("k\t40", "x\t40")},
+        {"a cell marked as a guess that is no number", ersetzt("k\t40", "k?1\tx")},
+        {"a guess without its other number", ersetzt("k\t40", "k?\t40")},
+        {"a cell mark that is not the first that reads it", ersetzt("k\t40", "p\t40")},
+        {"an unknown escape", ersetzt("\t500", "\t5\\q")},
+        {"a row of three fields", ersetzt("\t500", "")},
+        {"a raw carriage return", ersetzt("\t500", "\t500\r")},
+        {"a cut UTF-8 sequence", ersetzt("\t500", "\t500\xC3")},
+        {"a stray continuation byte", ersetzt("\t500", "\t\x80")},
+        {"an overlong form", ersetzt("\t500", "\t\xC0\xAF")},
+        {"a surrogate", ersetzt("\t500", "\t\xED\xA0\x80")},
+        {"beyond U+10FFFF", ersetzt("\t500", "\t\xF4\x90\x80\x80")},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        Stichprobe s(",");
+        s.FuegeEin(0, M::Laenge, "40\t1408");
+        s.SetzeZelle(1, M::Laenge, "30");
+        const std::string vorher = s.Sichere();
+        EXPECT_FALSE(s.StelleWieder(fall.text));
+        EXPECT_EQ(s.Sichere(), vorher);
+        EXPECT_EQ(s.Summe().n, 1u);
+        EXPECT_TRUE(s.KannRueckgaengig());
+    }
 }
 
 } // namespace

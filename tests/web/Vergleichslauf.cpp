@@ -1,18 +1,23 @@
 // Writes what the core makes of a seeded stream of inputs, one line each: number conversions,
-// row 1's position on the band (the marker's place and the sentence), and whole rows of the main
-// window. Built natively and for WebAssembly, the two outputs must be the same byte for byte
-// (tools/web.sh --test).
-// Usage: taxelwert_vergleichslauf [seed] [conversions sentences rows]
+// row 1's position on the band (the marker's place and the sentence), whole rows of the main
+// window, and sample sheets pasted and edited, each with the state the page reads (its rows,
+// summary and plot geometry), its copy-out and its kept text. Built natively and for
+// WebAssembly, the two outputs must be the same byte for byte (tools/web.sh --test).
+// Usage: taxelwert_vergleichslauf [seed] [conversions sentences rows sheets]
 #include "Dezimaltrenner.h"
 #include "Fischarten.h"
 #include "HauptFormZustand.h"
 #include "LageImBand.h"
+#include "Stichprobe.h"
+#include "Stichprobenkopie.h"
+#include "Stichprobenzustand.h"
 #include "Zahlentext.h"
 #include "Zufall.h"
 
 #include <array>
 #include <bit>
 #include <cinttypes>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -178,6 +183,118 @@ void Zeilen(Zufall& z, long anzahl) {
     }
 }
 
+// A figure as a spreadsheet in that locale writes it, from a whole number of its last decimal
+// place: "1.250,5" or "1,250.5", the thousands grouped or not, trailing zeros left off.
+std::string Tabellenzahl(long long wert, int stellen, bool deutsch, bool gruppiert) {
+    long long teiler = 1;
+    for (int i = 0; i < stellen; ++i) {
+        teiler *= 10;
+    }
+    const std::string ganz = std::to_string(wert / teiler);
+    std::string t;
+    for (std::size_t i = 0; i < ganz.size(); ++i) {
+        if (gruppiert && i > 0 && (ganz.size() - i) % 3 == 0) {
+            t += deutsch ? '.' : ',';
+        }
+        t += ganz[i];
+    }
+    std::string rest = std::to_string(teiler + wert % teiler).substr(1);
+    while (!rest.empty() && rest.back() == '0') {
+        rest.pop_back();
+    }
+    if (!rest.empty()) {
+        t += deutsch ? ',' : '.';
+        t += rest;
+    }
+    return t;
+}
+
+// A block of real fish of one species as a German or an English spreadsheet gives it: lengths
+// of 10 to 80 cm, weights within ±20 % of the species' K (computed by multiplication only, which
+// every platform rounds alike), sometimes under a header, now and then in mm or kg or in whole
+// numbers only, and the odd cell empty, zero or no number.
+std::string Block(Zufall& z, double referenzK, bool deutsch) {
+    const bool millimeter = Bis(z, 8) == 0;
+    const bool kilogramm = Bis(z, 8) == 0;
+    const bool gruppiert = Bis(z, 2) == 0;
+    // Whole cm and g only: with the thousands grouped, a block whose decimal mark the locale
+    // decides.
+    const bool ganz = Bis(z, 6) == 0;
+    const char* trenner[] = {"\t", ";", "  "};
+    const std::string_view zwischen = trenner[Bis(z, 3)];
+    std::string block =
+        Bis(z, 2) == 0 ? std::string("Länge") + std::string(zwischen) + "Gewicht\n" : std::string();
+    for (int n = Bis(z, 60); n > 0; --n) {
+        const long long laenge = 100 + Bis(z, 700); // in mm
+        const double l = static_cast<double>(laenge) / 10;
+        const double gewicht = referenzK / 100 * l * l * l * (800 + Bis(z, 401)) / 1000;
+        const auto zelle = [&](long long wert, int stellen) {
+            switch (Bis(z, 40)) {
+            case 0:
+                return std::string();
+            case 1:
+                return std::string("0");
+            case 2:
+                return std::string("x");
+            default:
+                return Tabellenzahl(wert, stellen, deutsch, gruppiert);
+            }
+        };
+        block += millimeter ? zelle(laenge, 0) : ganz ? zelle(laenge / 10, 0) : zelle(laenge, 1);
+        block += zwischen;
+        // In kg with three decimals, or in g with one or none.
+        block += kilogramm ? zelle(std::llround(gewicht), 3)
+                 : ganz    ? zelle(std::llround(gewicht), 0)
+                           : zelle(std::llround(gewicht * 10), 1);
+        block += Bis(z, 5) == 0 ? "\r\n" : "\n";
+    }
+    return block;
+}
+
+void Blaetter(Zufall& z, long anzahl) {
+    using M = Messgroesse;
+    for (long i = 0; i < anzahl; ++i) {
+        Stichprobe s(Bis(z, 2) == 0 ? "," : ".");
+        const Fischart& art = Fischarten[static_cast<std::size_t>(Bis(z, Fischarten.size()))];
+        if (Bis(z, 6) != 0) {
+            s.WaehleFischart(art.name);
+        }
+        const bool deutsch = Bis(z, 2) == 0;
+        s.FuegeEin(0, M::Laenge, Block(z, art.referenzK, deutsch));
+        Zeile("B " + Stichprobenzustand(s, 0, s.Zeilen()));
+        const M groesse = Bis(z, 2) == 0 ? M::Laenge : M::Gewicht;
+        // One draw a statement: compilers evaluate a call's arguments in different orders.
+        const auto zeile = static_cast<std::size_t>(Bis(z, 40));
+        const auto bis = static_cast<std::size_t>(Bis(z, 60));
+        const long long wert = 1 + Bis(z, 20000);
+        const bool gruppiert = Bis(z, 2) == 0;
+        switch (Bis(z, 6)) {
+        case 0:
+            s.SetzeZelle(zeile, groesse, Tabellenzahl(wert, 1, deutsch, gruppiert));
+            break;
+        case 1:
+            s.LiesAndersHerum();
+            break;
+        case 2:
+            s.RechneUm(groesse);
+            break;
+        case 3:
+            s.Loesche(zeile, bis, Spalte::Laenge,
+                      groesse == M::Laenge ? Spalte::Laenge : Spalte::Hinweis);
+            break;
+        case 4:
+            s.FuegeEin(zeile, groesse, Block(z, art.referenzK, !deutsch));
+            break;
+        default:
+            s.Rueckgaengig();
+            break;
+        }
+        Zeile("B " + Stichprobenzustand(s, 0, s.Zeilen()));
+        Zeile("K " + KopiereAlles(s));
+        Zeile("G " + s.Sichere());
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -185,11 +302,13 @@ int main(int argc, char** argv) {
     const long umwandlungen = argc > 2 ? std::strtol(argv[2], nullptr, 10) : 200'000;
     const long saetze = argc > 3 ? std::strtol(argv[3], nullptr, 10) : 60'000;
     const long zeilen = argc > 4 ? std::strtol(argv[4], nullptr, 10) : 60'000;
+    const long blaetter = argc > 5 ? std::strtol(argv[5], nullptr, 10) : 600;
     static char puffer[1 << 16];
     std::setvbuf(stdout, puffer, _IOFBF, sizeof puffer);
     Zufall z(saat);
     Umwandlungen(z, umwandlungen);
     Saetze(z, saetze);
     Zeilen(z, zeilen);
+    Blaetter(z, blaetter);
     return std::fflush(stdout) == 0 ? 0 : 1;
 }

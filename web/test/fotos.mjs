@@ -4,11 +4,15 @@
 // results (Karpfen; row 1 with its band sentence, row 2), and with the core failing (the server
 // drops every .wasm request; a length typed). At the layout sizes of a larger text (a 360-px
 // phone zoomed to 125 %, 150 % and 200 %) and in landscape: the first results, the longest
-// numbers in every row, Info open, and a message.
+// numbers in every row, Info open, and a message. The sample sheet with 50 fish at 360 and
+// 1280 px, at its top and at its end; and its print preview, from Chromium: the sheet printed to
+// PDF, shown in Chromium's own viewer.
 // Usage: node fotos.mjs <site folder> <picture folder> [engine,...] [width,...]
 import fs from 'node:fs';
 import path from 'node:path';
 
+import { fuegeEinImBlatt } from './blatt.mjs';
+import { starteBrowser } from './browser.mjs';
 import { Motoren, starteMotor } from './motoren.mjs';
 import { starte } from './server.mjs';
 
@@ -85,9 +89,50 @@ const Zustaende = [
   },
 ];
 
+// The sample sheet with 50 fish of a German spreadsheet, Karpfen: some below, some above the band,
+// a weight read by a guess ("1.250") and one that reads only with a decimal point.
+function fuenfzigFische() {
+  const zeilen = ['Länge\tGewicht'];
+  for (let i = 0; i < 50; i++) {
+    const laenge = 30 + ((i * 7) % 31) + 0.5;
+    const gewicht = Math.round(0.022 * laenge ** 3 * (0.8 + ((i * 13) % 40) / 100));
+    zeilen.push(`${String(laenge).replace('.', ',')}\t${gewicht.toLocaleString('de-DE')}`);
+  }
+  zeilen.push('42\t12.5');
+  return zeilen.join('\n');
+}
+
+async function oeffneStichprobe(seite) {
+  await seite.warteAuf(() => document.documentElement.dataset.bereit !== undefined);
+  await seite.werte(() => localStorage.clear());
+  await seite.klicke('StichprobeOeffnen');
+  await seite.warteAuf(() => document.querySelector('#Stichprobe[data-bereit] #StichprobeFische .fisch') !== null);
+  await seite.waehle('StichprobeArt', 'Karpfen');
+  await seite.werte(fuegeEinImBlatt, fuenfzigFische());
+}
+
+Zustaende.push(
+  { name: 'stichprobe', schritte: oeffneStichprobe },
+  {
+    name: 'stichprobe-ende',
+    async schritte(seite) {
+      await oeffneStichprobe(seite);
+      await seite.werte(() => {
+        const d = document.getElementById('Stichprobe');
+        d.scrollTop = d.scrollHeight;
+      });
+    },
+  },
+);
+
 // Layout sizes in CSS px; at 360 × 740 every state, elsewhere those that show the layout.
 const Groessen = [
-  { breite: 360, hoehe: 740, zustaende: ['laedt', 'ergebnis', 'gescheitert', 'lang', 'info', 'meldung'] },
+  {
+    breite: 360,
+    hoehe: 740,
+    zustaende: ['laedt', 'ergebnis', 'gescheitert', 'lang', 'info', 'meldung', 'stichprobe', 'stichprobe-ende'],
+  },
+  { breite: 1280, hoehe: 800, zustaende: ['stichprobe', 'stichprobe-ende'] },
   { breite: 288, hoehe: 592, zustaende: ['ergebnis', 'lang', 'info', 'meldung'] },
   { breite: 240, hoehe: 493, zustaende: ['ergebnis', 'lang', 'info', 'meldung'] },
   { breite: 180, hoehe: 370, zustaende: ['ergebnis', 'lang', 'info', 'meldung'] },
@@ -133,6 +178,35 @@ try {
       } finally {
         await motor.schliesse();
       }
+    }
+  }
+  // The print preview: the sheet printed to PDF on A4 by Chromium, and that PDF as Chromium's
+  // own viewer shows it.
+  if (motoren.includes('chromium') && (!breiten || breiten.includes(360))) {
+    const browser = await starteBrowser();
+    try {
+      const seite = await browser.newPage();
+      await seite.setViewport({ width: 360, height: 740 });
+      await seite.goto(adresse, { waitUntil: 'load' });
+      await oeffneStichprobe({
+        warteAuf: (f) => seite.waitForFunction(f),
+        werte: (f, ...args) => seite.evaluate(f, ...args),
+        klicke: (id) => seite.click(`#${id}`),
+        waehle: (id, text) => seite.select(`#${id}`, text),
+      });
+      const pdf = path.join(ordner, 'chromium-druck.pdf');
+      await seite.pdf({ path: pdf, preferCSSPageSize: true, printBackground: true });
+      console.log(pdf);
+      const vorschau = await browser.newPage();
+      // Tall enough for the viewer to show every page of 50 fish.
+      await vorschau.setViewport({ width: 1000, height: 3600 });
+      await vorschau.goto(`file://${pdf}`, { waitUntil: 'load' });
+      await new Promise((fertig) => setTimeout(fertig, 2000));
+      const bild = path.join(ordner, 'chromium-druck.png');
+      await vorschau.screenshot({ path: bild });
+      console.log(bild);
+    } finally {
+      await browser.close();
     }
   }
 } finally {

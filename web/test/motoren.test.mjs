@@ -11,6 +11,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 
+import { fuegeEinImBlatt } from './blatt.mjs';
 import { Motoren, starteMotor } from './motoren.mjs';
 import { starte } from './server.mjs';
 
@@ -140,6 +141,26 @@ function fensterpruefung(id) {
   if (d.classList.contains('textfenster')) {
     if (document.activeElement !== d) fehler.push(`the focus on ${document.activeElement?.id}`);
     if (getComputedStyle(d).outlineStyle !== 'none') fehler.push('a ring round the window');
+  }
+  return fehler;
+}
+
+// What is wrong with the open sample sheet: the page or the sheet scrolling sideways, a text
+// wider than its box or beyond the window's edge, a number cut in its field.
+function blattpruefung() {
+  const fehler = [];
+  const d = document.getElementById('Stichprobe');
+  if (!d.open) return ['not open'];
+  const breite = document.documentElement.clientWidth;
+  if (document.documentElement.scrollWidth > breite) fehler.push('the page scrolls sideways');
+  if (d.scrollWidth > d.clientWidth) fehler.push(`the sheet is ${d.scrollWidth} px wide in ${d.clientWidth}`);
+  const teile = d.querySelectorAll('h2, label, select, button, p, th, td, span, input, textarea, svg');
+  for (const el of teile) {
+    if (!el.checkVisibility()) continue;
+    const name = el.id || `${el.tagName} "${el.textContent || el.value}"`;
+    const r = el.getBoundingClientRect();
+    if (r.left < -0.5 || r.right > breite + 0.5) fehler.push(`${name} beyond the edge`);
+    if (el.tagName !== 'svg' && el.scrollWidth > el.clientWidth + 1) fehler.push(`${name}: wider than its box`);
   }
   return fehler;
 }
@@ -444,6 +465,32 @@ for (const name of Gewaehlt) {
           await seite.klicke('Go02');
           assert.deepEqual(await seite.werte(fensterpruefung, 'Meldung'), []);
           await seite.taste('Enter');
+        });
+      });
+    }
+
+    // The sheet at every size, with the longest notes a fish has (its place, a guess and a cell
+    // in the other decimal mark) and enough fish for the table's box to scroll, which takes a
+    // scroll bar's width from its columns in some engines.
+    const Block = `Länge;Gewicht\n45,5;1.250\n40;1.250\n50;2.750\n30;1,2\n455;12.5\n${Array.from(
+      { length: 40 },
+      (_, i) => `${30 + i},5;${(10000 + 97 * i).toLocaleString('de-DE')}`,
+    ).join('\n')}`;
+    for (const { breite, hoehe } of Groessen) {
+      test(`${breite} × ${hoehe} CSS px with the sample sheet open: no sideways scrolling, every text in its box`, Frist, async () => {
+        await aufSeite({ breite, hoehe }, async (seite) => {
+          await seite.werte(() => localStorage.clear());
+          await seite.klicke('StichprobeOeffnen');
+          await seite.warteAuf(() => document.querySelector('#Stichprobe[data-bereit] #StichprobeFische .fisch') !== null);
+          await seite.waehle('StichprobeArt', 'Karpfen');
+          assert.deepEqual(await seite.werte(blattpruefung), []);
+          assert.equal(await seite.werte(fuegeEinImBlatt, Block), true);
+          assert.deepEqual(await seite.werte(blattpruefung), []);
+          await seite.klicke('StichprobeLeeren');
+          assert.deepEqual(await seite.werte(fensterpruefung, 'LeerenFrage'), []);
+          await seite.klicke('LeerenNein');
+          await seite.klicke('StichprobeZu');
+          await seite.warteAuf(() => document.activeElement?.id === 'StichprobeOeffnen');
         });
       });
     }

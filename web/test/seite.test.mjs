@@ -11,6 +11,7 @@ import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { AxePuppeteer } from '@axe-core/puppeteer';
 
+import { fuegeEinImBlatt } from './blatt.mjs';
 import { starteBrowser } from './browser.mjs';
 import { starte } from './server.mjs';
 
@@ -157,6 +158,36 @@ async function sichtbar(seite, id) {
 async function unterDienst(seite) {
   await seite.evaluate(() => navigator.serviceWorker.ready);
   await seite.waitForFunction(() => navigator.serviceWorker.controller !== null);
+}
+
+// Waits until the service worker has cached the sheet's files, which it fetches once the page is
+// idle: its view, its interface and its core module's pair.
+async function blattImCache(seite) {
+  await seite.waitForFunction(
+    async () => {
+      const cache = await caches.open((await caches.keys())[0]);
+      const namen = (await cache.keys()).map((a) => new URL(a.url).pathname);
+      return [
+        'stichprobe\\.js',
+        'stichprobenkern\\.js',
+        'stichprobe-[0-9a-f]{16}\\.js',
+        'stichprobe-[0-9a-f]{16}\\.wasm',
+      ].every((muster) => namen.some((n) => new RegExp(`^/${muster}$`).test(n)));
+    },
+    { polling: 100, timeout: 20000 },
+  );
+}
+
+// The page loaded again once the worker holds the sheet's files, with its server gone and the
+// browser offline.
+async function ohneNetzNachDemBlatt(seite, server) {
+  await unterDienst(seite);
+  await blattImCache(seite);
+  server.closeAllConnections();
+  await new Promise((fertig) => server.close(fertig));
+  await seite.setOfflineMode(true);
+  await seite.reload({ waitUntil: 'load' });
+  await seite.waitForSelector('html[data-bereit]');
 }
 
 async function fokus(seite) {
@@ -611,6 +642,25 @@ describe('a phone 360 CSS px wide', () => {
   }
 });
 
+// The sample sheet opened and ready.
+async function oeffneBlatt(seite) {
+  await seite.click('#StichprobeOeffnen');
+  await seite.waitForSelector('#Stichprobe[data-bereit] #StichprobeFische .fisch');
+}
+
+// A paste of the text into a line's field as the browser delivers it; true when the page took
+// it over.
+function fuegeEin(seite, text, zeile, spalte) {
+  return seite.evaluate(fuegeEinImBlatt, text, zeile, spalte);
+}
+
+// A German block with a fish far below the band, one above it and a weight read by a guess.
+const Block = 'Länge\tGewicht\n45,5\t1.250\n40\t1.250\n50\t2.750\n30\t1,2\n';
+
+function gezeichneteZeilen() {
+  return [...document.querySelectorAll('#StichprobeFische .fisch')].map((z) => Number(z.dataset.zeile));
+}
+
 describe('axe-core', () => {
   const Zustaende = {
     'after a computation': async () => {},
@@ -620,6 +670,17 @@ describe('axe-core', () => {
     },
     'with Info': async (seite) => seite.click('#Info'),
     'with the terms': async (seite) => seite.click('#Bedingungen'),
+    'with the sample sheet': async (seite) => {
+      await oeffneBlatt(seite);
+      await seite.select('#StichprobeArt', 'Karpfen');
+      await fuegeEin(seite, Block, 0, 'Laenge');
+      await seite.click('#StichprobeSpalten');
+    },
+    'with the question before emptying the sheet': async (seite) => {
+      await oeffneBlatt(seite);
+      await fuegeEin(seite, Block, 0, 'Laenge');
+      await seite.click('#StichprobeLeeren');
+    },
   };
   for (const dunkel of [false, true]) {
     for (const [name, vorbereiten] of Object.entries(Zustaende)) {
@@ -651,7 +712,7 @@ describe('before and without the core', () => {
     'Der Rechner konnte nicht geladen werden. Bitte die Seite neu laden, sobald wieder ' +
     'Netz da ist. Ihre Eingaben bleiben bis dahin stehen.';
 
-  test('without JavaScript the form is there, and a notice says the calculator needs it', async () => {
+  test('without JavaScript the form is there, and a notice says the calculator and the sheet need it', async () => {
     await aufRoherSeite({ vorbereiten: (s) => s.setJavaScriptEnabled(false) }, async (seite) => {
       await seite.goto(adresse, { waitUntil: 'load' });
       const ist = await seite.evaluate((namen) => ({
@@ -668,15 +729,19 @@ describe('before and without the core', () => {
         info: document.querySelectorAll('#frmInfo p').length,
         bedingungen: document.querySelectorAll('#frmBedingungen p').length,
         beschreibung: document.querySelector('meta[name="description"]').content,
+        stichprobe: document.getElementById('StichprobeOeffnen').checkVisibility(),
       }), Hauptform);
       assert.deepEqual(ist.unsichtbar, []);
       assert.equal(ist.arten, 27);
       // Go must not meet a species that only looks chosen.
       assert.deepEqual(ist.gewaehlt, { wert: '', text: '' });
       assert.ok(ist.emblem > 0, 'the emblem is loaded');
+      // The sample sheet has no way in without its script; the page says why.
       assert.deepEqual(ist.hinweis, [
         'Der Rechner braucht JavaScript. Bitte JavaScript einschalten und die Seite neu laden.',
+        'Die Stichprobe braucht ebenfalls JavaScript.',
       ]);
+      assert.equal(ist.stichprobe, false);
       assert.equal(ist.info, 4);
       assert.equal(ist.bedingungen, 7);
       assert.match(ist.beschreibung, /^Taxelwert-Kalkulator: den Konditionsfaktor/);
@@ -925,6 +990,188 @@ describe('entering a field selects its text', () => {
   }
 });
 
+describe('the sample sheet in Chromium', () => {
+  test('ten thousand fish: only the lines in view are drawn, to the last one', async () => {
+    await aufSeite({}, async (seite) => {
+      await oeffneBlatt(seite);
+      const block = Array.from({ length: 10000 }, (_, i) => `${30 + (i % 30)},5\t${900 + i}`).join('\n');
+      assert.equal(await fuegeEin(seite, block, 0, 'Laenge'), true);
+      const oben = await seite.evaluate(gezeichneteZeilen);
+      assert.equal(oben[0], 0);
+      assert.ok(oben.length < 60, `${oben.length} lines drawn`);
+      await seite.evaluate(() => {
+        const r = document.getElementById('StichprobeRollbereich');
+        r.scrollTop = r.scrollHeight;
+      });
+      await seite.waitForFunction(() =>
+        document.querySelector('#StichprobeFische .fisch[data-zeile="10000"]'),
+      );
+      const unten = await seite.evaluate(gezeichneteZeilen);
+      assert.ok(unten.length < 60, `${unten.length} lines drawn`);
+      assert.deepEqual(
+        await seite.evaluate(() => {
+          const letzte = document.querySelector('#StichprobeFische .fisch[data-zeile="9999"]');
+          return [...letzte.querySelectorAll('input')].map((f) => f.value);
+        }),
+        ['39,5', '10899'],
+      );
+      // The line after the last fish is in sight, below the table's heads.
+      const sicht = await seite.evaluate(() => {
+        const r = document.getElementById('StichprobeRollbereich').getBoundingClientRect();
+        const z = document.querySelector('#StichprobeFische .fisch[data-zeile="10000"]').getBoundingClientRect();
+        return z.top >= r.top && z.bottom <= r.bottom + 1;
+      });
+      assert.equal(sicht, true);
+      assert.equal(
+        await seite.$eval('#Zusammenfassung', (el) => el.querySelector('tr:nth-child(2) td').textContent),
+        '10000',
+      );
+    });
+  });
+
+  test('a real Ctrl+V of a block, and the copy-out on the clipboard where it is allowed', async () => {
+    const b = await browserFuer('de-DE');
+    const kontext = await b.createBrowserContext();
+    await kontext.overridePermissions(adresse, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+    const seite = await kontext.newPage();
+    try {
+      await seite.setViewport({ width: 360, height: 740, isMobile: true, hasTouch: true });
+      await seite.goto(adresse, { waitUntil: 'load' });
+      await seite.waitForSelector('html[data-bereit]');
+      await oeffneBlatt(seite);
+      await seite.select('#StichprobeArt', 'Karpfen');
+      await seite.evaluate((text) => navigator.clipboard.writeText(text), Block);
+      await seite.click('#StichprobeFische .fisch[data-zeile="0"] input[data-spalte="Laenge"]');
+      await seite.keyboard.down('Control');
+      await seite.keyboard.press('KeyV');
+      await seite.keyboard.up('Control');
+      await seite.waitForSelector('#StichprobeFische .fisch[data-zeile="4"]');
+      const zeilen = await seite.evaluate(() =>
+        [...document.querySelectorAll('#StichprobeFische .fisch')].map((z) =>
+          [...z.querySelectorAll('input')].map((f) => f.value),
+        ),
+      );
+      assert.deepEqual(zeilen, [['45,5', '1.250'], ['40', '1.250'], ['50', '2.750'], ['30', '1,2'], ['', '']]);
+      await seite.click('#StichprobeKopieren');
+      await seite.waitForFunction(() => document.getElementById('StichprobeHinweis').textContent !== '');
+      assert.equal(
+        await text(seite, 'StichprobeHinweis'),
+        'Die Stichprobe ist in der Zwischenablage und kann in eine Tabelle eingefügt werden.',
+      );
+      const kopiert = await seite.evaluate(() => navigator.clipboard.readText());
+      assert.ok(
+        kopiert.startsWith('Länge in cm\tGewicht in g\tK\tAbweichung in %\tLage\tKn\tHinweis\n45,5\t1250\t'),
+        kopiert,
+      );
+      assert.equal(await sichtbar(seite, 'StichprobeKopie'), false);
+    } finally {
+      await kontext.close();
+    }
+  });
+
+  test('a storage that refuses the sheet is said, and the sheet works on', async () => {
+    await aufSeite({}, async (seite) => {
+      await seite.evaluate(() => {
+        Storage.prototype.setItem = () => {
+          throw new DOMException('full', 'QuotaExceededError');
+        };
+      });
+      await oeffneBlatt(seite);
+      await fuegeEin(seite, Block, 0, 'Laenge');
+      await seite.waitForFunction(() => document.getElementById('StichprobeHinweis').textContent !== '');
+      assert.equal(
+        await text(seite, 'StichprobeHinweis'),
+        'Die Stichprobe kann auf diesem Gerät nicht gespeichert werden (Speicher voll oder nicht ' +
+          'erlaubt). Sie geht beim Schließen der Seite verloren: Bitte mit „Alles kopieren“ sichern.',
+      );
+      assert.deepEqual(await seite.evaluate(gezeichneteZeilen), [0, 1, 2, 3, 4]);
+    });
+  });
+
+  test('print: every fish with every column within the paper, the summary and the plot', async () => {
+    // A4 less its margins, in CSS px.
+    await aufSeite({ breite: 704 }, async (seite) => {
+      await oeffneBlatt(seite);
+      await seite.select('#StichprobeArt', 'Karpfen');
+      const block = Array.from({ length: 120 }, (_, i) => `${30 + (i % 30)},5\t${900 + i}`).join('\n');
+      await fuegeEin(seite, `${block}\n40\t1,2`, 0, 'Laenge');
+      await seite.emulateMediaType('print');
+      await seite.waitForFunction(() => document.querySelectorAll('#StichprobeFische .fisch').length === 121);
+      const druck = await seite.evaluate(() => {
+        const sichtbar = (el) => el.checkVisibility();
+        const breite = document.documentElement.clientWidth;
+        const zuBreit = [...document.querySelectorAll('#Stichprobe *')]
+          .filter(sichtbar)
+          // An SVG element's scroll width is no measure of its text.
+          .filter(
+            (el) =>
+              el.getBoundingClientRect().right > breite + 0.5 ||
+              (!(el instanceof SVGElement) && el.scrollWidth > el.clientWidth + 1),
+          )
+          .map((el) => el.id || el.getAttribute('class') || el.tagName);
+        return {
+          zuBreit,
+          knoepfe: [...document.querySelectorAll('#Stichprobe button')].filter(sichtbar).length,
+          spalten: [...document.querySelectorAll('#StichprobeFische .fisch:last-child > span')]
+            .filter(sichtbar)
+            .map((z) => z.textContent),
+          summe: sichtbar(document.getElementById('Zusammenfassung')),
+          diagramm: sichtbar(document.getElementById('StichprobeDiagramm')),
+          form: document.querySelector('main').checkVisibility(),
+        };
+      });
+      assert.deepEqual(druck.zuBreit, []);
+      assert.equal(druck.knoepfe, 0);
+      assert.equal(druck.spalten.length, 8);
+      assert.equal(druck.spalten[0], '121');
+      assert.equal(druck.spalten[7], 'weit neben der Längen-Gewichts-Linie – Tippfehler?');
+      assert.equal(druck.summe, true);
+      assert.equal(druck.diagramm, true);
+      assert.equal(druck.form, false);
+      await seite.emulateMediaType('screen');
+      await seite.waitForFunction(() => document.getElementById('Stichprobe').matches(':modal'));
+      assert.ok((await seite.evaluate(gezeichneteZeilen)).length < 60);
+    });
+  });
+
+  test('opened for the first time without a signal, after one visit', async () => {
+    const eigener = await starte(Site);
+    const url = `http://127.0.0.1:${eigener.address().port}/`;
+    await aufSeite({ url }, async (seite) => {
+      await ohneNetzNachDemBlatt(seite, eigener);
+      await oeffneBlatt(seite);
+      await fuegeEin(seite, Block, 0, 'Laenge');
+      assert.deepEqual(await seite.evaluate(gezeichneteZeilen), [0, 1, 2, 3, 4]);
+    });
+  });
+
+  test('nothing leaves the device: no request beyond the origin, the sheet only in localStorage', async () => {
+    const b = await browserFuer('de-DE');
+    const kontext = await b.createBrowserContext();
+    const anfragen = [];
+    const seite = await kontext.newPage();
+    seite.on('request', (a) => anfragen.push(a.url()));
+    try {
+      await seite.goto(adresse, { waitUntil: 'networkidle0' });
+      await seite.waitForSelector('html[data-bereit]');
+      await oeffneBlatt(seite);
+      await fuegeEin(seite, Block, 0, 'Laenge');
+      await seite.click('#StichprobeKopieren');
+      await seite.waitForFunction(() => localStorage.length > 0);
+      const speicher = await seite.evaluate(() => ({
+        local: Object.keys(localStorage),
+        session: sessionStorage.length,
+        cookie: document.cookie,
+      }));
+      assert.deepEqual(speicher, { local: ['taxelwert-stichprobe'], session: 0, cookie: '' });
+      const fremd = anfragen.filter((url) => new URL(url).origin !== new URL(adresse).origin);
+      assert.deepEqual(fremd, []);
+    } finally {
+      await kontext.close();
+    }
+  });
+});
+
 describe('private, offline and installable', () => {
   test('no request leaves the origin; no cookie, no storage but the cache', async () => {
     const b = await browserFuer('de-DE');
@@ -1011,6 +1258,22 @@ describe('private, offline and installable', () => {
         (await lage(seite)).satz,
         '2,27 liegt 3\u00A0% über dem Mittelwert für Karpfen (2,2), innerhalb von ±15\u00A0%.',
       );
+    });
+  });
+
+  test('after the first visit the sample sheet core, never opened, starts with the server gone', async () => {
+    const eigener = await starte(Site);
+    const url = `http://127.0.0.1:${eigener.address().port}/`;
+    await aufSeite({ url }, async (seite) => {
+      await ohneNetzNachDemBlatt(seite, eigener);
+      const k = await seite.evaluate(async () => {
+        const { starteStichprobe } = await import('./stichprobenkern.js');
+        const blatt = await starteStichprobe(',');
+        blatt.waehleFischart('Karpfen');
+        blatt.fuegeEin(0, 'Laenge', '50\t2838\n');
+        return blatt.zustand(0, 1).fische[0].zellen[2];
+      });
+      assert.equal(k, '2,27');
     });
   });
 

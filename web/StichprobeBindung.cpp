@@ -1,0 +1,134 @@
+// The sample sheet's view of the core for the page, a module of its own beside the form's
+// (Bindung.cpp), so that the page's first visit carries none of it and the sheet's code comes
+// when the sheet is first opened. One Stichprobe, its operations as plain C functions, one per
+// event, texts in UTF-8 both ways, and what the page draws as one JSON text
+// (Stichprobenzustand.h). The page names a typed column by Seitenname of its column.
+#include "Stichprobe.h"
+#include "Stichprobenkopie.h"
+#include "Stichprobentabelle.h"
+#include "Stichprobenzustand.h"
+
+#include <emscripten/emscripten.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace {
+
+using namespace taxelwert;
+
+// Made by SetzeTrenner, with the decimal separator of the browser's language.
+std::optional<Stichprobe> blatt;
+
+// What a function hands back to the page stays valid until the next call.
+std::string antwort;
+
+// The summary and the plot as JSON, which only a change to the sheet changes: a page that
+// scrolls through ten thousand fish asks for rows, not for these again.
+std::optional<std::string> ganzes;
+
+Messgroesse GroesseZu(std::string_view name) {
+    return name == Seitenname(Spalte::Gewicht) ? Messgroesse::Gewicht : Messgroesse::Laenge;
+}
+
+Spalte SpalteZuIndex(int index) {
+    return static_cast<Spalte>(
+        std::clamp(index, 0, static_cast<int>(Stichprobenspalten.size()) - 1));
+}
+
+std::size_t Zeile(int zeile) {
+    return static_cast<std::size_t>(std::max(zeile, 0));
+}
+
+// Every operation that may change the sheet ends here.
+void Geaendert() {
+    ganzes.reset();
+}
+
+} // namespace
+
+extern "C" {
+
+// Starts an empty sheet that writes its figures with this separator.
+EMSCRIPTEN_KEEPALIVE void SetzeTrenner(const char* trenner) {
+    blatt.emplace(trenner);
+    Geaendert();
+}
+
+EMSCRIPTEN_KEEPALIVE void WaehleFischart(const char* name) {
+    blatt->WaehleFischart(name);
+    Geaendert();
+}
+
+EMSCRIPTEN_KEEPALIVE void SetzeZelle(int zeile, const char* spalte, const char* text) {
+    blatt->SetzeZelle(Zeile(zeile), GroesseZu(spalte), text);
+    Geaendert();
+}
+
+EMSCRIPTEN_KEEPALIVE void FuegeEin(int zeile, const char* spalte, const char* text) {
+    blatt->FuegeEin(Zeile(zeile), GroesseZu(spalte), text);
+    Geaendert();
+}
+
+EMSCRIPTEN_KEEPALIVE bool LiesAndersHerum() {
+    Geaendert();
+    return blatt->LiesAndersHerum();
+}
+
+EMSCRIPTEN_KEEPALIVE void RechneUm(const char* spalte) {
+    blatt->RechneUm(GroesseZu(spalte));
+    Geaendert();
+}
+
+// Rows [vonZeile, bisZeile), columns vonSpalte to bisSpalte by their index in the table.
+EMSCRIPTEN_KEEPALIVE void Loesche(int vonZeile, int bisZeile, int vonSpalte, int bisSpalte) {
+    blatt->Loesche(Zeile(vonZeile), Zeile(bisZeile), SpalteZuIndex(vonSpalte),
+                   SpalteZuIndex(bisSpalte));
+    Geaendert();
+}
+
+EMSCRIPTEN_KEEPALIVE void Leere() {
+    blatt->Leere();
+    Geaendert();
+}
+
+EMSCRIPTEN_KEEPALIVE bool Rueckgaengig() {
+    Geaendert();
+    return blatt->Rueckgaengig();
+}
+
+EMSCRIPTEN_KEEPALIVE bool Wiederholen() {
+    Geaendert();
+    return blatt->Wiederholen();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* Sichere() {
+    antwort = blatt->Sichere();
+    return antwort.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE bool StelleWieder(const char* text) {
+    Geaendert();
+    return blatt->StelleWieder(text);
+}
+
+EMSCRIPTEN_KEEPALIVE const char* KopiereAlles() {
+    antwort = KopiereAlles(*blatt);
+    return antwort.c_str();
+}
+
+// Stichprobenzustand.h: the rows [von, bis), the summary and the plot.
+EMSCRIPTEN_KEEPALIVE const char* Zustand(int von, int bis) {
+    if (!ganzes) {
+        ganzes = SummeUndDiagramm(*blatt);
+    }
+    antwort = KopfUndZeilen(*blatt, Zeile(von), Zeile(bis));
+    antwort += *ganzes;
+    antwort += '}';
+    return antwort.c_str();
+}
+
+} // extern "C"

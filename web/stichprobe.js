@@ -1,0 +1,560 @@
+// The sample sheet on the page, loaded when it is first opened. Like the form's script it only
+// binds and draws: each event is one call of the core's sheet (stichprobenkern.js), and what is
+// shown is the core's state, the plot drawn from its geometry. Only the lines in view, and a few
+// beyond, stand in the DOM, so a sheet of ten thousand fish scrolls as one of ten. The sheet is
+// kept in localStorage after every change (once a run of changes pauses) and comes back when the
+// sheet is opened again. It carries no German text: its words stand in the served frame and its
+// templates, or come from the core.
+import { waehltAllesBeimBetreten } from './seite.js';
+import { starteStichprobe } from './stichprobenkern.js';
+
+const Schluessel = 'taxelwert-stichprobe';
+// Lines drawn above and below those in view, so that a quick flick meets drawn lines.
+const Rand = 8;
+const Spalten = ['Laenge', 'Gewicht', 'K', 'Abweichung', 'Lage', 'Kn', 'Hinweis'];
+const Eingaben = ['Laenge', 'Gewicht'];
+const Svg = 'http://www.w3.org/2000/svg';
+
+const dialog = document.getElementById('Stichprobe');
+const liste = document.getElementById('StichprobeArt');
+const rollbereich = document.getElementById('StichprobeRollbereich');
+const fischeEl = document.getElementById('StichprobeFische');
+const zusammenfassung = document.getElementById('Zusammenfassung');
+const diagramm = document.getElementById('StichprobeDiagramm');
+const einheiten = document.getElementById('StichprobeEinheiten');
+const umrechnen = document.getElementById('StichprobeUmrechnen');
+const andersHerum = document.getElementById('StichprobeAndersHerum');
+const spaltenKnopf = document.getElementById('StichprobeSpalten');
+const zurueck = document.getElementById('StichprobeZurueck');
+const vor = document.getElementById('StichprobeVor');
+const hinweis = document.getElementById('StichprobeHinweis');
+const kopie = document.getElementById('StichprobeKopie');
+const frage = document.getElementById('LeerenFrage');
+
+let blatt = null;
+let zeilen = 0; // the fish in the sheet; one empty line more is shown to type into
+let hoehe = 0; // a line's height in px, the tallest drawn line's
+const gezeichnet = new Map(); // line number -> its element
+
+// The sheet's own notice, from its template; null clears it.
+function sage(vorlage) {
+  hinweis.replaceChildren();
+  if (vorlage) hinweis.append(document.getElementById(vorlage).content.cloneNode(true));
+}
+
+// After every change: the sheet into storage, or a word that it cannot be kept.
+function sichere() {
+  try {
+    localStorage.setItem(Schluessel, blatt.sichere());
+    if (hinweis.dataset.vorlage === 'SpeicherFehlt') {
+      delete hinweis.dataset.vorlage;
+      sage(null);
+    }
+  } catch {
+    hinweis.dataset.vorlage = 'SpeicherFehlt';
+    sage('SpeicherFehlt');
+  }
+}
+
+// Writing the kept text takes a while with thousands of fish, so a run of changes (typing, say)
+// is kept once it pauses, and at once when the page is hidden or left.
+const Pause = 300;
+let sicherung = null;
+function sichereBald() {
+  clearTimeout(sicherung);
+  sicherung = setTimeout(() => {
+    sicherung = null;
+    sichere();
+  }, Pause);
+}
+
+function sichereJetzt() {
+  if (sicherung === null) return;
+  clearTimeout(sicherung);
+  sicherung = null;
+  sichere();
+}
+addEventListener('pagehide', sichereJetzt);
+document.addEventListener('visibilitychange', () => {
+  if (document.visibilityState === 'hidden') sichereJetzt();
+});
+
+function geaendert() {
+  sichereBald();
+  zeige();
+}
+
+// One line of the table: its number, the two fields and the cells the core fills.
+function neueZeile(zeile) {
+  const el = document.createElement('div');
+  el.className = 'fisch';
+  el.setAttribute('role', 'row');
+  const nummer = document.createElement('span');
+  nummer.className = 'spalte-Nr';
+  nummer.setAttribute('role', 'rowheader');
+  el.append(nummer);
+  const koepfe = rollbereich.querySelectorAll('.koepfe [role="columnheader"]');
+  for (const [i, spalte] of Spalten.entries()) {
+    const zelle = document.createElement('span');
+    zelle.className = `spalte-${spalte}`;
+    zelle.setAttribute('role', 'cell');
+    if (Eingaben.includes(spalte)) {
+      const feld = document.createElement('input');
+      feld.type = 'text';
+      feld.inputMode = 'decimal';
+      feld.autocomplete = 'off';
+      feld.spellcheck = false;
+      feld.setAttribute('autocapitalize', 'off');
+      feld.dataset.spalte = spalte;
+      feld.dataset.kopf = koepfe[i + 1].textContent;
+      waehltAllesBeimBetreten(feld);
+      zelle.append(feld);
+    }
+    el.append(zelle);
+  }
+  setzeNummer(el, zeile);
+  return el;
+}
+
+function setzeNummer(el, zeile) {
+  el.dataset.zeile = String(zeile);
+  el.setAttribute('aria-rowindex', String(zeile + 2));
+  el.firstChild.textContent = String(zeile + 1);
+  for (const feld of el.querySelectorAll('input')) {
+    feld.setAttribute('aria-label', `${feld.dataset.kopf}, ${zeile + 1}`);
+  }
+}
+
+// The lines in view of the table's box, with the margin; the empty line after the last fish
+// included.
+function imBlick() {
+  const kopf = rollbereich.querySelector('.koepfe').offsetHeight;
+  const h = hoehe || 48;
+  const oben = Math.max(0, rollbereich.scrollTop - kopf);
+  const von = Math.max(0, Math.floor(oben / h) - Rand);
+  const bis = Math.min(zeilen + 1, Math.ceil((oben + rollbereich.clientHeight) / h) + Rand);
+  return { von, bis };
+}
+
+// The fish the core gave last, for the rows [von, bis): scrolling within them asks the core
+// nothing. Asked for with a wide margin, since each answer carries the summary and the plot too.
+const Vorrat = 200;
+let vorrat = { von: 0, bis: 0, fische: new Map() };
+
+function hole(von, bis) {
+  const z = blatt.zustand(Math.max(0, von - Vorrat), bis + Vorrat);
+  vorrat = {
+    von: Math.max(0, von - Vorrat),
+    bis: bis + Vorrat,
+    fische: new Map(z.fische.map((f) => [f.zeile, f])),
+  };
+  return z;
+}
+
+function sorgeFuer(von, bis) {
+  if (von < vorrat.von || bis > vorrat.bis) hole(von, bis);
+}
+
+function zeichneZeilen(von, bis) {
+  const fische = vorrat.fische;
+  for (const [zeile, el] of gezeichnet) {
+    if (zeile < von || zeile >= bis) {
+      el.remove();
+      gezeichnet.delete(zeile);
+    }
+  }
+  let davor = null;
+  for (let zeile = von; zeile < bis; zeile++) {
+    let el = gezeichnet.get(zeile);
+    if (!el) {
+      el = neueZeile(zeile);
+      gezeichnet.set(zeile, el);
+      if (davor) davor.after(el);
+      else fischeEl.prepend(el);
+    }
+    davor = el;
+    const fisch = fische.get(zeile);
+    const zellen = fisch?.zellen ?? Spalten.map(() => '');
+    el.classList.toggle('ausgelassen', Boolean(fisch?.ausgelassen));
+    el.dataset.lage = fisch?.lage ?? '';
+    for (const [i, spalte] of Spalten.entries()) {
+      const zelle = el.children[i + 1];
+      const feld = zelle.firstChild;
+      if (feld?.tagName === 'INPUT') {
+        if (feld.value !== zellen[i]) feld.value = zellen[i];
+        const markiert = Boolean(fisch?.markiert?.[Eingaben.indexOf(spalte)]);
+        feld.classList.toggle('markiert', markiert);
+        if (markiert) feld.setAttribute('aria-invalid', 'true');
+        else feld.removeAttribute('aria-invalid');
+      } else if (zelle.textContent !== zellen[i]) {
+        zelle.textContent = zellen[i];
+      }
+    }
+  }
+  fischeEl.style.paddingTop = `${von * hoehe}px`;
+  fischeEl.style.paddingBottom = `${(zeilen + 1 - bis) * hoehe}px`;
+}
+
+// Every line as tall as the tallest drawn: a long note that wraps makes them all taller, so
+// that each line's place is its number times one height.
+function miss() {
+  // Measured at their own heights, so that lines grow lower again when a long note is gone.
+  fischeEl.style.removeProperty('--hoehe');
+  let groesste = 0;
+  for (const el of gezeichnet.values()) groesste = Math.max(groesste, el.offsetHeight);
+  const anders = groesste > 0 && groesste !== hoehe;
+  if (anders) hoehe = groesste;
+  if (hoehe > 0) fischeEl.style.setProperty('--hoehe', `${hoehe}px`);
+  return anders;
+}
+
+// The summary as the core words it: a table of its lines (a label, then its figures), then its
+// sentences. Written only when its text changed, so that a screen reader hears it once.
+function zeichneZusammenfassung(summe) {
+  if (zusammenfassung.dataset.text === summe.text) return;
+  zusammenfassung.dataset.text = summe.text;
+  const tabelle = document.createElement('table');
+  for (const { bezeichnung, werte } of summe.zeilen) {
+    const zeile = tabelle.insertRow();
+    const kopf = document.createElement('th');
+    kopf.scope = 'row';
+    kopf.textContent = bezeichnung;
+    zeile.append(kopf);
+    for (const wert of werte) zeile.insertCell().textContent = wert ?? '';
+  }
+  // A line with fewer figures than the widest spans the rest with its last.
+  const spalten = Math.max(1, ...summe.zeilen.map((z) => z.werte.length));
+  for (const zeile of tabelle.rows) {
+    const zellen = zeile.cells.length;
+    if (zellen > 1) zeile.cells[zellen - 1].colSpan = spalten + 2 - zellen;
+  }
+  const saetze = summe.saetze.map((satz) => {
+    const p = document.createElement('p');
+    p.textContent = satz;
+    return p;
+  });
+  zusammenfassung.replaceChildren(tabelle, ...saetze);
+}
+
+function svg(name, attribute, text) {
+  const el = document.createElementNS(Svg, name);
+  for (const [k, v] of Object.entries(attribute)) el.setAttribute(k, String(v));
+  if (text !== undefined) el.textContent = text;
+  return el;
+}
+
+// The core's box scaled to the plot's width in CSS px, with room around it for the ticks' texts
+// and the axes' names (which the served frame carries), so that its texts keep the page's size
+// on a phone as on a computer.
+const RandLinks = 52;
+const RandUnten = 52;
+const RandOben = 12;
+const RandRechts = 14;
+let letztesDiagramm = null;
+
+// Paper's width in CSS px, less its margins: the plot for print is drawn for it.
+const Papierbreite = 700;
+
+function zeichneDiagramm(d, satz, breite = Math.max(100, diagramm.parentElement.clientWidth)) {
+  letztesDiagramm = [d, satz];
+  const kastenBreite = breite - RandLinks - RandRechts;
+  const kastenHoehe = Math.round((kastenBreite * d.hoehe) / d.breite);
+  const sx = kastenBreite / d.breite;
+  const sy = kastenHoehe / d.hoehe;
+  const x = (wert) => RandLinks + wert * sx;
+  const y = (wert) => RandOben + wert * sy;
+  const hoehe = RandOben + kastenHoehe + RandUnten;
+  diagramm.setAttribute('viewBox', `0 0 ${breite} ${hoehe}`);
+  diagramm.setAttribute('width', String(breite));
+  diagramm.setAttribute('height', String(hoehe));
+  diagramm.setAttribute('aria-label', satz);
+  const teile = [];
+  if (d.bandOben !== null && d.bandUnten !== null) {
+    const oben = Math.min(d.bandOben, d.bandUnten);
+    teile.push(
+      svg('rect', {
+        class: 'band',
+        x: x(0),
+        y: y(oben),
+        width: kastenBreite,
+        height: Math.abs(d.bandUnten - d.bandOben) * sy,
+      }),
+    );
+  }
+  const unten = y(d.hoehe);
+  const links = x(0);
+  teile.push(
+    svg('rect', { class: 'kasten', x: links, y: y(0), width: kastenBreite, height: kastenHoehe }),
+  );
+  if (d.referenz !== null) {
+    const ry = y(d.referenz);
+    teile.push(svg('line', { class: 'referenz', x1: links, x2: x(d.breite), y1: ry, y2: ry }));
+  }
+  for (const t of d.laenge.teilstriche) {
+    const tx = x(t.ort);
+    teile.push(svg('line', { class: 'strich', x1: tx, x2: tx, y1: unten, y2: unten + 5 }));
+    teile.push(svg('text', { x: tx, y: unten + 20, 'text-anchor': 'middle' }, t.text));
+  }
+  for (const t of d.k.teilstriche) {
+    const ty = y(t.ort);
+    teile.push(svg('line', { class: 'strich', x1: links - 5, x2: links, y1: ty, y2: ty }));
+    teile.push(svg('text', { x: links - 8, y: ty + 5, 'text-anchor': 'end' }, t.text));
+  }
+  const mitte = { 'text-anchor': 'middle' };
+  const drehung = `translate(14 ${y(d.hoehe / 2)}) rotate(-90)`;
+  teile.push(
+    svg('text', { ...mitte, x: x(d.breite / 2), y: hoehe - 6 }, diagramm.dataset.achseLaenge),
+    svg('text', { ...mitte, x: 0, y: 0, transform: drehung }, diagramm.dataset.achseK),
+  );
+  for (const stueck of d.kurve) {
+    if (stueck.length < 2) continue;
+    const punkte = stueck.map((p) => `${x(p.x).toFixed(1)},${y(p.y).toFixed(1)}`).join(' ');
+    teile.push(svg('polyline', { class: 'kurve', points: punkte }));
+  }
+  // Each fish's mark by its place: a dot inside the band, a triangle pointing up above it and
+  // down below it, so that the place shows without colour too.
+  for (const f of d.fische) {
+    const [px, py] = [x(f.x).toFixed(1), y(f.y).toFixed(1)];
+    let mark;
+    if (f.lage === 'oberhalb') {
+      mark = svg('path', { d: `M${px},${py}m0,-5l4.5,8h-9z` });
+    } else if (f.lage === 'unterhalb') {
+      mark = svg('path', { d: `M${px},${py}m0,5l4.5,-8h-9z` });
+    } else {
+      mark = svg('circle', { cx: px, cy: py, r: 3.5 });
+    }
+    mark.setAttribute('class', `fischpunkt lage-${f.lage ?? 'keine'}`);
+    teile.push(mark);
+  }
+  diagramm.replaceChildren(...teile);
+}
+
+function zeigeNotizen(z) {
+  einheiten.hidden = z.einheiten === null;
+  einheiten.textContent = z.einheiten?.satz ?? '';
+  const knoepfe = (z.einheiten?.umrechnen ?? []).map(({ spalte, text }) => {
+    const knopf = document.createElement('button');
+    knopf.type = 'button';
+    knopf.textContent = text;
+    knopf.addEventListener('click', () => {
+      blatt.rechneUm(spalte);
+      geaendert();
+    });
+    return knopf;
+  });
+  umrechnen.replaceChildren(...knoepfe);
+  andersHerum.hidden = !z.andersLesbar;
+}
+
+// The lines in view, and again once more if one of them changed the lines' height.
+function zeichneImBlick() {
+  let { von, bis } = imBlick();
+  sorgeFuer(von, bis);
+  zeichneZeilen(von, bis);
+  if (miss()) {
+    ({ von, bis } = imBlick());
+    sorgeFuer(von, bis);
+    zeichneZeilen(von, bis);
+  }
+}
+
+// Draws the core's state: the lines in view, the notes, the summary and the plot.
+function zeige() {
+  const vorher = imBlick();
+  const z = hole(vorher.von, vorher.bis);
+  zeilen = z.zeilen;
+  zeichneImBlick();
+  rollbereich.setAttribute('aria-rowcount', String(zeilen + 2));
+  liste.value = z.fischart ?? '';
+  if (!z.fischart) liste.selectedIndex = 0;
+  zurueck.disabled = !z.kannRueckgaengig;
+  vor.disabled = !z.kannWiederholen;
+  zeigeNotizen(z);
+  zeichneZusammenfassung(z.summe);
+  zeichneDiagramm(z.diagramm, z.summe.saetze.at(-1) ?? z.summe.text);
+}
+
+// Only the lines: scrolling changes nothing else.
+let geplant = false;
+function rolle() {
+  if (geplant || !blatt || druck) return;
+  geplant = true;
+  requestAnimationFrame(() => {
+    geplant = false;
+    zeichneImBlick();
+  });
+}
+
+function feldZeile(feld) {
+  return Number(feld.closest('.fisch').dataset.zeile);
+}
+
+function binde() {
+  fischeEl.addEventListener('input', (e) => {
+    const feld = e.target;
+    if (feld.tagName !== 'INPUT') return;
+    blatt.setzeZelle(feldZeile(feld), feld.dataset.spalte, feld.value);
+    geaendert();
+  });
+  // A block of several cells or lines fills the sheet from this field on; a single number
+  // pastes as usual.
+  fischeEl.addEventListener('paste', (e) => {
+    const feld = e.target;
+    if (feld.tagName !== 'INPUT') return;
+    const text = e.clipboardData?.getData('text/plain') ?? '';
+    if (!/[\t\r\n;]/.test(text.trim())) return;
+    e.preventDefault();
+    blatt.fuegeEin(feldZeile(feld), feld.dataset.spalte, text);
+    geaendert();
+  });
+  // Enter moves down, as in a spreadsheet.
+  fischeEl.addEventListener('keydown', (e) => {
+    const feld = e.target;
+    if (feld.tagName !== 'INPUT' || e.key !== 'Enter') return;
+    e.preventDefault();
+    const zeile = feldZeile(feld) + (e.shiftKey ? -1 : 1);
+    const spalte = feld.dataset.spalte;
+    const ziel = gezeichnet.get(zeile)?.querySelector(`input[data-spalte="${spalte}"]`);
+    ziel?.focus();
+    ziel?.scrollIntoView({ block: 'nearest' });
+  });
+  rollbereich.addEventListener('scroll', rolle, { passive: true });
+  new ResizeObserver(() => {
+    if (!blatt || !dialog.open || druck) return;
+    hoehe = 0;
+    zeige();
+  }).observe(rollbereich);
+  new ResizeObserver(() => {
+    if (letztesDiagramm) zeichneDiagramm(...letztesDiagramm);
+  }).observe(diagramm.parentElement);
+
+  liste.addEventListener('change', () => {
+    blatt.waehleFischart(liste.value);
+    geaendert();
+  });
+  andersHerum.addEventListener('click', () => {
+    blatt.liesAndersHerum();
+    geaendert();
+  });
+  spaltenKnopf.addEventListener('click', () => {
+    const alle = spaltenKnopf.getAttribute('aria-pressed') !== 'true';
+    spaltenKnopf.setAttribute('aria-pressed', String(alle));
+    dialog.classList.toggle('allespalten', alle);
+    zeige();
+  });
+  zurueck.addEventListener('click', () => {
+    if (blatt.rueckgaengig()) geaendert();
+  });
+  vor.addEventListener('click', () => {
+    if (blatt.wiederholen()) geaendert();
+  });
+  dialog.addEventListener('keydown', (e) => {
+    if (!(e.ctrlKey || e.metaKey) || e.altKey) return;
+    const taste = e.key.toLowerCase();
+    if (taste === 'z' && !e.shiftKey) {
+      e.preventDefault();
+      if (blatt.rueckgaengig()) geaendert();
+    } else if (taste === 'y' || (taste === 'z' && e.shiftKey)) {
+      e.preventDefault();
+      if (blatt.wiederholen()) geaendert();
+    }
+  });
+  document.getElementById('StichprobeKopieren').addEventListener('click', kopiere);
+  document.getElementById('StichprobeLeeren').addEventListener('click', () => {
+    frage.showModal();
+    document.getElementById('LeerenNein').focus();
+  });
+  document.getElementById('LeerenNein').addEventListener('click', () => frage.close());
+  document.getElementById('LeerenJa').addEventListener('click', () => {
+    frage.close();
+    blatt.leere();
+    clearTimeout(sicherung);
+    sicherung = null;
+    kopie.hidden = true;
+    try {
+      localStorage.removeItem(Schluessel);
+    } catch {
+      // Nothing was kept, so nothing is left.
+    }
+    zeige();
+  });
+}
+
+// For print every fish is drawn, and the sheet leaves the top layer (as a modal dialog it could
+// not flow over pages): the print style sheet then lays out the summary, the plot and the table
+// on paper.
+let druck = null;
+function vorDemDruck() {
+  if (!blatt || !dialog.open || druck) return;
+  druck = { modal: dialog.matches(':modal'), fokus: document.activeElement };
+  if (druck.modal) {
+    dialog.dataset.druck = '1';
+    dialog.close();
+    dialog.show();
+  }
+  hole(0, zeilen);
+  zeichneZeilen(0, zeilen);
+  if (letztesDiagramm) zeichneDiagramm(...letztesDiagramm, Papierbreite);
+}
+
+function nachDemDruck() {
+  if (!druck) return;
+  const { modal, fokus } = druck;
+  druck = null;
+  if (modal) {
+    dialog.close();
+    dialog.showModal();
+    delete dialog.dataset.druck;
+    fokus?.focus();
+  }
+  zeige();
+}
+addEventListener('beforeprint', vorDemDruck);
+addEventListener('afterprint', nachDemDruck);
+matchMedia('print').addEventListener('change', (e) => (e.matches ? vorDemDruck() : nachDemDruck()));
+
+// The Clipboard API where the browser allows it; elsewhere the text stands selected in a box
+// for the user to copy. The page says which of the two happened.
+async function kopiere() {
+  const text = blatt.kopiereAlles();
+  try {
+    await navigator.clipboard.writeText(text);
+    kopie.hidden = true;
+    sage('Kopiert');
+  } catch {
+    kopie.value = text;
+    kopie.hidden = false;
+    kopie.focus();
+    kopie.select();
+    sage('VonHandKopieren');
+  }
+}
+
+let start = null;
+
+// Fills the opened frame: the core's sheet as soon as it has arrived, with what was kept on this
+// device.
+export async function oeffne(trenner) {
+  if (!start) {
+    sage('StichprobeLaedt');
+    start = starteStichprobe(trenner).then((b) => {
+      blatt = b;
+      let gespeichert = null;
+      try {
+        gespeichert = localStorage.getItem(Schluessel);
+      } catch {
+        // A refused storage is said at the first change.
+      }
+      if (gespeichert) blatt.stelleWieder(gespeichert);
+      binde();
+      sage(null);
+      dialog.dataset.bereit = '1';
+    });
+    start.catch(() => {
+      start = null;
+      sage('StichprobeFehlt');
+    });
+  }
+  await start;
+  zeige();
+}
