@@ -158,32 +158,26 @@ inline constexpr std::string_view OkKnopf = "OK";
 // Both text windows.
 inline constexpr std::string_view FensterSchliessen = "Fenster schließen";
 
-// The sample sheet on the browser page (its way in and title are the desktop's, above): its
-// controls, what it says without its script, and its notices on copying out and on keeping the
-// sheet on the device.
+// The sample sheet on the browser page (its way in, title, buttons and question are the
+// desktop's): its own controls, what it says without its script, and its notices on copying out and
+// on keeping the sheet on the device.
 inline constexpr std::string_view StichprobeOhneSkript =
     "Die Stichprobe braucht ebenfalls JavaScript.";
 inline constexpr std::string_view StichprobeLaedt = "Die Stichprobe wird geladen …";
 inline constexpr std::string_view StichprobeFehlt =
     "Die Stichprobe konnte nicht geladen werden. Bitte die Seite neu laden, sobald wieder Netz "
     "da ist.";
-inline constexpr std::string_view StichprobeTabelle = "Fische der Stichprobe";
 inline constexpr std::string_view StichprobeNummer = "Nr.";
 inline constexpr std::string_view StichprobeAlleSpalten = "Alle Spalten";
 inline constexpr std::string_view StichprobeDiagramm = "Diagramm";
-inline constexpr std::string_view AllesKopieren = "Alles kopieren";
-inline constexpr std::string_view StichprobeLeeren = "Leeren";
 inline constexpr std::string_view Rueckgaengig = "Rückgängig";
 inline constexpr std::string_view Wiederholen = "Wiederholen";
-inline constexpr std::string_view AndersHerumLesen = "Dezimalzeichen andersherum lesen";
 inline constexpr std::string_view Kopiert =
     "Die Stichprobe ist in der Zwischenablage und kann in eine Tabelle eingefügt werden.";
 inline constexpr std::string_view VonHandKopieren =
     "Der Browser lässt nicht in die Zwischenablage schreiben. Der Text unten ist markiert: Bitte "
     "selbst kopieren (Strg+C oder lange tippen, dann „Kopieren“).";
-inline constexpr std::string_view LeerenFrage = "Alle Fische der Stichprobe löschen?";
 inline constexpr std::string_view LeerenJa = "Löschen";
-inline constexpr std::string_view LeerenNein = "Behalten";
 inline constexpr std::string_view SpeicherFehlt =
     "Die Stichprobe kann auf diesem Gerät nicht gespeichert werden (Speicher voll oder nicht "
     "erlaubt). Sie geht beim Schließen der Seite verloren: Bitte mit „Alles kopieren“ sichern.";
@@ -360,9 +354,7 @@ inline constexpr std::string_view DiagrammAchseK = "K-Faktor";
 inline constexpr std::string_view AllesKopierenKnopf = "Alles kopieren";
 inline constexpr std::string_view DiagrammKopierenKnopf = "Diagramm kopieren";
 inline constexpr std::string_view LeerenKnopf = "Leeren";
-inline constexpr std::string_view AndersHerumKnopf = "Anders herum lesen";
-inline constexpr std::string_view AndersHerumName =
-    "Den zuletzt eingefügten Block mit dem anderen Dezimalzeichen lesen";
+inline constexpr std::string_view AndersHerumKnopf = "Dezimalzeichen andersherum lesen";
 inline constexpr std::string_view StichprobeFischart = "Fischart:";
 inline constexpr std::string_view StichprobeTabelleName = "Fische der Stichprobe";
 inline constexpr std::string_view DiagrammName = "Diagramm: K-Faktor über der Länge";

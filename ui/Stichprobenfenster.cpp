@@ -92,7 +92,7 @@ Stichprobenfenster::Stichprobenfenster(const std::string& fischart)
     beschriftung->setAccessibleDescription(qtext(texte::FischartauswahlBeschreibung));
     beschriftung->setBuddy(fischart_);
 
-    andersHerum_ = knopf(texte::AndersHerumKnopf, "AndersHerum", texte::AndersHerumName, this);
+    andersHerum_ = knopf(texte::AndersHerumKnopf, "AndersHerum", texte::AndersHerumKnopf, this);
     umrechnenLaenge_ =
         knopf(texte::UmrechnenMillimeter, "UmrechnenLaenge", texte::UmrechnenMillimeter, this);
     umrechnenGewicht_ =

@@ -305,13 +305,13 @@ std::string Stichprobenblatt(const HauptFormZustand& z) {
     }
     a += "</select>\n</div>\n<div class=\"blattnotizen\">\n<p id=\"StichprobeEinheiten\" "
          "hidden></p>\n<div id=\"StichprobeUmrechnen\" class=\"blattknoepfe\"></div>\n" +
-         Einfacher("StichprobeAndersHerum", texte::AndersHerumLesen, " hidden") +
+         Einfacher("StichprobeAndersHerum", texte::AndersHerumKnopf, " hidden") +
          "\n</div>\n<div class=\"blattknoepfe\">\n" +
          Einfacher("StichprobeSpalten", texte::StichprobeAlleSpalten, " aria-pressed=\"false\"") +
          "\n" + Einfacher("StichprobeZurueck", texte::Rueckgaengig, " disabled") + "\n" +
          Einfacher("StichprobeVor", texte::Wiederholen, " disabled") +
          "\n</div>\n<div id=\"StichprobeRollbereich\" class=\"blatttabelle\" role=\"table\"" +
-         Attribut("aria-label", texte::StichprobeTabelle) +
+         Attribut("aria-label", texte::StichprobeTabelleName) +
          " aria-rowcount=\"2\">\n<div role=\"rowgroup\">\n<div role=\"row\" "
          "class=\"fisch koepfe\" aria-rowindex=\"1\">\n<span role=\"columnheader\" "
          "class=\"spalte-Nr\">" +
@@ -332,16 +332,16 @@ std::string Stichprobenblatt(const HauptFormZustand& z) {
          Attribut("data-achse-k", texte::DiagrammAchseK) +
          "></svg>\n</figure>\n<p id=\"StichprobeHinweis\" class=\"blatthinweis\" "
          "role=\"status\"></p>\n<textarea id=\"StichprobeKopie\" readonly hidden" +
-         Attribut("aria-label", texte::AllesKopieren) +
+         Attribut("aria-label", texte::AllesKopierenKnopf) +
          "></textarea>\n<div class=\"fensterfuss blattfuss\">\n" +
-         Einfacher("StichprobeKopieren", texte::AllesKopieren) + "\n" +
-         Einfacher("StichprobeLeeren", texte::StichprobeLeeren) +
+         Einfacher("StichprobeKopieren", texte::AllesKopierenKnopf) + "\n" +
+         Einfacher("StichprobeLeeren", texte::LeerenKnopf) +
          "\n</div>\n</dialog>\n<dialog id=\"LeerenFrage\" "
          "aria-labelledby=\"LeerenFrageTitel\" aria-describedby=\"LeerenFrageText\">\n<h2 "
          "id=\"LeerenFrageTitel\">" +
          Html(texte::Meldungstitel) + "</h2>\n<p id=\"LeerenFrageText\">" +
-         Html(texte::LeerenFrage) + "</p>\n<div class=\"fensterfuss fragefuss\">" +
-         Einfacher("LeerenNein", texte::LeerenNein, " autofocus") +
+         Html(texte::FrageLeeren) + "</p>\n<div class=\"fensterfuss fragefuss\">" +
+         Einfacher("LeerenNein", texte::BehaltenKnopf, " autofocus") +
          Einfacher("LeerenJa", texte::LeerenJa) + "</div>\n</dialog>\n";
     // The sheet's notices, as the page's own: templates that its script puts in a live region.
     for (const auto& [id, text] : {std::pair{"StichprobeLaedt", texte::StichprobeLaedt},
