@@ -253,8 +253,7 @@ class BarrierefreiheitTest : public QObject {
         const char* s = "frmStichprobe";
         zeile(s, "lblFischart", "Fischart:", "Beschriftung der Fischartenliste");
         zeile(s, "Fischart", "Fischart");
-        zeile(s, "AndersHerum",
-              "Den zuletzt eingefügten Block mit dem anderen Dezimalzeichen lesen");
+        zeile(s, "AndersHerum", "Dezimalzeichen andersherum lesen");
         zeile(s, "UmrechnenLaenge", "Längen von mm in cm umrechnen");
         zeile(s, "UmrechnenGewicht", "Gewichte von kg in g umrechnen");
         zeile(s, "Tabelle", "Fische der Stichprobe");
