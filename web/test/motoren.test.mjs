@@ -165,6 +165,25 @@ function blattpruefung() {
   return fehler;
 }
 
+// The keys scroll a text window smoothly in some engines, and its button moves while they do:
+// it stands at the window's foot until the text's end comes into sight, then rises above the
+// lines after it (Info's version). So the button is pressed once the scroll has come to rest, as
+// a reader's finger would: at the 'scrollend' noted from here on, or where an engine has no such
+// event, once the text stands still from one frame to the next.
+function merkeScrollende(id) {
+  const d = document.getElementById(id);
+  globalThis.scrollendeDesTests = false;
+  d.addEventListener('scrollend', () => (globalThis.scrollendeDesTests = true), { once: true });
+}
+
+async function zurRuhe(id) {
+  const d = document.getElementById(id);
+  if ('onscrollend' in window) return d.scrollTop > 0 && globalThis.scrollendeDesTests;
+  const vorher = d.scrollTop;
+  await new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));
+  return vorher > 0 && d.scrollTop === vorher;
+}
+
 // A browser that stops answering fails its test instead of holding up the run.
 const Frist = { timeout: 120000 };
 
@@ -454,8 +473,9 @@ for (const name of Gewaehlt) {
               return d.scrollHeight > d.clientHeight;
             };
             if (await seite.werte(zuLang, fenster)) {
+              await seite.werte(merkeScrollende, fenster);
               await seite.taste('PageDown');
-              await seite.warteAuf((id) => document.getElementById(id).scrollTop > 0, fenster);
+              await seite.warteAuf(zurRuhe, fenster);
             }
             const schliessen = await seite.werte((id) => document.querySelector(`#${id} button`).id, fenster);
             await seite.klicke(schliessen);
