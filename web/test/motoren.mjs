@@ -42,10 +42,47 @@ async function warteAufWert(frage, { zeit = 10000, beschreibung = 'condition' } 
   }
 }
 
+// A click meant for a control must reach it. The engines press at a point measured a moment
+// before, so a layout still moving there (a text still scrolling under a button, say) would send
+// the press or the release elsewhere without a word, and a test would fail later, waiting for
+// what the click should have done. The page notes where each press and release lands; one beside
+// the control fails the click.
+function merkeDruecke(id) {
+  globalThis.druckeDesTests?.ende.abort();
+  const ziel = document.getElementById(id);
+  const ende = new AbortController();
+  const orte = [];
+  globalThis.druckeDesTests = { ende, orte };
+  const notiere = (e) => {
+    const name = e.target.id ? `#${e.target.id}` : e.target.tagName;
+    orte.push({ art: e.type, daneben: ziel.contains(e.target) ? null : name });
+  };
+  for (const art of ['pointerdown', 'pointerup']) {
+    addEventListener(art, notiere, { capture: true, signal: ende.signal });
+  }
+}
+
+async function geprueft(werte, id, klick) {
+  await werte(merkeDruecke, id);
+  await klick();
+  const orte = await warteAufWert(
+    async () => {
+      const bisher = await werte(() => globalThis.druckeDesTests.orte);
+      return bisher.some((o) => o.art === 'pointerup') && bisher;
+    },
+    { beschreibung: `the release of a click on #${id}` },
+  );
+  const daneben = orte.filter((o) => o.daneben).map((o) => `${o.art} on ${o.daneben}`);
+  if (daneben.length > 0) {
+    throw new Error(`the click on #${id} landed beside it: ${daneben.join(', ')}`);
+  }
+}
+
 // --- Chromium and Firefox: puppeteer-core ----------------------------------------------------
 
 function puppeteerSeite(seite, kontext, laden) {
   const fehler = [];
+  const werte = (f, ...args) => seite.evaluate(f, ...args);
   seite.on('pageerror', (e) => fehler.push(e.message));
   seite.on('console', (m) => {
     if (m.type() === 'error') fehler.push(m.text());
@@ -56,12 +93,11 @@ function puppeteerSeite(seite, kontext, laden) {
     async gehe(url) {
       await seite.goto(url, { waitUntil: laden === 'dom' ? 'domcontentloaded' : 'load' });
     },
-    werte: (f, ...args) => seite.evaluate(f, ...args),
-    warteAuf: (f, ...args) =>
-      warteAufWert(() => seite.evaluate(f, ...args), { beschreibung: String(f) }),
-    klicke: (id) => seite.click(`#${id}`),
+    werte,
+    warteAuf: (f, ...args) => warteAufWert(() => werte(f, ...args), { beschreibung: String(f) }),
+    klicke: (id) => geprueft(werte, id, () => seite.click(`#${id}`)),
     async tippe(id, text) {
-      await seite.click(`#${id}`, { clickCount: 3 });
+      await geprueft(werte, id, () => seite.click(`#${id}`, { clickCount: 3 }));
       await seite.keyboard.press('Backspace');
       if (text) await seite.keyboard.type(text);
     },
@@ -305,10 +341,13 @@ async function starteWebKit({ sprache, dunkel }) {
         },
         werte,
         warteAuf: (f, ...args) => warteAufWert(() => werte(f, ...args), { beschreibung: String(f) }),
-        klicke: async (id) => sitzung('POST', `/element/${await element(id)}/click`, {}),
+        klicke: async (id) => {
+          const e = await element(id);
+          await geprueft(werte, id, () => sitzung('POST', `/element/${e}/click`, {}));
+        },
         async tippe(id, text) {
           const e = await element(id);
-          await sitzung('POST', `/element/${e}/click`, {});
+          await geprueft(werte, id, () => sitzung('POST', `/element/${e}/click`, {}));
           await sitzung('POST', `/element/${e}/clear`, {});
           if (text) await sitzung('POST', `/element/${e}/value`, { text });
         },

@@ -165,6 +165,38 @@ function blattpruefung() {
   return fehler;
 }
 
+// The keys scroll a text window smoothly in some engines, and its button moves while they do:
+// it stands at the window's foot until the text's end comes into sight, then rises above the
+// lines after it (Info's version). So the button is pressed once the scroll has come to rest, as
+// a reader's finger would: at the 'scrollend' noted from here on, or where an engine has no such
+// event, once the text stands still from one frame to the next.
+function merkeScrollende(id) {
+  const d = document.getElementById(id);
+  globalThis.scrollendeDesTests = false;
+  d.addEventListener('scrollend', () => (globalThis.scrollendeDesTests = true), { once: true });
+}
+
+async function zurRuhe(id) {
+  const d = document.getElementById(id);
+  if ('onscrollend' in window) return d.scrollTop > 0 && globalThis.scrollendeDesTests;
+  const vorher = d.scrollTop;
+  await new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));
+  return vorher > 0 && d.scrollTop === vorher;
+}
+
+// A button over the page's head that jumps down the page on the event named.
+function probeknopf(weicht) {
+  const k = document.createElement('button');
+  k.id = 'Probe';
+  k.type = 'button';
+  k.textContent = 'Probe';
+  const ort = { position: 'fixed', left: '20px', top: '20px', width: '120px', height: '60px' };
+  Object.assign(k.style, ort);
+  if (weicht) k.addEventListener(weicht, () => (k.style.top = '400px'), { once: true });
+  k.addEventListener('click', () => (k.dataset.geklickt = '1'));
+  document.body.append(k);
+}
+
 // A browser that stops answering fails its test instead of holding up the run.
 const Frist = { timeout: 120000 };
 
@@ -301,6 +333,30 @@ for (const name of Gewaehlt) {
         assert.equal(ohne.fokus, 'Go01');
       });
     });
+
+    // A click that misses its control fails at once, saying where it landed, rather than a later
+    // step that waits for what the click should have done: here the control jumps away as the
+    // pointer reaches it, or between the press and the release, as a button does that moves
+    // while the engine clicks it.
+    const Probeklicks = [
+      { weicht: null, trifft: true },
+      { weicht: 'pointerover', trifft: false },
+      { weicht: 'pointerdown', trifft: false },
+    ];
+    for (const fall of Probeklicks) {
+      test(`a click on a control that ${fall.weicht ? `moves away on ${fall.weicht}` : 'stays'}`, Frist, async () => {
+        await aufSeite({}, async (seite) => {
+          await seite.werte(probeknopf, fall.weicht);
+          if (fall.trifft) {
+            await seite.klicke('Probe');
+            assert.equal(await seite.werte(() => document.getElementById('Probe').dataset.geklickt), '1');
+          } else {
+            const daneben = /^the click on #Probe landed beside it: pointer(down|up) on \S/;
+            await assert.rejects(seite.klicke('Probe'), { message: daneben });
+          }
+        });
+      });
+    }
 
     const Fenster = [
       { knopf: 'Info', dialog: 'frmInfo', ueberschrift: 'Info:', schliessen: 'button' },
@@ -454,8 +510,9 @@ for (const name of Gewaehlt) {
               return d.scrollHeight > d.clientHeight;
             };
             if (await seite.werte(zuLang, fenster)) {
+              await seite.werte(merkeScrollende, fenster);
               await seite.taste('PageDown');
-              await seite.warteAuf((id) => document.getElementById(id).scrollTop > 0, fenster);
+              await seite.warteAuf(zurRuhe, fenster);
             }
             const schliessen = await seite.werte((id) => document.querySelector(`#${id} button`).id, fenster);
             await seite.klicke(schliessen);
