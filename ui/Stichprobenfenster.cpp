@@ -210,6 +210,13 @@ void Stichprobenfenster::leeren() {
                     [this] { modell_->fuehreAus([](Stichprobe& s) { s.Leere(); }); });
 }
 
+// A window deleted while shown hides itself in QWidget's destructor, after the sheet, a member,
+// is gone; an editor still open in the table then writes its text into the model of a sheet that
+// no longer exists. Hidden here, while the sheet is whole, the editor writes first.
+Stichprobenfenster::~Stichprobenfenster() {
+    hide();
+}
+
 void Stichprobenfenster::closeEvent(QCloseEvent* ereignis) {
     if (verwerfen_ || !hatFische()) {
         QWidget::closeEvent(ereignis);

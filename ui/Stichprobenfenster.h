@@ -28,6 +28,7 @@ class Stichprobenfenster : public QWidget {
   public:
     // fischart: the main window's choice, empty for none.
     explicit Stichprobenfenster(const std::string& fischart);
+    ~Stichprobenfenster() override;
 
     bool hatFische() const { return stichprobe_.HatFische(); }
     const Stichprobe& stichprobe() const { return stichprobe_; }
