@@ -5,8 +5,8 @@
 // at compile time from BandProzent, so the window, the sentence and the Info text cannot part.
 #pragma once
 
-#include "Konditionsfaktor.h"
-#include "LageImBand.h"
+#include "fisch/Konditionsfaktor.h"
+#include "fisch/LageImBand.h"
 
 #include <algorithm>
 #include <array>

@@ -17,13 +17,13 @@
 //   the same, whenever its texts are UTF-8;
 // - the input itself as a kept sheet: taken only when the sheet it gives writes that very text
 //   again, and otherwise the sheet stays as it was.
-#include "Einfuegen.h"
 #include "Pruefen.h"
-#include "Stichprobendiagramm.h"
-#include "Stichprobenkopie.h"
-#include "Stichprobenstatistik.h"
 #include "Texte.h"
-#include "Zahlentext.h"
+#include "stichprobe/Einfuegen.h"
+#include "stichprobe/Stichprobendiagramm.h"
+#include "stichprobe/Stichprobenkopie.h"
+#include "stichprobe/Stichprobenstatistik.h"
+#include "zahlen/Zahlentext.h"
 
 #include <algorithm>
 #include <cmath>

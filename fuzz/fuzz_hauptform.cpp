@@ -8,13 +8,13 @@
 //   5 activate
 // After every step the window's invariants are checked, and each operation is checked for what
 // it may and may not change, including where row 1's K lies on the species' band.
-#include "Fenstertabelle.h"
-#include "Fischarten.h"
-#include "HauptFormZustand.h"
-#include "LageImBand.h"
 #include "Pruefen.h"
 #include "Texte.h"
-#include "Zahlentext.h"
+#include "fenster/Fenstertabelle.h"
+#include "fenster/HauptFormZustand.h"
+#include "fisch/Fischarten.h"
+#include "fisch/LageImBand.h"
+#include "zahlen/Zahlentext.h"
 
 #include <algorithm>
 #include <array>

@@ -12,7 +12,7 @@
 //   rounded conversion.
 #include "Pruefen.h"
 #include "Utf8.h"
-#include "Zahlentext.h"
+#include "zahlen/Zahlentext.h"
 
 #include <array>
 #include <cctype>

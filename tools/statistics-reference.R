@@ -1,9 +1,9 @@
-# Writes tests/core/StatistikReferenz.h: seeded samples of fish and what R makes of them (mean,
+# Writes tests/core/stichprobe/StatistikReferenz.h: seeded samples of fish and what R makes of them (mean,
 # sd, quantile type 7, lm of log10 W on log10 L with confint, Kn, K by 5-cm class), the reference
 # the core's sample statistics are held to, as MPFR is for the cube. The table is checked in, so
 # the tests under Wine and in WebAssembly have it too; the CTest test statistics_r_reference runs
 # this script again where Rscript exists and fails when its output differs from the file.
-# Usage: Rscript tools/statistics-reference.R > tests/core/StatistikReferenz.h
+# Usage: Rscript tools/statistics-reference.R > tests/core/stichprobe/StatistikReferenz.h
 
 zahlen <- function(x) paste(sprintf("%.15g", x), collapse = ", ")
 

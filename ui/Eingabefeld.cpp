@@ -1,6 +1,6 @@
 #include "Eingabefeld.h"
 
-#include "Fenstertabelle.h"
+#include "fenster/Fenstertabelle.h"
 
 #include <QFocusEvent>
 #include <QFontMetrics>

@@ -3,8 +3,8 @@
 // Meldung appears in a program-modal message box afterwards.
 #pragma once
 
-#include "Fenstertabelle.h"
-#include "HauptFormZustand.h"
+#include "fenster/Fenstertabelle.h"
+#include "fenster/HauptFormZustand.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -3,7 +3,7 @@
 // scale's end outside it. It only shows what the state says and takes neither focus nor clicks.
 #pragma once
 
-#include "LageImBand.h"
+#include "fisch/LageImBand.h"
 
 #include <QRect>
 #include <QWidget>

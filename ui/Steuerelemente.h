@@ -3,7 +3,7 @@
 // looks the same on every screen.
 #pragma once
 
-#include "Fenstertabelle.h"
+#include "fenster/Fenstertabelle.h"
 
 #include <QColor>
 #include <QFont>

@@ -1,8 +1,8 @@
 #include "Stichprobenansicht.h"
 
-#include "Stichprobenkopie.h"
 #include "Stichprobenmodell.h"
-#include "Stichprobentabelle.h"
+#include "stichprobe/Stichprobenkopie.h"
+#include "stichprobe/Stichprobentabelle.h"
 
 #include <QApplication>
 #include <QClipboard>

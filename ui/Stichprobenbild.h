@@ -3,7 +3,7 @@
 // place on the band by shape as well as by colour, so that it reads without colours too.
 #pragma once
 
-#include "Stichprobendiagramm.h"
+#include "stichprobe/Stichprobendiagramm.h"
 
 #include <QImage>
 #include <QWidget>

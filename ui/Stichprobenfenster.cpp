@@ -1,13 +1,13 @@
 #include "Stichprobenfenster.h"
 
-#include "Fischarten.h"
 #include "Steuerelemente.h"
 #include "Stichprobenansicht.h"
 #include "Stichprobenbild.h"
-#include "Stichprobendiagramm.h"
-#include "Stichprobenkopie.h"
 #include "Stichprobenmodell.h"
 #include "Texte.h"
+#include "fisch/Fischarten.h"
+#include "stichprobe/Stichprobendiagramm.h"
+#include "stichprobe/Stichprobenkopie.h"
 
 #include <QAction>
 #include <QApplication>

@@ -5,7 +5,7 @@
 // closing it with fish, or clearing them, asks first.
 #pragma once
 
-#include "Stichprobe.h"
+#include "stichprobe/Stichprobe.h"
 
 #include <QWidget>
 

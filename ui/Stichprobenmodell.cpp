@@ -1,7 +1,7 @@
 #include "Stichprobenmodell.h"
 
 #include "Steuerelemente.h"
-#include "Stichprobentabelle.h"
+#include "stichprobe/Stichprobentabelle.h"
 
 #include <cstddef>
 #include <string>

@@ -4,7 +4,7 @@
 // fuehreAus(), which runs one operation of the core and then tells the view what changed.
 #pragma once
 
-#include "Stichprobe.h"
+#include "stichprobe/Stichprobe.h"
 
 #include <QAbstractTableModel>
 

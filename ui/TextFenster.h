@@ -3,7 +3,7 @@
 // and destroys itself when closed.
 #pragma once
 
-#include "Fenstertabelle.h"
+#include "fenster/Fenstertabelle.h"
 
 #include <QWidget>
 

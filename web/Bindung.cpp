@@ -4,9 +4,9 @@
 // the page calls one operation per event and then draws what Zustand returns. A plain interface
 // rather than embind: the page needs eight calls, and embind's machinery for them weighed more
 // than the core itself.
-#include "Fenstertabelle.h"
-#include "HauptFormZustand.h"
 #include "Json.h"
+#include "fenster/Fenstertabelle.h"
+#include "fenster/HauptFormZustand.h"
 
 #include <emscripten/emscripten.h>
 

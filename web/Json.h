@@ -3,7 +3,7 @@
 // "nan" would make JSON.parse reject the whole state.
 #pragma once
 
-#include "Zeichenwandlung.h"
+#include "zahlen/Zeichenwandlung.h"
 
 #include <charconv>
 #include <cmath>

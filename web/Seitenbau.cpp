@@ -6,13 +6,13 @@
 // Usage: taxelwert_seitenbau <template> <index.html> <core's .js> <core's .wasm> <sheet's .js>
 // <sheet's .wasm>; the template's @BESCHREIBUNG@, @TITEL@, @KERNJS@, @KERNWASM@, @BLATTJS@,
 // @BLATTWASM@ and @KOERPER@ are filled in, each exactly once.
-#include "Fenstertabelle.h"
-#include "Fischarten.h"
-#include "HauptFormZustand.h"
-#include "LageImBand.h"
-#include "Seitenlage.h"
-#include "Stichprobentabelle.h"
 #include "Texte.h"
+#include "fenster/Fenstertabelle.h"
+#include "fenster/HauptFormZustand.h"
+#include "fenster/Seitenlage.h"
+#include "fisch/Fischarten.h"
+#include "fisch/LageImBand.h"
+#include "stichprobe/Stichprobentabelle.h"
 
 #include <cmath>
 #include <cstddef>

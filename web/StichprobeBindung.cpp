@@ -3,10 +3,10 @@
 // when the sheet is first opened. One Stichprobe, its operations as plain C functions, one per
 // event, texts in UTF-8 both ways, and what the page draws as one JSON text
 // (Stichprobenzustand.h). The page names a typed column by Seitenname of its column.
-#include "Stichprobe.h"
-#include "Stichprobenkopie.h"
-#include "Stichprobentabelle.h"
 #include "Stichprobenzustand.h"
+#include "stichprobe/Stichprobe.h"
+#include "stichprobe/Stichprobenkopie.h"
+#include "stichprobe/Stichprobentabelle.h"
 
 #include <emscripten/emscripten.h>
 

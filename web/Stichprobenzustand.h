@@ -6,13 +6,13 @@
 // differential run writes the same text natively, so the page's state is checked byte for byte.
 #pragma once
 
-#include "Einheiten.h"
 #include "Json.h"
-#include "LageImBand.h"
-#include "Stichprobe.h"
-#include "Stichprobendiagramm.h"
-#include "Stichprobenkopie.h"
-#include "Stichprobentabelle.h"
+#include "fisch/LageImBand.h"
+#include "stichprobe/Einheiten.h"
+#include "stichprobe/Stichprobe.h"
+#include "stichprobe/Stichprobendiagramm.h"
+#include "stichprobe/Stichprobenkopie.h"
+#include "stichprobe/Stichprobentabelle.h"
 
 #include <algorithm>
 #include <cstddef>

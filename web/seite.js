@@ -52,8 +52,8 @@ function zeigeHinweis(vorlage) {
 
 // Entered by a tap, a click or Tab, a field selects its whole text, so that typing replaces it
 // (a '0' that a message left, say) instead of adding to it at a caret the tap put somewhere. The
-// sample sheet's fields (stichprobe.js) do the same.
-export function waehltAllesBeimBetreten(feld) {
+// sample sheet's fields (stichprobe.js) do the same: it is handed to the sheet when it opens.
+function waehltAllesBeimBetreten(feld) {
   let ersterDruck = false;
   feld.addEventListener('pointerdown', () => {
     ersterDruck = document.activeElement !== feld;
@@ -184,7 +184,7 @@ function oeffneStichprobe() {
     stichprobe.focus();
   }
   import('./stichprobe.js')
-    .then((blatt) => blatt.oeffne(trennerDerSprache()))
+    .then((blatt) => blatt.oeffne(trennerDerSprache(), waehltAllesBeimBetreten))
     .catch((fehler) => {
       document
         .getElementById('StichprobeHinweis')

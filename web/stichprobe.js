@@ -5,7 +5,6 @@
 // kept in localStorage after every change (once a run of changes pauses) and comes back when the
 // sheet is opened again. It carries no German text: its words stand in the served frame and its
 // templates, or come from the core.
-import { waehltAllesBeimBetreten } from './seite.js';
 import { starteStichprobe } from './stichprobenkern.js';
 
 const Schluessel = 'taxelwert-stichprobe';
@@ -531,10 +530,14 @@ async function kopiere() {
 }
 
 let start = null;
+// The form's own way of entering a field, handed in by the form's script, which loads this one:
+// imported back from it, the two modules would import each other.
+let waehltAllesBeimBetreten = () => {};
 
 // Fills the opened frame: the core's sheet as soon as it has arrived, with what was kept on this
 // device.
-export async function oeffne(trenner) {
+export async function oeffne(trenner, waehltAlles) {
+  waehltAllesBeimBetreten = waehltAlles;
   if (!start) {
     sage('StichprobeLaedt');
     start = starteStichprobe(trenner).then((b) => {

@@ -1,8 +1,8 @@
 // What one "Go" of each row and one species choice cost. Each iteration starts from the texts a
 // user would have typed, so the clean-up of the inputs is part of the figure. Then the cube and
 // cube root of the rows against the maths library's pow and cbrt, which they replace.
-#include "HauptFormZustand.h"
-#include "Kubik.h"
+#include "fenster/HauptFormZustand.h"
+#include "zahlen/Kubik.h"
 
 #include <benchmark/benchmark.h>
 

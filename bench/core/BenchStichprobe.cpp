@@ -1,7 +1,7 @@
 // What the sample sheet costs with 10,000 fish: a block of them pasted into an empty sheet, read
 // and computed with the summary; and one cell typed among them, with the summary and every
 // fish's Kn again. The fish are drawn from a fixed sequence, so every run pastes the same block.
-#include "Stichprobe.h"
+#include "stichprobe/Stichprobe.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,8 +3,8 @@
 // spreadsheet read back. The sheet holds what a copy-out has to carry through: decimals such as
 // 45,5 and 0,5, weights of 1000 g and more, a fish far above the band and fish below it, fish left
 // out with their reason, a guessed reading with its note, the summary and its sentences.
-#include "Stichprobe.h"
-#include "Stichprobenkopie.h"
+#include "stichprobe/Stichprobe.h"
+#include "stichprobe/Stichprobenkopie.h"
 
 #include <cstdio>
 #include <string>

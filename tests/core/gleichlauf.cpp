@@ -6,15 +6,15 @@
 // alone, so that it runs natively, under Wine and in WebAssembly alike.
 #include "Gleichlauf.h"
 #include "Dezimaltrenner.h"
-#include "Einfuegen.h"
-#include "Einheiten.h"
-#include "Fischarten.h"
-#include "HauptFormZustand.h"
-#include "Kubik.h"
-#include "Stichprobendiagramm.h"
-#include "Stichprobenkopie.h"
-#include "Stichprobenstatistik.h"
-#include "Stichprobentext.h"
+#include "fenster/HauptFormZustand.h"
+#include "fisch/Fischarten.h"
+#include "stichprobe/Einfuegen.h"
+#include "stichprobe/Einheiten.h"
+#include "stichprobe/Stichprobendiagramm.h"
+#include "stichprobe/Stichprobenkopie.h"
+#include "stichprobe/Stichprobenstatistik.h"
+#include "stichprobe/Stichprobentext.h"
+#include "zahlen/Kubik.h"
 
 #include <algorithm>
 #include <cinttypes>

@@ -4,7 +4,7 @@
 #include "Stichprobenfenster.h"
 #include "Anwendung.h"
 #include "Hilfen.h"
-#include "Stichprobenkopie.h"
+#include "stichprobe/Stichprobenkopie.h"
 
 #include <QClipboard>
 #include <QComboBox>

@@ -5,14 +5,14 @@
 // WebAssembly, the two outputs must be the same byte for byte (tools/web.sh --test).
 // Usage: taxelwert_vergleichslauf [seed] [conversions sentences rows sheets]
 #include "Dezimaltrenner.h"
-#include "Fischarten.h"
-#include "HauptFormZustand.h"
-#include "LageImBand.h"
-#include "Stichprobe.h"
-#include "Stichprobenkopie.h"
 #include "Stichprobenzustand.h"
-#include "Zahlentext.h"
 #include "Zufall.h"
+#include "fenster/HauptFormZustand.h"
+#include "fisch/Fischarten.h"
+#include "fisch/LageImBand.h"
+#include "stichprobe/Stichprobe.h"
+#include "stichprobe/Stichprobenkopie.h"
+#include "zahlen/Zahlentext.h"
 
 #include <array>
 #include <bit>

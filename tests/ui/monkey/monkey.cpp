@@ -6,13 +6,13 @@
 // TAXELWERT_MONKEY_SEED and TAXELWERT_MONKEY_EVENTS override the seed and the number of events for
 // long local runs. A failure names the seed, the event index and the last events before it.
 #include "Eingabefeld.h"
-#include "Fenstertabelle.h"
-#include "Fischarten.h"
 #include "HauptForm.h"
-#include "HauptFormZustand.h"
 #include "Steuerelemente.h"
 #include "Texte.h"
-#include "Zahlentext.h"
+#include "fenster/Fenstertabelle.h"
+#include "fenster/HauptFormZustand.h"
+#include "fisch/Fischarten.h"
+#include "zahlen/Zahlentext.h"
 
 #include <QApplication>
 #include <QClipboard>

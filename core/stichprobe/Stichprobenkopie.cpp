@@ -1,0 +1,155 @@
+// The summary's figures are the shown ones (Stichprobentext), so that the copy-out, the screen
+// reader and the window say the same digits.
+#include "stichprobe/Stichprobenkopie.h"
+
+#include "Texte.h"
+#include "stichprobe/Stichprobentext.h"
+#include "zahlen/Zahlentext.h"
+
+#include <cstddef>
+
+namespace taxelwert {
+
+std::vector<Summenzeile> Summenzeilen(const Stichprobe& stichprobe) {
+    const Zusammenfassung& z = stichprobe.Summe();
+    const std::string& trenner = stichprobe.Dezimaltrenner();
+    const auto ganz = [](std::size_t zahl) { return std::to_string(zahl); };
+    const auto zahl = [&](double wert, int stellen) {
+        return GerundetAlsText(wert, stellen, trenner);
+    };
+    std::vector<Summenzeile> zeilen;
+    const auto zeile = [&](std::string_view bezeichnung, std::vector<std::string> werte) {
+        zeilen.push_back({std::string(bezeichnung), std::move(werte)});
+    };
+    zeile(texte::SummeFischart,
+          {stichprobe.Fischart().empty() ? std::string(texte::SummeKeineFischart)
+                                         : stichprobe.Fischart()});
+    zeile(texte::SummeFische, {ganz(z.n)});
+    for (std::size_t grund = 0; grund < z.ausgelassen.size(); ++grund) {
+        if (z.ausgelassen[grund] > 0) {
+            zeile(std::string(texte::SummeAusgelassen) +
+                      std::string(texte::StichprobeAusgelassen[grund]),
+                  {ganz(z.ausgelassen[grund])});
+        }
+    }
+    if (z.k) {
+        zeile(texte::SummeMittel, {zahl(z.k->mittel, StellenK)});
+        if (z.k->standardabweichung) {
+            zeile(texte::SummeStandardabweichung, {zahl(*z.k->standardabweichung, StellenK)});
+        }
+        zeile(texte::SummeMinimum, {zahl(z.k->minimum, StellenK)});
+        zeile(texte::SummeUnteresQuartil, {zahl(z.k->unteresQuartil, StellenK)});
+        zeile(texte::SummeMedian, {zahl(z.k->median, StellenK)});
+        zeile(texte::SummeOberesQuartil, {zahl(z.k->oberesQuartil, StellenK)});
+        zeile(texte::SummeMaximum, {zahl(z.k->maximum, StellenK)});
+    }
+    if (z.n > 0 && !stichprobe.Fischart().empty()) {
+        zeile(texte::SpalteStichprobeLage,
+              {std::string(texte::SummeFische), std::string(texte::SummeAnteil)});
+        const std::pair<std::size_t, double> lagen[] = {
+            {z.unter, z.anteilUnter}, {z.innerhalb, z.anteilInnerhalb}, {z.ueber, z.anteilUeber}};
+        for (std::size_t i = 0; i < std::size(lagen); ++i) {
+            zeile(texte::SummeLage[i], {ganz(lagen[i].first), zahl(lagen[i].second * 100, 1)});
+        }
+    }
+    if (z.linie) {
+        zeile(texte::SummeB, {zahl(z.linie->b, StellenLinie)});
+        zeile(texte::SummeBUnten, {zahl(z.linie->bUnten, StellenLinie)});
+        zeile(texte::SummeBOben, {zahl(z.linie->bOben, StellenLinie)});
+        zeile(texte::SummeLog10A, {zahl(z.linie->log10a, StellenLinie)});
+        zeile(texte::SummeRQuadrat, {zahl(z.linie->rQuadrat, StellenLinie)});
+        zeile(texte::SummeReststreuung, {zahl(z.linie->reststreuung, StellenLinie)});
+    }
+    if (!z.klassen.empty()) {
+        zeile(texte::SummeKlasse,
+              {std::string(texte::SummeFische), std::string(texte::SummeMittel)});
+        for (const Laengenklasse& klasse : z.klassen) {
+            zeile(ZahlAlsText(klasse.von, trenner) + std::string(texte::SummeKlasseBis) +
+                      ZahlAlsText(klasse.von + 5, trenner) + std::string(texte::SummeKlasseCm),
+                  {ganz(klasse.n), zahl(klasse.mittelK, StellenK)});
+        }
+    }
+    return zeilen;
+}
+
+std::vector<std::string> Summensaetze(const Stichprobe& stichprobe) {
+    std::vector<std::string> saetze;
+    if (stichprobe.Summe().n > 0) {
+        saetze.push_back(LinienSatz(stichprobe.Summe().linie, stichprobe.Dezimaltrenner()));
+    }
+    if (const Einheitenhinweis hinweis = stichprobe.Einheiten(); !hinweis.text.empty()) {
+        saetze.emplace_back(hinweis.text);
+    }
+    return saetze;
+}
+
+std::string Zusammenfassungstext(const Stichprobe& stichprobe) {
+    std::string text;
+    for (const Summenzeile& zeile : Summenzeilen(stichprobe)) {
+        text += zeile.bezeichnung;
+        text += texte::SummeTrenner;
+        for (std::size_t i = 0; i < zeile.werte.size(); ++i) {
+            text += i == 0 ? "" : i == 1 ? " (" : texte::StichprobeHinweisTrenner;
+            text += zeile.werte[i];
+        }
+        text += zeile.werte.size() > 1 ? ")\n" : "\n";
+    }
+    for (const std::string& satz : Summensaetze(stichprobe)) {
+        text += satz;
+        text += '\n';
+    }
+    return text;
+}
+
+std::string KopiereAlles(const Stichprobe& stichprobe) {
+    std::string text;
+    for (const Stichprobenspalte& s : Stichprobenspalten) {
+        text += s.spalte == Spalte{} ? "" : "\t";
+        text += s.kopf;
+        text += s.einheit;
+    }
+    text += '\n';
+    for (std::size_t i = 0; i < stichprobe.Zeilen(); ++i) {
+        if (IstLeer(stichprobe.Fisch(i))) {
+            continue;
+        }
+        for (const Stichprobenspalte& s : Stichprobenspalten) {
+            text += s.spalte == Spalte{} ? "" : "\t";
+            text += stichprobe.Zelltext(i, s.spalte, Zweck::Kopie);
+        }
+        text += '\n';
+    }
+    text += '\n';
+    for (const Summenzeile& zeile : Summenzeilen(stichprobe)) {
+        text += zeile.bezeichnung;
+        for (const std::string& wert : zeile.werte) {
+            text += '\t';
+            text += wert;
+        }
+        text += '\n';
+    }
+    const std::vector<std::string> saetze = Summensaetze(stichprobe);
+    text += saetze.empty() ? "" : "\n";
+    for (const std::string& satz : saetze) {
+        text += satz;
+        text += '\n';
+    }
+    return text;
+}
+
+std::string KopiereBereich(const Stichprobe& stichprobe, std::size_t vonZeile, std::size_t bisZeile,
+                           Spalte vonSpalte, Spalte bisSpalte) {
+    std::string text;
+    for (std::size_t i = vonZeile; i < bisZeile; ++i) {
+        for (auto s = static_cast<std::size_t>(vonSpalte); s <= static_cast<std::size_t>(bisSpalte);
+             ++s) {
+            const auto spalte = static_cast<Spalte>(s);
+            text += spalte == vonSpalte ? "" : "\t";
+            text += i < stichprobe.Zeilen() ? stichprobe.Zelltext(i, spalte, Zweck::Kopie) : "";
+        }
+        text += '\n';
+    }
+    return text;
+}
+
+} // namespace taxelwert

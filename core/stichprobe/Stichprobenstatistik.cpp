@@ -1,0 +1,202 @@
+// The sample's figures. Every sum runs over the fish in the order of the rows, in double, so that
+// each platform adds the same numbers in the same order; the quartiles come from a sorted copy.
+// The line is fitted on centred logarithms, which keeps the sums of squares accurate however far
+// the lengths lie from 1 cm.
+#include "stichprobe/Stichprobenstatistik.h"
+
+#include "fisch/Fischarten.h"
+#include "fisch/Konditionsfaktor.h"
+#include "zahlen/Zahlentext.h"
+
+#include <boost/math/distributions/students_t.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <map>
+
+namespace taxelwert {
+namespace {
+
+// Boost.Math without exceptions (the page has none) and in double throughout: a long double
+// inside would give other bits on the platforms where it is wider.
+namespace politik = boost::math::policies;
+using Politik = politik::policy<politik::domain_error<politik::errno_on_error>,
+                                politik::pole_error<politik::errno_on_error>,
+                                politik::overflow_error<politik::errno_on_error>,
+                                politik::evaluation_error<politik::errno_on_error>,
+                                politik::rounding_error<politik::errno_on_error>,
+                                politik::promote_float<false>, politik::promote_double<false>>;
+
+// The quantile p of sortiert as R's quantile() type 7, in R's own steps.
+double Quantil(const std::vector<double>& sortiert, double p) {
+    const double index = static_cast<double>(sortiert.size() - 1) * p;
+    const double unten = std::floor(index);
+    const auto u = static_cast<std::size_t>(unten);
+    const auto o = static_cast<std::size_t>(std::ceil(index));
+    const double h = index - unten;
+    if (h == 0 || sortiert[o] == sortiert[u]) {
+        return sortiert[u];
+    }
+    return (1 - h) * sortiert[u] + h * sortiert[o];
+}
+
+Kennzahlen KennzahlenAus(std::vector<double> k) {
+    const double n = static_cast<double>(k.size());
+    double summe = 0;
+    for (double x : k) {
+        summe += x;
+    }
+    Kennzahlen kennzahlen{};
+    kennzahlen.mittel = summe / n;
+    if (k.size() >= 2) {
+        double quadrate = 0;
+        for (double x : k) {
+            quadrate += (x - kennzahlen.mittel) * (x - kennzahlen.mittel);
+        }
+        kennzahlen.standardabweichung = std::sqrt(quadrate / (n - 1));
+    }
+    std::sort(k.begin(), k.end());
+    kennzahlen.minimum = k.front();
+    kennzahlen.unteresQuartil = Quantil(k, 0.25);
+    kennzahlen.median = Quantil(k, 0.5);
+    kennzahlen.oberesQuartil = Quantil(k, 0.75);
+    kennzahlen.maximum = k.back();
+    return kennzahlen;
+}
+
+std::optional<Laengengewicht> LinieAus(const std::vector<double>& x, const std::vector<double>& y) {
+    const std::size_t anzahl = x.size();
+    if (anzahl < 3 || std::all_of(x.begin(), x.end(), [&](double v) { return v == x[0]; })) {
+        return std::nullopt;
+    }
+    const double n = static_cast<double>(anzahl);
+    double summeX = 0, summeY = 0;
+    for (std::size_t i = 0; i < anzahl; ++i) {
+        summeX += x[i];
+        summeY += y[i];
+    }
+    const double mittelX = summeX / n, mittelY = summeY / n;
+    double sxx = 0, sxy = 0, syy = 0;
+    for (std::size_t i = 0; i < anzahl; ++i) {
+        sxx += (x[i] - mittelX) * (x[i] - mittelX);
+        sxy += (x[i] - mittelX) * (y[i] - mittelY);
+        syy += (y[i] - mittelY) * (y[i] - mittelY);
+    }
+    Laengengewicht linie{};
+    linie.b = sxy / sxx;
+    linie.log10a = mittelY - linie.b * mittelX;
+    double rest = 0;
+    for (std::size_t i = 0; i < anzahl; ++i) {
+        const double r = y[i] - (linie.log10a + linie.b * x[i]);
+        rest += r * r;
+    }
+    linie.rQuadrat = syy > 0 ? 1 - rest / syy : std::numeric_limits<double>::quiet_NaN();
+    linie.reststreuung = std::sqrt(rest / (n - 2));
+    const boost::math::students_t_distribution<double, Politik> t(n - 2);
+    const double halb = boost::math::quantile(t, 0.975) * linie.reststreuung / std::sqrt(sxx);
+    linie.bUnten = linie.b - halb;
+    linie.bOben = linie.b + halb;
+    return linie;
+}
+
+std::optional<Auslassung> Grund(Zellbefund befund) {
+    switch (befund) {
+    case Zellbefund::Gelesen:
+    case Zellbefund::Geraten:
+        return std::nullopt;
+    case Zellbefund::Leer:
+        return Auslassung::Leer;
+    case Zellbefund::KeineZahl:
+        return Auslassung::KeineZahl;
+    case Zellbefund::AnderesZeichen:
+        return Auslassung::AnderesZeichen;
+    case Zellbefund::NichtPositiv:
+        return Auslassung::NichtPositiv;
+    }
+    return Auslassung::KeineZahl;
+}
+
+} // namespace
+
+// The cut works on the 15-digit value of K × 100 too, or an exact 1,15 would come out as 1,14. A
+// K so large that K × 100 overflows is a whole number already and needs no cut. Last, the number
+// its text stands for: a large K cut to hundredths has more than 15 digits.
+double AngezeigtesK(double k) {
+    const double c = AufFuenfzehnStellen(k);
+    const double hundertfach = c * 100;
+    return AufFuenfzehnStellen(
+        std::isfinite(hundertfach) ? Ganzteil(AufFuenfzehnStellen(hundertfach)) / 100 : c);
+}
+
+Fischergebnis WerteFischAus(const Fischzeile& fisch, std::string_view fischart,
+                            std::string_view dezimaltrenner) {
+    Fischergebnis ergebnis;
+    ergebnis.ausgelassen = Grund(fisch.laenge.befund);
+    if (!ergebnis.ausgelassen) {
+        ergebnis.ausgelassen = Grund(fisch.gewicht.befund);
+    }
+    if (ergebnis.ausgelassen) {
+        return ergebnis;
+    }
+    ergebnis.laenge = AufFuenfzehnStellen(fisch.laenge.wert);
+    ergebnis.gewicht = AufFuenfzehnStellen(fisch.gewicht.wert);
+    ergebnis.k = KAus(ergebnis.gewicht, ergebnis.laenge);
+    if (!std::isfinite(ergebnis.k)) {
+        ergebnis.ausgelassen = Auslassung::KeineBerechnung;
+        return ergebnis;
+    }
+    ergebnis.kAngezeigt = AngezeigtesK(ergebnis.k);
+    if (const std::optional<double> referenz = ReferenzK(fischart)) {
+        ergebnis.lage = BestimmeLage(ergebnis.kAngezeigt, *referenz, fischart, dezimaltrenner);
+    }
+    return ergebnis;
+}
+
+Zusammenfassung FasseZusammen(std::span<const Fischzeile> fische,
+                              std::span<const Fischergebnis> ergebnisse) {
+    Zusammenfassung z;
+    std::vector<double> k, x, y;
+    std::map<double, std::pair<std::size_t, double>> klassen;
+    for (std::size_t i = 0; i < std::min(fische.size(), ergebnisse.size()); ++i) {
+        const Fischergebnis& e = ergebnisse[i];
+        if (IstLeer(fische[i])) {
+            continue;
+        }
+        if (e.ausgelassen) {
+            ++z.ausgelassen[static_cast<std::size_t>(*e.ausgelassen)];
+            continue;
+        }
+        k.push_back(e.k);
+        x.push_back(std::log10(e.laenge));
+        y.push_back(std::log10(e.gewicht));
+        auto& [anzahl, summe] = klassen[std::floor(e.laenge / 5) * 5];
+        ++anzahl;
+        summe += e.k;
+        if (e.lage) {
+            ++(e.lage->jenseits == Skalenende::Minus  ? z.unter
+               : e.lage->jenseits == Skalenende::Plus ? z.ueber
+                                                      : z.innerhalb);
+        }
+    }
+    z.n = k.size();
+    if (z.n == 0) {
+        return z;
+    }
+    const double n = static_cast<double>(z.n);
+    z.anteilUnter = static_cast<double>(z.unter) / n;
+    z.anteilInnerhalb = static_cast<double>(z.innerhalb) / n;
+    z.anteilUeber = static_cast<double>(z.ueber) / n;
+    z.linie = LinieAus(x, y);
+    z.k = KennzahlenAus(std::move(k));
+    for (const auto& [von, klasse] : klassen) {
+        z.klassen.push_back({von, klasse.first, klasse.second / static_cast<double>(klasse.first)});
+    }
+    return z;
+}
+
+double Kn(double laenge, double gewicht, const Laengengewicht& linie) {
+    return gewicht / (std::pow(10.0, linie.log10a) * std::pow(laenge, linie.b));
+}
+
+} // namespace taxelwert

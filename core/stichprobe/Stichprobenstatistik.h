@@ -1,0 +1,84 @@
+// The sample sheet's figures as pure functions: each fish's K as row 1 shows it and where that
+// lies on the band, and the summary of the sample: K's mean, spread and quartiles, how the fish
+// lie on the band, the sample's length–weight line log10 W = log10 a + b · log10 L with b's 95 %
+// confidence interval, each fish's relative condition Kn against that line, and K by 5-cm length
+// class. The figures use the exact K, summed in the order of the rows; only the place on the band
+// is judged on the K as shown, so that a fish and row 1 always agree.
+#pragma once
+
+#include "fisch/LageImBand.h"
+#include "stichprobe/Einfuegen.h"
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace taxelwert {
+
+// Why a fish is left out of every figure: the finding of its first cell that does not count,
+// length before weight, or a K beyond the range of double.
+enum class Auslassung { Leer, KeineZahl, AnderesZeichen, NichtPositiv, KeineBerechnung };
+inline constexpr std::size_t AuslassungAnzahl = 5;
+
+struct Fischergebnis {
+    std::optional<Auslassung> ausgelassen;
+    double laenge = 0, gewicht = 0; // as row 1 reads them: rounded to 15 significant digits
+    double k = 0;                   // 100 · W ÷ L³, unrounded
+    double kAngezeigt = 0;          // as row 1 shows it: cut to two decimals
+    std::optional<LageImBand> lage; // of kAngezeigt, where a species is chosen
+};
+
+// K as row 1 of the main window and every fish of the sheet show it for a K just computed:
+// written with 15 digits, then cut to two decimals towards minus infinity, on the 15-digit value
+// of K × 100; the number of the text it shows.
+double AngezeigtesK(double k);
+
+// One fish. fischart: the sheet's species, whose reference K the place on the band is measured
+// against; a name that is no species gives no place. The sentence of the place is written with
+// dezimaltrenner.
+Fischergebnis WerteFischAus(const Fischzeile& fisch, std::string_view fischart,
+                            std::string_view dezimaltrenner);
+
+struct Kennzahlen {
+    double mittel;
+    std::optional<double> standardabweichung; // from two fish on (n − 1 in the denominator)
+    double minimum, unteresQuartil, median, oberesQuartil, maximum; // quartiles as R's type 7
+};
+
+// log10 W = log10a + b · log10 L by least squares.
+struct Laengengewicht {
+    double log10a, b;
+    double bUnten, bOben; // b's 95 % confidence interval (Student's t, n − 2 degrees of freedom)
+    double rQuadrat;      // NaN where every weight is the same, as in R
+    double reststreuung;  // the residual standard error, on the log10 scale
+};
+
+// The fish from von (inclusive) to von + 5 cm (exclusive).
+struct Laengenklasse {
+    double von;
+    std::size_t n;
+    double mittelK;
+};
+
+struct Zusammenfassung {
+    std::size_t n = 0;                                       // the fish in the figures
+    std::array<std::size_t, AuslassungAnzahl> ausgelassen{}; // by Auslassung
+    std::optional<Kennzahlen> k;                             // from one fish on
+    // Where the fish lie on the band (none without a species), and their shares of n.
+    std::size_t unter = 0, innerhalb = 0, ueber = 0;
+    double anteilUnter = 0, anteilInnerhalb = 0, anteilUeber = 0;
+    std::optional<Laengengewicht> linie; // from three fish on, with more than one length
+    std::vector<Laengenklasse> klassen;  // the classes that hold fish, shortest first
+};
+
+// A line with both cells empty is no fish, and is neither counted nor left out.
+Zusammenfassung FasseZusammen(std::span<const Fischzeile> fische,
+                              std::span<const Fischergebnis> ergebnisse);
+
+// W ÷ (a · L^b): the fish's weight against the weight the sample's line gives its length.
+double Kn(double laenge, double gewicht, const Laengengewicht& linie);
+
+} // namespace taxelwert

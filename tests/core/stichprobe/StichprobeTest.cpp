@@ -1,0 +1,362 @@
+// The sheet's operations: a table of steps, each with the rows they leave, undone to nothing and
+// redone to the same rows; each column's text for a pasted sample in every locale; a block read
+// the other way and back; a fish far off the sample's line; and the sheet kept as text and back,
+// with the texts it must refuse.
+#include "stichprobe/Stichprobe.h"
+#include "Dezimaltrenner.h"
+#include "Lokal.h"
+#include "stichprobe/Stichprobenkopie.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace taxelwert {
+namespace {
+
+using M = Messgroesse;
+using Zeilentexte = std::vector<std::pair<std::string, std::string>>;
+
+Zeilentexte Texte(const Stichprobe& s) {
+    Zeilentexte t;
+    for (std::size_t i = 0; i < s.Zeilen(); ++i) {
+        t.emplace_back(s.Zelltext(i, Spalte::Laenge), s.Zelltext(i, Spalte::Gewicht));
+    }
+    return t;
+}
+
+TEST(Stichprobe, EachOperationLeavesItsRowsAndUndoesToNothing) {
+    struct Fall {
+        const char* name;
+        std::function<void(Stichprobe&)> schritte;
+        Zeilentexte soll; // with ',' as the separator
+        std::size_t n;    // fish in the figures
+    };
+    const Fall faelle[] = {
+        {"typing past the end adds rows up to the cell",
+         [](Stichprobe& s) { s.SetzeZelle(2, M::Gewicht, "500"); },
+         {{"", ""}, {"", ""}, {"", "500"}},
+         0},
+        {"typing both cells makes a fish",
+         [](Stichprobe& s) {
+             s.SetzeZelle(0, M::Laenge, "40");
+             s.SetzeZelle(0, M::Gewicht, "1408");
+         },
+         {{"40", "1408"}},
+         1},
+        {"a block pasted into the weight column fills both from that row",
+         [](Stichprobe& s) {
+             s.SetzeZelle(0, M::Laenge, "40");
+             s.FuegeEin(1, M::Gewicht, "Länge\tGewicht\n30\t675\n50\t2000\n");
+         },
+         {{"40", ""}, {"30", "675"}, {"50", "2000"}},
+         2},
+        {"a block of one column fills the column pasted into",
+         [](Stichprobe& s) {
+             s.FuegeEin(0, M::Laenge, "40\n30\n50");
+             s.FuegeEin(0, M::Gewicht, "1408\n675\n");
+         },
+         {{"40", "1408"}, {"30", "675"}, {"50", ""}},
+         2},
+        {"a paste past the end starts at the end",
+         [](Stichprobe& s) {
+             s.FuegeEin(0, M::Laenge, "40;1408");
+             s.FuegeEin(7, M::Laenge, "30;675");
+         },
+         {{"40", "1408"}, {"30", "675"}},
+         2},
+        {"deleting empties the typed cells of the range",
+         [](Stichprobe& s) {
+             s.FuegeEin(0, M::Laenge, "40\t1408\n30\t675\n50\t2000");
+             s.Loesche(1, 9, Spalte::Gewicht, Spalte::Hinweis);
+             s.Loesche(0, 1, Spalte::Laenge, Spalte::Laenge);
+         },
+         {{"", "1408"}, {"30", ""}, {"50", ""}},
+         0},
+        {"a column in mm converted to cm",
+         [](Stichprobe& s) {
+             s.FuegeEin(0, M::Laenge, "400\t1408\n305\t675");
+             s.RechneUm(M::Laenge);
+         },
+         {{"40", "1408"}, {"30,5", "675"}},
+         2},
+        {"cleared",
+         [](Stichprobe& s) {
+             s.FuegeEin(0, M::Laenge, "40\t1408\n30\t675");
+             s.Leere();
+         },
+         {},
+         0},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        Stichprobe s(",");
+        s.WaehleFischart("Karpfen");
+        fall.schritte(s);
+        EXPECT_EQ(Texte(s), fall.soll);
+        EXPECT_EQ(s.Summe().n, fall.n);
+        const Zeilentexte vorher = Texte(s);
+        while (s.Rueckgaengig()) {
+        }
+        EXPECT_EQ(s.Zeilen(), 0u);
+        EXPECT_EQ(s.Summe().n, 0u);
+        EXPECT_FALSE(s.HatFische());
+        while (s.Wiederholen()) {
+        }
+        EXPECT_EQ(Texte(s), vorher);
+        EXPECT_EQ(s.Summe().n, fall.n);
+    }
+}
+
+TEST(Stichprobe, ANewChangeDropsWhatCouldBeRedone) {
+    Stichprobe s(",");
+    s.SetzeZelle(0, M::Laenge, "40");
+    s.SetzeZelle(0, M::Laenge, "41");
+    ASSERT_TRUE(s.Rueckgaengig());
+    EXPECT_TRUE(s.KannWiederholen());
+    s.SetzeZelle(0, M::Gewicht, "1408");
+    EXPECT_FALSE(s.KannWiederholen());
+    EXPECT_EQ(Texte(s), (Zeilentexte{{"40", "1408"}}));
+}
+
+TEST(Stichprobe, WritesEachColumnInTheLocalesForm) {
+    struct Fall {
+        Spalte spalte;
+        std::vector<const char*> anzeige, kopie; // with ',' as the separator, but what was typed
+    };
+    const Fall faelle[] = {
+        {Spalte::Laenge, {"40", "50", "30.5", "20", "x"}, {"40", "50", "30,5", "20", ""}},
+        {Spalte::Gewicht,
+         {"1408", "2000", "675", "240", "100"},
+         {"1408", "2000", "675", "240", "100"}},
+        {Spalte::K, {"2,2", "1,6", "2,37", "3", ""}, {"2,2", "1,6", "2,37", "3", ""}},
+        {Spalte::Abweichung,
+         {"0,0\u00A0%", "-27,3\u00A0%", "7,7\u00A0%", "36,4\u00A0%", ""},
+         {"0,0", "-27,3", "7,7", "36,4", ""}},
+        {Spalte::Lage,
+         {"innerhalb", "unterhalb", "innerhalb", "oberhalb", ""},
+         {"innerhalb", "unterhalb", "innerhalb", "oberhalb", ""}},
+        {Spalte::Hinweis,
+         {"", "", "", "", "Länge ist keine Zahl"},
+         {"", "", "", "", "Länge ist keine Zahl"}},
+    };
+    for (const std::string& trenner : Dezimaltrenner) {
+        SCOPED_TRACE("separator " + trenner);
+        Stichprobe s(trenner);
+        s.WaehleFischart("Karpfen");
+        // The block shows a decimal point, whatever the locale.
+        s.FuegeEin(0, M::Laenge, "40\t1408\n50\t2000\n30.5\t675\n20\t240\nx\t100");
+        EXPECT_EQ(s.Summe().n, 4u);
+        for (const Fall& fall : faelle) {
+            SCOPED_TRACE(std::string(SpalteZu(fall.spalte).kopf));
+            for (std::size_t i = 0; i < fall.anzeige.size(); ++i) {
+                const std::string anzeige = fall.spalte == Spalte::Laenge
+                                                ? fall.anzeige[i]
+                                                : Lokal(fall.anzeige[i], trenner);
+                EXPECT_EQ(s.Zelltext(i, fall.spalte), anzeige) << i;
+                EXPECT_EQ(s.Zelltext(i, fall.spalte, Zweck::Kopie), Lokal(fall.kopie[i], trenner))
+                    << i;
+            }
+        }
+    }
+}
+
+TEST(Stichprobe, ReadsTheLastBlockTheOtherWayAndBack) {
+    Stichprobe s(",");
+    s.SetzeZelle(0, M::Laenge, "40");
+    EXPECT_FALSE(s.KannAndersHerum());
+    s.FuegeEin(0, M::Gewicht, "1.408\n1.250");
+    EXPECT_TRUE(s.KannAndersHerum());
+    ASSERT_EQ(s.Zeilen(), 2u);
+    EXPECT_EQ(s.Fisch(0).gewicht.wert, 1408);
+    EXPECT_EQ(s.Fisch(0).gewicht.befund, Zellbefund::Geraten);
+    ASSERT_TRUE(s.LiesAndersHerum());
+    EXPECT_EQ(s.Fisch(0).gewicht.wert, 1.408);
+    EXPECT_EQ(s.Fisch(1).gewicht.wert, 1.25);
+    EXPECT_EQ(s.Fisch(0).laenge.text, "40"); // the column not pasted into stays
+    ASSERT_TRUE(s.LiesAndersHerum());
+    EXPECT_EQ(s.Fisch(1).gewicht.wert, 1250);
+    // Typed cells are read as the pasted block was: a decimal comma.
+    s.SetzeZelle(1, M::Laenge, "35,5");
+    EXPECT_EQ(s.Fisch(1).laenge.wert, 35.5);
+    EXPECT_FALSE(s.KannAndersHerum());
+    EXPECT_FALSE(s.LiesAndersHerum());
+    ASSERT_TRUE(s.Rueckgaengig());
+    ASSERT_TRUE(s.Rueckgaengig());
+    EXPECT_EQ(s.Fisch(1).gewicht.wert, 1.25);
+}
+
+TEST(Stichprobe, MarksAFishFarOffTheSamplesLine) {
+    // Nine fish on W = 0.012 · L^3.1, and one whose weight lost a digit.
+    Stichprobe s(".");
+    s.WaehleFischart("Karpfen");
+    std::string block;
+    for (double laenge : {20, 25, 30, 35, 40, 45, 50, 55, 60, 42}) {
+        double gewicht = 0.012 * std::pow(laenge, 3.1);
+        if (laenge == 42) {
+            gewicht /= 10;
+        }
+        block += std::to_string(laenge) + "\t" + std::to_string(gewicht) + "\n";
+    }
+    s.FuegeEin(0, M::Laenge, block);
+    ASSERT_TRUE(s.Summe().linie);
+    for (std::size_t i = 0; i < s.Zeilen(); ++i) {
+        const bool fern = i == 9;
+        EXPECT_EQ(s.Zelltext(i, Spalte::Hinweis),
+                  fern ? "weit neben der Längen-Gewichts-Linie – Tippfehler?" : "")
+            << i;
+        ASSERT_TRUE(s.KnDes(i));
+        EXPECT_EQ(*s.KnDes(i) < 0.5, fern) << i;
+    }
+    s.SetzeZelle(9, M::Gewicht, "0");
+    EXPECT_FALSE(s.KnDes(9));
+    EXPECT_EQ(s.Zelltext(9, Spalte::Kn), "");
+}
+
+TEST(Stichprobe, ChoosingASpeciesPlacesEveryFish) {
+    Stichprobe s(",");
+    s.FuegeEin(0, M::Laenge, "40\t1408\n50\t2000");
+    EXPECT_EQ(s.Zelltext(1, Spalte::Lage), "");
+    s.WaehleFischart("Karpfen");
+    EXPECT_EQ(s.Zelltext(1, Spalte::Lage), "unterhalb");
+    EXPECT_EQ(s.Summe().unter, 1u);
+    s.WaehleFischart("kein Fisch");
+    EXPECT_EQ(s.Fischart(), "");
+    EXPECT_EQ(s.Summe().unter, 0u);
+}
+
+TEST(Stichprobe, KeepsItselfAsTextAndComesBackTheSame) {
+    struct Fall {
+        const char* name;
+        std::function<void(Stichprobe&)> schritte;
+    };
+    const Fall faelle[] = {
+        {"empty", [](Stichprobe&) {}},
+        {"a species and a German block",
+         [](Stichprobe& s) {
+             s.WaehleFischart("Karpfen");
+             s.FuegeEin(0, M::Laenge, "Länge;Gewicht\n45,5;1.250\n40;1408\n\n30;x\n");
+         }},
+        {"an English block",
+         [](Stichprobe& s) {
+             s.WaehleFischart("Hecht");
+             s.FuegeEin(0, M::Laenge, "L\tW\n12.5\t1,250\n30.5\t675\n");
+         }},
+        {"guesses, converted from kg while still guesses",
+         [](Stichprobe& s) {
+             s.FuegeEin(0, M::Laenge, "40\t1.408\n50\t2.000\n");
+             s.RechneUm(M::Gewicht);
+             s.RechneUm(M::Gewicht);
+         }},
+        {"a block read the other way, then a typed cell",
+         [](Stichprobe& s) {
+             s.FuegeEin(0, M::Gewicht, "1.408\n1.250");
+             s.LiesAndersHerum();
+             s.SetzeZelle(3, M::Laenge, "35");
+         }},
+        {"typed texts with tabs, line ends and backslashes",
+         [](Stichprobe& s) {
+             s.SetzeZelle(0, M::Laenge, "4\t0");
+             s.SetzeZelle(1, M::Gewicht, "a\\b\\tc\r\nd\\");
+             s.SetzeZelle(2, M::Laenge, "\xC3\xA4 40 \xE2\x80\xAF");
+         }},
+    };
+    for (const std::string& trenner : Dezimaltrenner) {
+        for (const Fall& fall : faelle) {
+            SCOPED_TRACE(std::string(fall.name) + ", separator " + trenner);
+            Stichprobe s(trenner);
+            fall.schritte(s);
+            const std::string text = s.Sichere();
+            Stichprobe wieder(trenner);
+            wieder.SetzeZelle(0, M::Laenge, "1");
+            ASSERT_TRUE(wieder.StelleWieder(text)) << text;
+            EXPECT_EQ(wieder.Fischart(), s.Fischart());
+            ASSERT_EQ(wieder.Zeilen(), s.Zeilen());
+            for (std::size_t i = 0; i < s.Zeilen(); ++i) {
+                EXPECT_EQ(wieder.Fisch(i), s.Fisch(i)) << i;
+            }
+            EXPECT_EQ(KopiereAlles(wieder), KopiereAlles(s));
+            EXPECT_FALSE(wieder.KannRueckgaengig());
+            EXPECT_EQ(wieder.Sichere(), text);
+            // The next typed cell is read as the sheet would have read it.
+            s.SetzeZelle(s.Zeilen(), M::Laenge, "1.250");
+            wieder.SetzeZelle(wieder.Zeilen(), M::Laenge, "1.250");
+            EXPECT_EQ(wieder.Fisch(wieder.Zeilen() - 1), s.Fisch(s.Zeilen() - 1));
+        }
+    }
+}
+
+TEST(Stichprobe, AKeptEnglishBlockReadsTheSameInAGermanSheet) {
+    Stichprobe englisch(".");
+    englisch.FuegeEin(0, M::Laenge, "12.5\t1,250\n30.5\t675\n");
+    Stichprobe deutsch(",");
+    ASSERT_TRUE(deutsch.StelleWieder(englisch.Sichere()));
+    ASSERT_EQ(deutsch.Zeilen(), 2u);
+    EXPECT_EQ(deutsch.Fisch(0).laenge.wert, 12.5);
+    EXPECT_EQ(deutsch.Fisch(0).gewicht.wert, 1250);
+    EXPECT_EQ(deutsch.Fisch(1).laenge.wert, 30.5);
+    EXPECT_EQ(deutsch.Zelltext(1, Spalte::K), "2,37");
+    deutsch.SetzeZelle(2, M::Laenge, "20.5");
+    EXPECT_EQ(deutsch.Fisch(2).laenge.wert, 20.5);
+}
+
+TEST(Stichprobe, RefusesATextItDidNotWriteAndStaysAsItWas) {
+    Stichprobe quelle(",");
+    quelle.WaehleFischart("Karpfen");
+    quelle.FuegeEin(0, M::Laenge, "40\t1.408\n30,5\t675\n");
+    quelle.SetzeZelle(2, M::Gewicht, "500");
+    const std::string gut = quelle.Sichere();
+    const auto ersetzt = [&gut](std::string_view alt, std::string_view neu) {
+        std::string t = gut;
+        const std::size_t stelle = t.find(alt);
+        EXPECT_NE(stelle, std::string::npos) << alt;
+        return t.replace(stelle, alt.size(), neu);
+    };
+    struct Fall {
+        const char* name;
+        std::string text;
+    };
+    const Fall faelle[] = {
+        {"empty", ""},
+        {"without its last line end", gut.substr(0, gut.size() - 1)},
+        {"cut in the middle", gut.substr(0, gut.size() / 2)},
+        {"cut after a whole row", gut.substr(0, gut.rfind('\n', gut.size() - 2) + 1)},
+        {"another version", ersetzt("Stichprobe 1", "Stichprobe 2")},
+        {"a count beyond every size", ersetzt("Zeilen 3", "Zeilen 99999999999999999999999")},
+        {"a count of more rows than it has", ersetzt("Zeilen 3", "Zeilen 4")},
+        {"a count with a leading zero", ersetzt("Zeilen 3", "Zeilen 03")},
+        {"a count with a sign", ersetzt("Zeilen 3", "Zeilen +3")},
+        {"a species that is none", ersetzt("Karpfen", "Karpfenx")},
+        {"an unknown reading", ersetzt("Lesart k", "Lesart x")},
+        {"a cell of an unknown mark", ersetzt("k\t40", "x\t40")},
+        {"a cell marked as a guess that is no number", ersetzt("k\t40", "k?1\tx")},
+        {"a guess without its other number", ersetzt("k\t40", "k?\t40")},
+        {"a cell mark that is not the first that reads it", ersetzt("k\t40", "p\t40")},
+        {"an unknown escape", ersetzt("\t500", "\t5\\q")},
+        {"a row of three fields", ersetzt("\t500", "")},
+        {"a raw carriage return", ersetzt("\t500", "\t500\r")},
+        {"a cut UTF-8 sequence", ersetzt("\t500", "\t500\xC3")},
+        {"a stray continuation byte", ersetzt("\t500", "\t\x80")},
+        {"an overlong form", ersetzt("\t500", "\t\xC0\xAF")},
+        {"a surrogate", ersetzt("\t500", "\t\xED\xA0\x80")},
+        {"beyond U+10FFFF", ersetzt("\t500", "\t\xF4\x90\x80\x80")},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        Stichprobe s(",");
+        s.FuegeEin(0, M::Laenge, "40\t1408");
+        s.SetzeZelle(1, M::Laenge, "30");
+        const std::string vorher = s.Sichere();
+        EXPECT_FALSE(s.StelleWieder(fall.text));
+        EXPECT_EQ(s.Sichere(), vorher);
+        EXPECT_EQ(s.Summe().n, 1u);
+        EXPECT_TRUE(s.KannRueckgaengig());
+    }
+}
+
+} // namespace
+} // namespace taxelwert
