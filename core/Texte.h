@@ -270,11 +270,30 @@ inline constexpr std::array<std::string_view, 7> Bedingungen = {BedingungenUeber
                                                                 Empfehlung,
                                                                 Anbieter};
 
-// The sample sheet ("Stichprobe"). The header words that name a pasted block's length and weight
-// columns, compared without regard to case: the first word of a header cell must be one of them.
-inline constexpr std::array<std::string_view, 5> KopfLaenge = {"Länge", "Laenge", "L", "TL",
-                                                               "Length"};
-inline constexpr std::array<std::string_view, 4> KopfGewicht = {"Gewicht", "W", "Masse", "Weight"};
+// The sample sheet ("Stichprobe"). The header words of a pasted block, German and English, in
+// lower case: each names the length or the weight column, or a column to pass over. A header cell
+// is one of them, alone or followed by a unit ("Länge (mm)", "Gewicht [kg]", "length cm").
+enum class Kopfbedeutung { Laenge, Gewicht, Uebergehen };
+struct Kopfwort {
+    std::string_view wort;
+    Kopfbedeutung bedeutung;
+};
+inline constexpr std::array<Kopfwort, 22> Kopfwoerter = {{
+    {"länge", Kopfbedeutung::Laenge},       {"laenge", Kopfbedeutung::Laenge},
+    {"totallänge", Kopfbedeutung::Laenge},  {"totallaenge", Kopfbedeutung::Laenge},
+    {"gesamtlänge", Kopfbedeutung::Laenge}, {"gesamtlaenge", Kopfbedeutung::Laenge},
+    {"tl", Kopfbedeutung::Laenge},          {"fl", Kopfbedeutung::Laenge},
+    {"sl", Kopfbedeutung::Laenge},          {"l", Kopfbedeutung::Laenge},
+    {"length", Kopfbedeutung::Laenge},      {"gewicht", Kopfbedeutung::Gewicht},
+    {"masse", Kopfbedeutung::Gewicht},      {"w", Kopfbedeutung::Gewicht},
+    {"wt", Kopfbedeutung::Gewicht},         {"weight", Kopfbedeutung::Gewicht},
+    {"nr", Kopfbedeutung::Uebergehen},      {"nummer", Kopfbedeutung::Uebergehen},
+    {"datum", Kopfbedeutung::Uebergehen},   {"date", Kopfbedeutung::Uebergehen},
+    {"id", Kopfbedeutung::Uebergehen},      {"no", Kopfbedeutung::Uebergehen},
+}};
+// The units a cell or a header may name, by Einheit (none first), in lower case as they are
+// matched and as the line on the reading writes them.
+inline constexpr std::array<std::string_view, 6> Einheiten = {"", "mm", "cm", "mg", "g", "kg"};
 // What a marked cell's note says, by column: the quantity, and its unit in "gelesen als …".
 inline constexpr std::array<std::string_view, 2> ZelleGroesse = {"Länge", "Gewicht"};
 inline constexpr std::array<std::string_view, 2> ZelleEinheit = {"cm", "g"};
@@ -289,8 +308,44 @@ inline constexpr std::string_view ZelleNurMitPunkt = " nur mit Dezimalpunkt lesb
 inline constexpr std::string_view ZelleGelesenAls = "gelesen als ";
 inline constexpr std::string_view ZelleOder = " – oder ";
 inline constexpr std::string_view ZelleFrage = "?";
+// A number with a unit of the other measure: "Länge mit der Einheit „g“".
+inline constexpr std::string_view ZelleFalscheEinheit = " mit der Einheit „";
+inline constexpr std::string_view ZelleFalscheEinheitEnde = "“";
 
-// The units note: lengths in mm or weights in kg make every K about 1000 times too small.
+// The line that says how a pasted block was read, in pieces: "Gelesen: 50 Fische, Spalte 2 als
+// Länge in cm, Spalte 3 als Gewicht in g, Spalte 1 übergangen (laufende Nummer), Kopfzeile
+// übersprungen, Spalten durch Komma getrennt, Dezimalkomma wie in „45,5“".
+inline constexpr std::string_view LeseGelesen = "Gelesen: ";
+inline constexpr std::string_view LeseFisch = " Fisch";
+inline constexpr std::string_view LeseFische = " Fische";
+inline constexpr std::string_view LeseWert = " Wert";
+inline constexpr std::string_view LeseWerte = " Werte";
+inline constexpr std::string_view LeseAusgelassen = " ausgelassen";
+inline constexpr std::string_view LeseTeil = ", ";
+inline constexpr std::string_view LeseSpalte = "Spalte ";
+inline constexpr std::string_view LeseAls = " als ";
+inline constexpr std::string_view LeseIn = " in ";
+inline constexpr std::string_view LeseUmgerechnet = ", umgerechnet in ";
+inline constexpr std::string_view LeseUebergangen = " übergangen";
+// Why a column was passed over, by Spaltenrolle from LaufendeNummer on.
+inline constexpr std::array<std::string_view, 4> LeseRolle = {" (laufende Nummer)", " (Datum)",
+                                                              " (laut Kopfzeile)", ""};
+inline constexpr std::string_view LeseKopfzeile = "Kopfzeile übersprungen";
+inline constexpr std::string_view LeseGetrennt = "Spalten durch ";
+// By Spaltentrenner.
+inline constexpr std::array<std::string_view, 4> LeseTrenner = {
+    "Tabulator getrennt", "Semikolon getrennt", "Komma getrennt", "Leerzeichen getrennt"};
+// By Dezimalzeichen.
+inline constexpr std::array<std::string_view, 2> LeseDezimal = {"Dezimalkomma", "Dezimalpunkt"};
+inline constexpr std::string_view LeseWieIn = " wie in „";
+inline constexpr std::string_view LeseWieInEnde = "“";
+inline constexpr std::string_view LeseGeraten = " nach der Spracheinstellung geraten";
+inline constexpr std::string_view LeseGewaehlt = " wie gewählt";
+// The mark a typed cell is read with, shown beside the line: "Getippte Zahlen: Dezimalkomma".
+inline constexpr std::string_view LeseGetippt = "Getippte Zahlen: ";
+
+// The units note: lengths in mm or weights in kg make every K about 1000 times too small, weights
+// in mg 1000 times too large, and swapped columns a K of no fish.
 inline constexpr std::string_view EinheitMillimeter =
     "Die K-Faktoren sind etwa 1000-mal zu klein: Die Längen sind wohl in mm gemessen.";
 inline constexpr std::string_view EinheitKilogramm =
@@ -298,8 +353,14 @@ inline constexpr std::string_view EinheitKilogramm =
 inline constexpr std::string_view EinheitBeide =
     "Die K-Faktoren sind etwa eine Million Mal zu klein: Die Längen sind wohl in mm und die "
     "Gewichte in kg gemessen.";
+inline constexpr std::string_view EinheitMilligramm =
+    "Die K-Faktoren sind etwa 1000-mal zu groß: Die Gewichte sind wohl in mg gemessen.";
+inline constexpr std::string_view EinheitVertauscht =
+    "Kein Fisch hat solche K-Faktoren: Länge und Gewicht stehen wohl in vertauschten Spalten.";
 inline constexpr std::string_view UmrechnenMillimeter = "Längen von mm in cm umrechnen";
 inline constexpr std::string_view UmrechnenKilogramm = "Gewichte von kg in g umrechnen";
+inline constexpr std::string_view UmrechnenMilligramm = "Gewichte von mg in g umrechnen";
+inline constexpr std::string_view UmrechnenTauschen = "Länge und Gewicht tauschen";
 
 // The summary: a figure that does not exist, and the sentence on the length–weight line, in
 // pieces around its figures: "b = 3,215 (95 %: 3,104 bis 3,326) liegt über 3: …".
@@ -338,6 +399,10 @@ inline constexpr std::array<std::string_view, 5> StichprobeAusgelassen = {
 inline constexpr std::string_view StichprobeFernVonLinie =
     "weit neben der Längen-Gewichts-Linie – Tippfehler?";
 inline constexpr std::string_view StichprobeHinweisTrenner = "; ";
+
+// A cell the copy-out gives as the text it is, for it was not read: „12.5“.
+inline constexpr std::string_view KopieUngelesen = "„";
+inline constexpr std::string_view KopieUngelesenEnde = "“";
 
 // The units after a column's head where its figures stand alone, in the copy-out.
 inline constexpr std::string_view EinheitZentimeter = " in cm";

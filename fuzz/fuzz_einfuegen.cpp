@@ -26,6 +26,7 @@
 #include "zahlen/Zahlentext.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -40,7 +41,8 @@ namespace {
 using namespace taxelwert;
 using namespace taxelwert::fuzz;
 
-void PruefeZelle(const Zelle& zelle, std::string_view wo) {
+void PruefeZelle(const Zelle& zelle, Messgroesse groesse, std::string_view wo) {
+    const std::string hinweis = Zellhinweis(zelle, groesse, ",");
     if (zelle.text.find_first_of("\r\n") != std::string::npos) {
         Verletzt("a line break in the cell " + Sichtbar(zelle.text) + "; " + std::string(wo));
     }
@@ -49,11 +51,11 @@ void PruefeZelle(const Zelle& zelle, std::string_view wo) {
             Verletzt("the counting cell " + Sichtbar(zelle.text) + " holds " + Genau(zelle.wert) +
                      "; " + std::string(wo));
         }
-        if ((zelle.befund == Zellbefund::Geraten) == zelle.hinweis.empty()) {
-            Verletzt("the cell " + Sichtbar(zelle.text) + " has the note " +
-                     Sichtbar(zelle.hinweis) + "; " + std::string(wo));
+        if ((zelle.befund == Zellbefund::Geraten) == hinweis.empty()) {
+            Verletzt("the cell " + Sichtbar(zelle.text) + " has the note " + Sichtbar(hinweis) +
+                     "; " + std::string(wo));
         }
-    } else if (zelle.hinweis.empty()) {
+    } else if (hinweis.empty()) {
         Verletzt("the cell " + Sichtbar(zelle.text) + " is left out without a note; " +
                  std::string(wo));
     }
@@ -65,8 +67,8 @@ void PruefeBlock(const EingefuegterBlock& block, std::size_t zeilen, std::string
                  " lines; " + std::string(wo));
     }
     for (const Fischzeile& fisch : block.fische) {
-        PruefeZelle(fisch.laenge, wo);
-        PruefeZelle(fisch.gewicht, wo);
+        PruefeZelle(fisch.laenge, Messgroesse::Laenge, wo);
+        PruefeZelle(fisch.gewicht, Messgroesse::Gewicht, wo);
     }
 }
 
@@ -79,8 +81,9 @@ void PruefePunkt(const Diagrammpunkt& p, std::string_view wo) {
 
 void PruefeSicherung(const Stichprobe& s, std::string_view wo) {
     Stichprobe umgerechnet = s;
-    umgerechnet.RechneUm(Messgroesse::Laenge);
-    umgerechnet.RechneUm(Messgroesse::Gewicht);
+    for (const Umrechnung& u : Umrechnungen) {
+        umgerechnet.RechneUm(u.art);
+    }
     for (const Stichprobe* blatt : {&s, static_cast<const Stichprobe*>(&umgerechnet)}) {
         const std::string text = blatt->Sichere();
         // A cell of bytes that are no UTF-8 is the one thing a kept sheet cannot hold.
@@ -187,9 +190,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     const EingefuegterBlock block = LiesBlock(text, trenner);
     PruefeBlock(block, zeilen, wo);
 
-    const EingefuegterBlock anders = AndersGelesen(block, trenner);
+    const EingefuegterBlock anders =
+        LiesBlock(text, trenner, Messgroesse::Laenge, Anderes(block.zeichen));
     PruefeBlock(anders, zeilen, wo + ", read the other way");
-    const EingefuegterBlock zurueck = AndersGelesen(anders, trenner);
+    const EingefuegterBlock zurueck = LiesBlock(text, trenner, Messgroesse::Laenge, block.zeichen);
+    // A column in mm or kg by its header is converted into text of the mark it was read with.
+    const bool umgeschrieben = block.kopfeinheit != std::array<Einheit, 2>{};
     for (std::size_t i = 0; i < block.fische.size(); ++i) {
         const std::pair<const Zelle*, const Zelle*> paare[] = {
             {&block.fische[i].laenge, &anders.fische[i].laenge},
@@ -197,10 +203,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
         const Zelle* wieder[] = {&zurueck.fische[i].laenge, &zurueck.fische[i].gewicht};
         for (std::size_t s = 0; s < 2; ++s) {
             const auto [erst, zweit] = paare[s];
-            if (zweit->text != erst->text || zweit->befund == Zellbefund::Geraten) {
+            if ((zweit->text != erst->text && !umgeschrieben) ||
+                zweit->befund == Zellbefund::Geraten) {
                 Verletzt("read the other way, " + Sichtbar(erst->text) + " became " +
-                         Sichtbar(zweit->text) + " with the note " + Sichtbar(zweit->hinweis) +
-                         "; " + wo);
+                         Sichtbar(zweit->text) + "; " + wo);
             }
             const Zellbefund erwartet =
                 erst->befund == Zellbefund::Geraten ? Zellbefund::Gelesen : erst->befund;

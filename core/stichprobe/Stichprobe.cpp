@@ -3,6 +3,7 @@
 // covers, a cleared sheet all of them; no operation copies the rows it does not touch.
 #include "stichprobe/Stichprobe.h"
 
+#include "Texte.h"
 #include "fisch/Fischarten.h"
 #include "stichprobe/Stichprobentext.h"
 #include "zahlen/Zahlentext.h"
@@ -40,7 +41,9 @@ void Stichprobe::WaehleFischart(std::string_view fischart) {
 }
 
 void Stichprobe::SetzeZelle(std::size_t zeile, Messgroesse groesse, std::string_view text) {
-    Zelle zelle = LiesZelle(text, groesse, lesart_.zeichen, lesart_.geraten, dezimaltrenner_);
+    // A typed cell is always checked against the other mark: "28.4" typed into a sheet read with
+    // the comma is marked, not silently left out or read as 284.
+    Zelle zelle = LiesZelle(text, groesse, lesart_.zeichen, true);
     if (zeile < fische_.size()) {
         if (ZelleDer(fische_[zeile], groesse) == zelle) {
             return;
@@ -52,78 +55,98 @@ void Stichprobe::SetzeZelle(std::size_t zeile, Messgroesse groesse, std::string_
     }
     std::vector<Fischzeile> neu(zeile + 1 - fische_.size());
     for (Fischzeile& fisch : neu) {
-        fisch.laenge = LiesZelle({}, Messgroesse::Laenge, lesart_.zeichen, false, dezimaltrenner_);
-        fisch.gewicht =
-            LiesZelle({}, Messgroesse::Gewicht, lesart_.zeichen, false, dezimaltrenner_);
+        fisch.laenge = LiesZelle({}, Messgroesse::Laenge, lesart_.zeichen, false);
+        fisch.gewicht = LiesZelle({}, Messgroesse::Gewicht, lesart_.zeichen, false);
     }
     ZelleDer(neu.back(), groesse) = std::move(zelle);
     Aendere(fische_.size(), 0, std::move(neu), lesart_);
 }
 
 void Stichprobe::FuegeEin(std::size_t zeile, Messgroesse groesse, std::string_view text) {
-    EingefuegterBlock block = LiesBlock(text, dezimaltrenner_);
+    LetzterBlock letzter{std::min(zeile, fische_.size()), groesse, std::string(text),
+                         LiesBlock(text, dezimaltrenner_, groesse), false};
+    const EingefuegterBlock& block = letzter.block;
+    auto bericht = std::make_shared<const std::string>(Lesebericht(block));
     if (block.fische.empty()) {
+        // Nothing to read changes no fish, but the line says why.
+        lesart_.bericht = std::move(bericht);
+        letzterBlock_.reset();
         return;
     }
-    const bool einspaltig =
-        std::all_of(block.fische.begin(), block.fische.end(),
-                    [](const Fischzeile& f) { return f.gewicht.befund == Zellbefund::Leer; });
-    LetzterBlock letzter{zeile, einspaltig ? std::optional(groesse) : std::nullopt,
-                         std::move(block)};
-    zeile = std::min(zeile, fische_.size());
-    letzter.zeile = zeile;
-    std::vector<Fischzeile> neu = ZeilenAus(zeile, letzter);
-    const std::size_t alt = std::min(neu.size(), fische_.size() - zeile);
-    Aendere(zeile, alt, std::move(neu),
-            {letzter.block.zeichen, letzter.block.grund == Zeichengrund::Gebietsschema});
+    letzter.zweifelhaft =
+        block.grund == Zeichengrund::Gebietsschema &&
+        std::any_of(block.fische.begin(), block.fische.end(), [](const Fischzeile& f) {
+            return f.laenge.befund == Zellbefund::Geraten ||
+                   f.gewicht.befund == Zellbefund::Geraten;
+        });
+    std::vector<Fischzeile> neu = ZeilenAus(letzter.zeile, block);
+    const std::size_t alt = std::min(neu.size(), fische_.size() - letzter.zeile);
+    Aendere(letzter.zeile, alt, std::move(neu),
+            {block.zeichen, block.grund == Zeichengrund::Gebietsschema, std::move(bericht)});
     letzterBlock_ = std::move(letzter);
 }
 
 std::vector<Fischzeile> Stichprobe::ZeilenAus(std::size_t zeile,
-                                              const LetzterBlock& letzter) const {
-    const EingefuegterBlock& block = letzter.block;
+                                              const EingefuegterBlock& block) const {
+    if (!block.einspaltig) {
+        return block.fische;
+    }
+    // A block of one column fills its measure; the other cell of each row stays as it was.
     std::vector<Fischzeile> neu;
     neu.reserve(block.fische.size());
     for (std::size_t i = 0; i < block.fische.size(); ++i) {
-        if (!letzter.nurSpalte) {
-            neu.push_back(block.fische[i]);
-            continue;
-        }
-        Fischzeile fisch = zeile + i < fische_.size() ? fische_[zeile + i] : Fischzeile{};
-        if (zeile + i >= fische_.size()) {
-            fisch.laenge =
-                LiesZelle({}, Messgroesse::Laenge, block.zeichen, false, dezimaltrenner_);
-            fisch.gewicht =
-                LiesZelle({}, Messgroesse::Gewicht, block.zeichen, false, dezimaltrenner_);
-        }
-        // A lone column was read as lengths; the cells are read again as what they fill.
-        ZelleDer(fisch, *letzter.nurSpalte) =
-            LiesZelle(block.fische[i].laenge.text, *letzter.nurSpalte, block.zeichen,
-                      block.grund == Zeichengrund::Gebietsschema, dezimaltrenner_);
+        Fischzeile fisch =
+            zeile + i < fische_.size()
+                ? fische_[zeile + i]
+                : Fischzeile{LiesZelle({}, Messgroesse::Laenge, block.zeichen, false),
+                             LiesZelle({}, Messgroesse::Gewicht, block.zeichen, false)};
+        ZelleDer(fisch, *block.einspaltig) = ZelleDer(block.fische[i], *block.einspaltig);
         neu.push_back(std::move(fisch));
     }
     return neu;
 }
 
 bool Stichprobe::LiesAndersHerum() {
-    if (!letzterBlock_) {
+    if (!KannAndersHerum()) {
         return false;
     }
     LetzterBlock letzter = std::move(*letzterBlock_);
-    letzter.block = AndersGelesen(letzter.block, dezimaltrenner_);
     const std::size_t anzahl = letzter.block.fische.size();
+    letzter.block =
+        LiesBlock(letzter.text, dezimaltrenner_, letzter.groesse, Anderes(letzter.block.zeichen));
     // The other column of a one-column block is still as it was before the paste.
-    std::vector<Fischzeile> neu = ZeilenAus(letzter.zeile, letzter);
-    Aendere(letzter.zeile, anzahl, std::move(neu), {letzter.block.zeichen, false});
+    std::vector<Fischzeile> neu = ZeilenAus(letzter.zeile, letzter.block);
+    Aendere(letzter.zeile, anzahl, std::move(neu),
+            {letzter.block.zeichen, false,
+             std::make_shared<const std::string>(Lesebericht(letzter.block))});
     letzterBlock_ = std::move(letzter);
     return true;
 }
 
-void Stichprobe::RechneUm(Messgroesse groesse) {
+void Stichprobe::RechneUm(Umrechnungsart art) {
     std::vector<Fischzeile> neu = fische_;
     for (Fischzeile& fisch : neu) {
-        Zelle& zelle = ZelleDer(fisch, groesse);
-        zelle = taxelwert::RechneUm(zelle, groesse, lesart_.zeichen, dezimaltrenner_);
+        switch (art) {
+        case Umrechnungsart::Millimeter:
+            fisch.laenge =
+                taxelwert::RechneUm(fisch.laenge, Messgroesse::Laenge, Einheit::Millimeter);
+            break;
+        case Umrechnungsart::Kilogramm:
+            fisch.gewicht =
+                taxelwert::RechneUm(fisch.gewicht, Messgroesse::Gewicht, Einheit::Kilogramm);
+            break;
+        case Umrechnungsart::Milligramm:
+            fisch.gewicht =
+                taxelwert::RechneUm(fisch.gewicht, Messgroesse::Gewicht, Einheit::Milligramm);
+            break;
+        case Umrechnungsart::Tauschen:
+            // Each text read again as the other measure: a unit of its own may now fit.
+            fisch = {LiesZelle(fisch.gewicht.text, Messgroesse::Laenge, fisch.gewicht.zeichen,
+                               fisch.gewicht.befund == Zellbefund::Geraten),
+                     LiesZelle(fisch.laenge.text, Messgroesse::Gewicht, fisch.laenge.zeichen,
+                               fisch.laenge.befund == Zellbefund::Geraten)};
+            break;
+        }
     }
     Aendere(0, fische_.size(), std::move(neu), lesart_);
 }
@@ -141,7 +164,7 @@ void Stichprobe::Loesche(std::size_t vonZeile, std::size_t bisZeile, Spalte vonS
         if (!s.groesse || s.spalte < vonSpalte || s.spalte > bisSpalte) {
             continue;
         }
-        const Zelle leer = LiesZelle({}, *s.groesse, lesart_.zeichen, false, dezimaltrenner_);
+        const Zelle leer = LiesZelle({}, *s.groesse, lesart_.zeichen, false);
         for (Fischzeile& fisch : neu) {
             Zelle& zelle = ZelleDer(fisch, *s.groesse);
             geaendert = geaendert || zelle != leer;
@@ -236,6 +259,20 @@ Einheitenhinweis Stichprobe::Einheiten() const {
     return PruefeEinheiten(zusammenfassung_, ergebnisse_, fischart_);
 }
 
+const std::string& Stichprobe::Lesezeile() const {
+    static const std::string keine;
+    return lesart_.bericht ? *lesart_.bericht : keine;
+}
+
+std::string Stichprobe::Zeichenzeile() const {
+    return std::string(texte::LeseGetippt) +
+           std::string(texte::LeseDezimal[static_cast<std::size_t>(lesart_.zeichen)]);
+}
+
+std::string Stichprobe::Zellhinweis(std::size_t zeile, Messgroesse groesse) const {
+    return taxelwert::Zellhinweis(ZelleDer(fische_[zeile], groesse), groesse, dezimaltrenner_);
+}
+
 bool Stichprobe::HatFische() const {
     return std::any_of(fische_.begin(), fische_.end(), [](const Fischzeile& f) {
         return !f.laenge.text.empty() || !f.gewicht.text.empty();
@@ -251,8 +288,19 @@ std::string Stichprobe::Zelltext(std::size_t zeile, Spalte spalte, Zweck zweck) 
         if (zweck == Zweck::Anzeige) {
             return zelle.text;
         }
-        return Zaehlt(zelle.befund) ? ZahlAlsText(AufFuenfzehnStellen(zelle.wert), dezimaltrenner_)
-                                    : std::string();
+        if (Zaehlt(zelle.befund)) {
+            return ZahlAlsText(AufFuenfzehnStellen(zelle.wert), dezimaltrenner_);
+        }
+        if (zelle.befund == Zellbefund::Leer) {
+            return {};
+        }
+        // A cell that was not read goes out as the text it is, in marks that keep a spreadsheet
+        // from taking "12.5" for a date or "0" for a number, and on one line.
+        std::string text(texte::KopieUngelesen);
+        for (const char c : zelle.text) {
+            text += c == '\t' ? ' ' : c;
+        }
+        return text + std::string(texte::KopieUngelesenEnde);
     }
     switch (spalte) {
     case Spalte::K:
@@ -285,8 +333,8 @@ std::string Stichprobe::Zelltext(std::size_t zeile, Spalte spalte, Zweck zweck) 
                 hinweis += text;
             }
         };
-        dazu(fisch.laenge.hinweis);
-        dazu(fisch.gewicht.hinweis);
+        dazu(Zellhinweis(zeile, Messgroesse::Laenge));
+        dazu(Zellhinweis(zeile, Messgroesse::Gewicht));
         if (e.ausgelassen && hinweis.empty()) {
             dazu(texte::StichprobeAusgelassen[static_cast<std::size_t>(*e.ausgelassen)]);
         }

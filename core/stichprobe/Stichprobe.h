@@ -6,7 +6,8 @@
 // among ten thousand fish costs a summary, not a sheet.
 //
 // A typed cell is read with the sheet's decimal mark: that of its last pasted block, or before
-// any, the locale's, as a guess that marks the cells the other mark would read differently.
+// any, the locale's; a typed cell the other mark would read differently is marked all the same.
+// The sheet says how its last block was read, and which mark a typed cell is read with.
 #pragma once
 
 #include "stichprobe/Einfuegen.h"
@@ -15,6 +16,7 @@
 #include "stichprobe/Stichprobentabelle.h"
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,7 +25,8 @@
 namespace taxelwert {
 
 // A cell's text for the table, or for the copy-out, where every figure is a plain number a
-// spreadsheet reads as one: no unit, no sign before a positive number, empty where there is none.
+// spreadsheet reads as one: no unit, no sign before a positive number, empty where there is none;
+// a typed cell that was not read goes out as its text in quotation marks.
 enum class Zweck { Anzeige, Kopie };
 
 // Kn outside [1 ÷ KnFern, KnFern]: the fish lies far off the sample's line, likely a typing error.
@@ -44,12 +47,14 @@ class Stichprobe {
     // column fills the column pasted into; a block of two fills both, whichever was pasted into.
     void FuegeEin(std::size_t zeile, Messgroesse groesse, std::string_view text);
     // The last pasted block again with the other decimal mark, as long as nothing else changed
-    // the fish since; false when there is none. Again reads it the first way.
+    // the fish since and its mark was a guess that left cells in doubt; false otherwise. Again
+    // reads it the first way.
     bool LiesAndersHerum();
     // Whether LiesAndersHerum has a block to read: what a front end asks before it offers it.
-    bool KannAndersHerum() const { return letzterBlock_.has_value(); }
-    // Every cell of a column from mm to cm or from kg to g, as the units note offers.
-    void RechneUm(Messgroesse groesse);
+    bool KannAndersHerum() const { return letzterBlock_ && letzterBlock_->zweifelhaft; }
+    // A units note's mend: every cell of a column from mm to cm or from kg or mg to g, each by
+    // the decimal mark it was read with, or the two columns swapped in every row.
+    void RechneUm(Umrechnungsart art);
     // Empties the typed cells of rows [vonZeile, bisZeile) and columns [vonSpalte, bisSpalte].
     void Loesche(std::size_t vonZeile, std::size_t bisZeile, Spalte vonSpalte, Spalte bisSpalte);
     // No fish; the species stays.
@@ -59,8 +64,14 @@ class Stichprobe {
     bool Wiederholen();
     bool KannRueckgaengig() const { return !rueckgaengig_.empty(); }
     bool KannWiederholen() const { return !wiederholen_.empty(); }
-    // Whether LiesAndersHerum has a block to read.
-    bool KannAndersLesen() const { return letzterBlock_.has_value(); }
+
+    // How the last pasted block was read ("Gelesen: 50 Fische, …"); empty before any, or once
+    // the sheet is cleared.
+    const std::string& Lesezeile() const;
+    // The decimal mark a typed cell is read with: "Getippte Zahlen: Dezimalkomma".
+    std::string Zeichenzeile() const;
+    // A typed cell's note, written now with the sheet's separator; empty for a plain number.
+    std::string Zellhinweis(std::size_t zeile, Messgroesse groesse) const;
 
     const std::string& Fischart() const { return fischart_; }
     std::size_t Zeilen() const { return fische_.size(); }
@@ -84,10 +95,11 @@ class Stichprobe {
     bool StelleWieder(std::string_view text);
 
   private:
-    // How the sheet reads a typed cell.
+    // How the sheet reads a typed cell, and what it says of its last block.
     struct Lesart {
         Dezimalzeichen zeichen;
         bool geraten;
+        std::shared_ptr<const std::string> bericht = nullptr;
     };
     // Rows [von, von + alt.size()) became neu; and the sheet's reading before and after.
     struct Aenderung {
@@ -97,8 +109,11 @@ class Stichprobe {
     };
     struct LetzterBlock {
         std::size_t zeile;
-        std::optional<Messgroesse> nurSpalte; // a block of one column: the column it filled
+        Messgroesse groesse; // the column pasted into
+        std::string text;    // as pasted, to be read again the other way
         EingefuegterBlock block;
+        bool zweifelhaft; // its mark was the locale's guess, and a cell reads otherwise with the
+                          // other
     };
 
     // Replaces rows [von, von + alt) by neu as a change that can be undone.
@@ -106,7 +121,7 @@ class Stichprobe {
     void Ersetze(std::size_t von, std::size_t alt, const std::vector<Fischzeile>& neu);
     // Takes the last change from one stack, puts it on the other and undoes or redoes it.
     bool Verschiebe(std::vector<Aenderung>& von, std::vector<Aenderung>& nach, bool vorwaerts);
-    std::vector<Fischzeile> ZeilenAus(std::size_t zeile, const LetzterBlock& block) const;
+    std::vector<Fischzeile> ZeilenAus(std::size_t zeile, const EingefuegterBlock& block) const;
     void RechneNeu(std::size_t von, std::size_t bis);
     void RechneSummeNeu();
 

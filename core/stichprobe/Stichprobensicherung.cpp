@@ -4,10 +4,10 @@
 // guess also the number the other mark stands for) and its text, all separated by tabs. A tab,
 // line end or backslash in a text is written as \t, \n, \r or \\.
 //
-// On the way back each cell is read again from its text with its mark, so its notes come in the
-// decimal separator of the sheet that reads it. A text is taken only when the sheet it gives
-// writes that very text again: a text cut short, edited, of another version, not UTF-8 or with a
-// count that does not match its rows leaves the sheet as it was.
+// On the way back each cell is read once from its text with its mark; its notes are written when
+// shown, in the decimal separator of the sheet that shows them. A text is taken only when the sheet
+// it gives writes that very text again: a text cut short, edited, of another version, not UTF-8 or
+// with a count that does not match its rows leaves the sheet as it was.
 #include "fisch/Fischarten.h"
 #include "stichprobe/Stichprobe.h"
 #include "zahlen/Zeichenwandlung.h"
@@ -110,14 +110,14 @@ std::vector<std::string_view> Teile(std::string_view text, char trenner) {
 
 // The cell a cell's mark and text stand for: read plainly with that mark, and for a guess marked
 // as one, about the number the other mark stands for.
-std::optional<Zelle> ZelleAus(std::string_view kennung, std::string_view text, Messgroesse groesse,
-                              std::string_view dezimaltrenner) {
+std::optional<Zelle> ZelleAus(std::string_view kennung, std::string_view text,
+                              Messgroesse groesse) {
     const std::optional<Dezimalzeichen> zeichen =
         kennung.empty() ? std::nullopt : ZeichenZu(kennung[0]);
     if (!zeichen) {
         return std::nullopt;
     }
-    Zelle zelle = LiesZelle(text, groesse, *zeichen, false, dezimaltrenner);
+    Zelle zelle = LiesZelle(text, groesse, *zeichen, false);
     if (kennung.size() == 1) {
         return zelle;
     }
@@ -127,28 +127,21 @@ std::optional<Zelle> ZelleAus(std::string_view kennung, std::string_view text, M
         zeichen::from_chars(kennung.data() + 2, ende, anders).ptr != ende || kennung.size() == 2) {
         return std::nullopt;
     }
-    MarkiereGeraten(zelle, anders, groesse, dezimaltrenner);
+    MarkiereGeraten(zelle, anders);
     return zelle;
 }
 
-// A cell's mark and text: the first mark, comma before point, that reads the cell as it is.
-void SchreibeZelle(std::string& aus, const Zelle& zelle, Messgroesse groesse,
-                   std::string_view dezimaltrenner) {
-    std::string kennung;
-    for (const Dezimalzeichen zeichen : {Dezimalzeichen::Komma, Dezimalzeichen::Punkt}) {
-        kennung = Kennung(zeichen);
-        if (zelle.befund == Zellbefund::Geraten) {
-            char puffer[32];
-            kennung += KennungGeraten;
-            kennung.append(puffer, zeichen::to_chars(puffer, puffer + sizeof puffer, zelle.anders,
-                                                     std::chars_format::general, 17)
-                                       .ptr);
-        }
-        if (ZelleAus(kennung, zelle.text, groesse, dezimaltrenner) == zelle) {
-            break;
-        }
+// A cell's mark, the one it was read with, and for a guess the other reading; then its text.
+// Nothing is read again on the way out.
+void SchreibeZelle(std::string& aus, const Zelle& zelle) {
+    aus += Kennung(zelle.zeichen);
+    if (zelle.befund == Zellbefund::Geraten) {
+        char puffer[32];
+        aus += KennungGeraten;
+        aus.append(puffer, zeichen::to_chars(puffer, puffer + sizeof puffer, zelle.anders,
+                                             std::chars_format::general, 17)
+                               .ptr);
     }
-    aus += kennung;
     aus += '\t';
     Schreibe(aus, zelle.text);
 }
@@ -205,9 +198,9 @@ std::string Stichprobe::Sichere() const {
     aus += std::to_string(fische_.size());
     aus += '\n';
     for (const Fischzeile& fisch : fische_) {
-        SchreibeZelle(aus, fisch.laenge, Messgroesse::Laenge, dezimaltrenner_);
+        SchreibeZelle(aus, fisch.laenge);
         aus += '\t';
-        SchreibeZelle(aus, fisch.gewicht, Messgroesse::Gewicht, dezimaltrenner_);
+        SchreibeZelle(aus, fisch.gewicht);
         aus += '\n';
     }
     return aus;
@@ -258,10 +251,8 @@ bool Stichprobe::StelleWieder(std::string_view text) {
         if (!laengentext || !gewichtstext) {
             return false;
         }
-        std::optional<Zelle> laenge =
-            ZelleAus(teile[0], *laengentext, Messgroesse::Laenge, dezimaltrenner_);
-        std::optional<Zelle> gewicht =
-            ZelleAus(teile[2], *gewichtstext, Messgroesse::Gewicht, dezimaltrenner_);
+        std::optional<Zelle> laenge = ZelleAus(teile[0], *laengentext, Messgroesse::Laenge);
+        std::optional<Zelle> gewicht = ZelleAus(teile[2], *gewichtstext, Messgroesse::Gewicht);
         if (!laenge || !gewicht) {
             return false;
         }

@@ -150,24 +150,25 @@ std::uint64_t Stichprobenlauf() {
     const auto gezeigt = [&summe](double wert, int stellen, std::string_view trenner) {
         summe.Dazu(std::fabs(wert) < 1e6 ? GerundetAlsText(wert, stellen, trenner) : "");
     };
-    const auto zelle = [&summe](const Zelle& z) {
+    const auto zelle = [&summe](const Zelle& z, Messgroesse groesse, std::string_view trenner) {
         summe.Dazu(std::string_view(z.text));
         summe.Dazu(z.wert);
         summe.Dazu(static_cast<std::uint64_t>(z.befund));
-        summe.Dazu(std::string_view(z.hinweis));
+        summe.Dazu(std::string_view(Zellhinweis(z, groesse, trenner)));
     };
     for (std::size_t i = 0; i < StichprobenAnzahl; ++i) {
         const std::string& trenner = Dezimaltrenner[zufall.Unter(Dezimaltrenner.size())];
         const std::string_view art = Fischarten[zufall.Unter(Fischarten.size())].name;
         const std::string text = Block(zufall);
         const EingefuegterBlock gelesen = LiesBlock(text, trenner);
-        for (const EingefuegterBlock& block : {gelesen, AndersGelesen(gelesen, trenner)}) {
+        for (const EingefuegterBlock& block :
+             {gelesen, LiesBlock(text, trenner, Messgroesse::Laenge, Anderes(gelesen.zeichen))}) {
             summe.Dazu(static_cast<std::uint64_t>(block.zeichen));
             summe.Dazu(static_cast<std::uint64_t>(block.grund));
             summe.Dazu(block.kopfzeile);
             for (const Fischzeile& fisch : block.fische) {
-                zelle(fisch.laenge);
-                zelle(fisch.gewicht);
+                zelle(fisch.laenge, Messgroesse::Laenge, trenner);
+                zelle(fisch.gewicht, Messgroesse::Gewicht, trenner);
             }
         }
 

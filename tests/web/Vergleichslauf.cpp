@@ -276,7 +276,8 @@ void Blaetter(Zufall& z, long anzahl) {
             s.LiesAndersHerum();
             break;
         case 2:
-            s.RechneUm(groesse);
+            s.RechneUm(groesse == M::Laenge ? Umrechnungsart::Millimeter
+                                            : Umrechnungsart::Kilogramm);
             break;
         case 3:
             s.Loesche(zeile, bis, Spalte::Laenge,

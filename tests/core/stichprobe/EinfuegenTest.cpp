@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace taxelwert {
@@ -34,22 +35,27 @@ struct Fall {
     Dezimalzeichen zeichen;
     bool kopfzeile;
     std::vector<Fisch> fische;
+    const char* bericht = nullptr; // the line on the reading, where the case is about it
 };
 
 void Vergleiche(const EingefuegterBlock& block, const Fall& fall) {
+    const std::string trenner(fall.trenner);
     EXPECT_EQ(block.grund, fall.grund);
     EXPECT_EQ(block.zeichen, fall.zeichen);
     EXPECT_EQ(block.kopfzeile, fall.kopfzeile);
+    if (fall.bericht) {
+        EXPECT_EQ(Lesebericht(block), fall.bericht);
+    }
     ASSERT_EQ(block.fische.size(), fall.fische.size());
     for (std::size_t i = 0; i < fall.fische.size(); ++i) {
-        const std::pair<const Zelle&, const Soll&> zellen[] = {
-            {block.fische[i].laenge, fall.fische[i].laenge},
-            {block.fische[i].gewicht, fall.fische[i].gewicht}};
-        for (const auto& [ist, soll] : zellen) {
+        const std::tuple<const Zelle&, const Soll&, Messgroesse> zellen[] = {
+            {block.fische[i].laenge, fall.fische[i].laenge, Messgroesse::Laenge},
+            {block.fische[i].gewicht, fall.fische[i].gewicht, Messgroesse::Gewicht}};
+        for (const auto& [ist, soll, groesse] : zellen) {
             SCOPED_TRACE("fish " + std::to_string(i + 1) + ", cell \"" + ist.text + "\"");
             EXPECT_EQ(ist.wert, soll.wert);
             EXPECT_EQ(ist.befund, soll.befund);
-            EXPECT_EQ(ist.hinweis, soll.hinweis);
+            EXPECT_EQ(Zellhinweis(ist, groesse, trenner), soll.hinweis);
         }
     }
 }
@@ -150,8 +156,88 @@ TEST(Einfuegen, ReadsEachCellByTheBlocksDecimalMark) {
          {{Ok(45.5), Ok(1250)}}},
         {",", "GEWICHT;LÄNGE\n1250;45\n", Z::Gebietsschema, K, true, {{Ok(45), Ok(1250)}}},
         // A header that names neither: the first two columns.
-        {",", "Fisch Nummer\n30 400 7\n", Z::Gebietsschema, K, true, {{Ok(30), Ok(400)}}},
+        {",", "Fisch Art\n30 400 7\n", Z::Gebietsschema, K, true, {{Ok(30), Ok(400)}}},
         {",", "", Z::Gebietsschema, K, false, {}},
+        // A Calc block without its header: the running number and the date are passed over, and
+        // "k.A." leaves its fish out with a note.
+        {".",
+         "1\t45,5\t1.250\t12.05.2024\n2\t38\tk.A.\t12.05.2024\n3\t52,5\t2.100\t13.05.2024\n",
+         Z::KommaBelegt,
+         K,
+         false,
+         {{Ok(45.5), Ok(1250)},
+          {Ok(38), {0, B::KeineZahl, "Gewicht ist keine Zahl"}},
+          {Ok(52.5), Ok(2100)}},
+         "Gelesen: 2 Fische, 1 ausgelassen, Spalte 1 übergangen (laufende Nummer), Spalte 2 als "
+         "Länge in cm, Spalte 3 als Gewicht in g, Spalte 4 übergangen (Datum), Spalten durch "
+         "Tabulator getrennt, Dezimalkomma wie in „45,5“"},
+        // Header words beyond the plain ones: the first two columns are not read.
+        {",",
+         "Nr\tTotallänge\tGewicht\n7\t45\t1200\n9\t50\t1500\n",
+         Z::Gebietsschema,
+         K,
+         true,
+         {{Ok(45), Ok(1200)}, {Ok(50), Ok(1500)}},
+         "Gelesen: 2 Fische, Spalte 1 übergangen (laut Kopfzeile), Spalte 2 als Länge in cm, "
+         "Spalte 3 als Gewicht in g, Kopfzeile übersprungen, Spalten durch Tabulator getrennt"},
+        // An English CSV file: commas separate, the point is the decimal mark.
+        {",",
+         "length,weight\r\n24.5,168\r\n30.1,290\r\n",
+         Z::PunktBelegt,
+         P,
+         true,
+         {{Ok(24.5), Ok(168)}, {Ok(30.1), Ok(290)}},
+         "Gelesen: 2 Fische, Spalte 1 als Länge in cm, Spalte 2 als Gewicht in g, Kopfzeile "
+         "übersprungen, Spalten durch Komma getrennt, Dezimalpunkt wie in „24.5“"},
+        // Without a header, with an ISO date and a running number.
+        {",",
+         "1,24.5,168,2024-05-12\n2,30.1,290,2024-05-13\n",
+         Z::PunktBelegt,
+         P,
+         false,
+         {{Ok(24.5), Ok(168)}, {Ok(30.1), Ok(290)}}},
+        // RFC 4180: quoted cells with commas and doubled quotes; a unit after the header word.
+        {".",
+         "\"Länge, cm\",\"Gewicht \"\"g\"\"\"\n\"45,5\",\"1.250\"\n\"30,5\",400\n",
+         Z::KommaBelegt,
+         K,
+         true,
+         {{Ok(45.5), Ok(1250)}, {Ok(30.5), Ok(400)}},
+         "Gelesen: 2 Fische, Spalte 1 als Länge in cm, Spalte 2 als Gewicht in g, Kopfzeile "
+         "übersprungen, Spalten durch Komma getrennt, Dezimalkomma wie in „45,5“"},
+        // German decimals alone are one cell each: a comma in every line does not separate.
+        {".",
+         "24,5\n30,25\n",
+         Z::KommaBelegt,
+         K,
+         false,
+         {{Ok(24.5), {0, B::Leer, "Gewicht fehlt"}}, {Ok(30.25), {0, B::Leer, "Gewicht fehlt"}}}},
+        // Units in the header: the column is converted into cm and g, and the line says so.
+        {",",
+         "Länge (mm);Gewicht [kg]\n455;1,25\n",
+         Z::KommaBelegt,
+         K,
+         true,
+         {{Ok(45.5), Ok(1250)}},
+         "Gelesen: 1 Fisch, Spalte 1 als Länge in mm, umgerechnet in cm, Spalte 2 als Gewicht in "
+         "kg, umgerechnet in g, Kopfzeile übersprungen, Spalten durch Semikolon getrennt, "
+         "Dezimalkomma wie in „1,25“"},
+        // A unit in a cell is read with it: such a line is a fish, not a header; a unit of the
+        // other measure is marked.
+        {",",
+         "45 cm\t1200 g\n450 mm\t1,2 kg\n45 g\t1200\n",
+         Z::KommaBelegt,
+         K,
+         false,
+         {{Ok(45), Ok(1200)},
+          {Ok(45), Ok(1200)},
+          {{0, B::KeineZahl, "Länge mit der Einheit „g“"}, Ok(1200)}}},
+        {".",
+         "45 cm 1200 g\n50 cm   1.5 kg\n",
+         Z::PunktBelegt,
+         P,
+         false,
+         {{Ok(45), Ok(1200)}, {Ok(50), Ok(1500)}}},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE("separator \"" + std::string(fall.trenner) + "\", block \"" + fall.block +
@@ -168,8 +254,12 @@ TEST(Einfuegen, ReadsTheWholeBlockTheOtherWay) {
     constexpr auto P = Dezimalzeichen::Punkt;
     for (const std::string& trenner : Dezimaltrenner) {
         SCOPED_TRACE("separator \"" + trenner + "\"");
-        const EingefuegterBlock deutsch = LiesBlock("45,5\t1.250\n30\t1.250", trenner);
-        Vergleiche(AndersGelesen(deutsch, trenner),
+        const auto anders = [&trenner](std::string_view text, Dezimalzeichen zeichen) {
+            return LiesBlock(text, trenner, Messgroesse::Laenge, zeichen);
+        };
+        const char* deutsch = "45,5\t1.250\n30\t1.250";
+        EXPECT_EQ(LiesBlock(deutsch, trenner).zeichen, K);
+        Vergleiche(anders(deutsch, P),
                    {trenner,
                     "",
                     Z::Gewaehlt,
@@ -178,14 +268,17 @@ TEST(Einfuegen, ReadsTheWholeBlockTheOtherWay) {
                     {{{0, B::AnderesZeichen, "Länge nur mit Dezimalkomma lesbar"}, Ok(1.25)},
                      {Ok(30), Ok(1.25)}}});
         Vergleiche(
-            AndersGelesen(AndersGelesen(deutsch, trenner), trenner),
+            anders(deutsch, K),
             {trenner, "", Z::Gewaehlt, K, false, {{Ok(45.5), Ok(1250)}, {Ok(30), Ok(1250)}}});
 
-        const EingefuegterBlock geraten = LiesBlock("Länge\tGewicht\n30\t1,250", trenner);
-        const double anders = trenner == "," ? 1250 : 1.25;
-        Vergleiche(
-            AndersGelesen(geraten, trenner),
-            {trenner, "", Z::Gewaehlt, trenner == "," ? P : K, true, {{Ok(30), Ok(anders)}}});
+        const char* geraten = "Länge\tGewicht\n30\t1,250";
+        const Dezimalzeichen andersrum = Anderes(LiesBlock(geraten, trenner).zeichen);
+        Vergleiche(anders(geraten, andersrum), {trenner,
+                                                "",
+                                                Z::Gewaehlt,
+                                                andersrum,
+                                                true,
+                                                {{Ok(30), Ok(andersrum == P ? 1250 : 1.25)}}});
     }
 }
 

@@ -1,5 +1,6 @@
-// The units note: samples measured in cm and g, in mm, in kg and in both, pasted in a ',' and a
-// '.' locale; each note converted away with the column it names. And how one cell is converted.
+// The units note: samples measured in cm and g, in mm, in kg, in both and in mg, and with their
+// columns swapped, with and without a species, pasted in a ',' and a '.' locale; each note mended
+// by what it offers. And how one cell is converted.
 #include "stichprobe/Einheiten.h"
 #include "Dezimaltrenner.h"
 #include "stichprobe/Einfuegen.h"
@@ -41,6 +42,7 @@ TEST(Einheiten, NamesTheColumnThatMakesKAThousandTimesTooSmall) {
         double kMal;                    // how far the fish's K lie from the reference
         Einheitenfehler soll;
         const char* hinweis;
+        bool getauscht = false; // the weights pasted into the length column and back
     };
     const char* mm =
         "Die K-Faktoren sind etwa 1000-mal zu klein: Die Längen sind wohl in mm gemessen.";
@@ -48,7 +50,12 @@ TEST(Einheiten, NamesTheColumnThatMakesKAThousandTimesTooSmall) {
         "Die K-Faktoren sind etwa 1000-mal zu klein: Die Gewichte sind wohl in kg gemessen.";
     const char* beide = "Die K-Faktoren sind etwa eine Million Mal zu klein: Die Längen sind wohl "
                         "in mm und die Gewichte in kg gemessen.";
+    const char* mg =
+        "Die K-Faktoren sind etwa 1000-mal zu groß: Die Gewichte sind wohl in mg gemessen.";
+    const char* tausch =
+        "Kein Fisch hat solche K-Faktoren: Länge und Gewicht stehen wohl in vertauschten Spalten.";
     const std::vector<double> karpfen = {32.5, 41, 38.2, 55, 47.5, 29};
+    const std::vector<double> aale = {45, 62, 70.5, 81};
     const Fall faelle[] = {
         {"cm and g", "Karpfen", 2.2, karpfen, 1, 1, 1, E::Keiner, ""},
         {"fat or thin fish are no units", "Karpfen", 2.2, karpfen, 1, 1, 0.6, E::Keiner, ""},
@@ -59,8 +66,17 @@ TEST(Einheiten, NamesTheColumnThatMakesKAThousandTimesTooSmall) {
         {"eels in kg", "Aal", 0.21, {45, 62, 70.5, 81}, 1, 0.001, 1, E::Kilogramm, kg},
         {"both", "Karpfen", 2.2, karpfen, 0.1, 0.001, 1, E::Beide, beide},
         {"a hundred times is no unit", "Karpfen", 2.2, karpfen, 1, 0.01, 1, E::Keiner, ""},
-        {"too large is no unit", "Karpfen", 2.2, karpfen, 1, 1000, 1, E::Keiner, ""},
-        {"no species", "", 2.2, karpfen, 0.1, 1, 1, E::Keiner, ""},
+        {"weights in mg", "Karpfen", 2.2, karpfen, 1, 1000, 1, E::Milligramm, mg},
+        {"swapped", "Karpfen", 2.2, karpfen, 1, 1, 1, E::Vertauscht, tausch, true},
+        // Without a species, against the K any fish may have.
+        {"no species, cm and g", "", 2.2, karpfen, 1, 1, 1, E::Keiner, ""},
+        {"no species, eels", "", 0.21, aale, 1, 1, 1, E::Keiner, ""},
+        {"no species, lengths in mm", "", 2.2, karpfen, 0.1, 1, 1, E::Millimeter, mm},
+        {"no species, eels in mm", "", 0.21, aale, 0.1, 1, 1, E::Millimeter, mm},
+        {"no species, weights in kg", "", 2.2, karpfen, 1, 0.001, 1, E::Kilogramm, kg},
+        {"no species, both", "", 2.2, karpfen, 0.1, 0.001, 1, E::Beide, beide},
+        {"no species, weights in mg", "", 2.2, karpfen, 1, 1000, 1, E::Milligramm, mg},
+        {"no species, swapped", "", 1.1, karpfen, 1, 1, 1, E::Vertauscht, tausch, true},
     };
     for (const std::string& trenner : {std::string(","), std::string(".")}) {
         for (const Fall& fall : faelle) {
@@ -71,8 +87,10 @@ TEST(Einheiten, NamesTheColumnThatMakesKAThousandTimesTooSmall) {
                 // ±10 % around the species' K, so that the sample is no straight line.
                 const double l = fall.laengen[i];
                 const double w = fall.referenz * fall.kMal * (i % 2 ? 0.9 : 1.1) * l * l * l / 100;
-                text += ZahlAlsText(l / fall.laengeDurch, trenner) + "\t" +
-                        ZahlAlsText(w * fall.gewichtMal, trenner) + "\n";
+                const std::string laenge = ZahlAlsText(l / fall.laengeDurch, trenner);
+                const std::string gewicht = ZahlAlsText(w * fall.gewichtMal, trenner);
+                text += fall.getauscht ? gewicht + "\t" + laenge + "\n"
+                                       : laenge + "\t" + gewicht + "\n";
                 k.push_back(100 * w / (l * l * l));
             }
             Probe probe = Werte(LiesBlock(text, trenner), fall.fischart, trenner);
@@ -84,15 +102,21 @@ TEST(Einheiten, NamesTheColumnThatMakesKAThousandTimesTooSmall) {
                 continue;
             }
 
-            // The note's columns converted: no note, and the K of the fish in cm and g.
+            // The note's mends: no note, and the K of the fish in cm and g.
             for (Fischzeile& fisch : probe.block.fische) {
-                if (fall.soll != E::Kilogramm) {
-                    fisch.laenge =
-                        RechneUm(fisch.laenge, Messgroesse::Laenge, probe.block.zeichen, trenner);
+                if (BietetAn(fall.soll, Umrechnungsart::Millimeter)) {
+                    fisch.laenge = RechneUm(fisch.laenge, Messgroesse::Laenge, Einheit::Millimeter);
                 }
-                if (fall.soll != E::Millimeter) {
+                if (BietetAn(fall.soll, Umrechnungsart::Kilogramm)) {
                     fisch.gewicht =
-                        RechneUm(fisch.gewicht, Messgroesse::Gewicht, probe.block.zeichen, trenner);
+                        RechneUm(fisch.gewicht, Messgroesse::Gewicht, Einheit::Kilogramm);
+                }
+                if (BietetAn(fall.soll, Umrechnungsart::Milligramm)) {
+                    fisch.gewicht =
+                        RechneUm(fisch.gewicht, Messgroesse::Gewicht, Einheit::Milligramm);
+                }
+                if (BietetAn(fall.soll, Umrechnungsart::Tauschen)) {
+                    std::swap(fisch.laenge, fisch.gewicht);
                 }
             }
             const Probe danach = Werte(probe.block, fall.fischart, trenner);
@@ -138,13 +162,13 @@ TEST(Einheiten, ConvertsACellWithTheBlocksMark) {
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.text);
-        const Zelle zelle =
-            RechneUm(LiesZelle(fall.text, fall.groesse, fall.zeichen, fall.geraten, ","),
-                     fall.groesse, fall.zeichen, ",");
+        const Zelle zelle = RechneUm(
+            LiesZelle(fall.text, fall.groesse, fall.zeichen, fall.geraten), fall.groesse,
+            fall.groesse == Messgroesse::Laenge ? Einheit::Millimeter : Einheit::Kilogramm);
         EXPECT_EQ(zelle.text, fall.soll);
         EXPECT_EQ(zelle.wert, fall.wert);
         EXPECT_EQ(zelle.befund, fall.befund);
-        EXPECT_EQ(zelle.hinweis, fall.hinweis);
+        EXPECT_EQ(Zellhinweis(zelle, fall.groesse, ","), fall.hinweis);
     }
 }
 

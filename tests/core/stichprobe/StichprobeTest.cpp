@@ -80,7 +80,7 @@ TEST(Stichprobe, EachOperationLeavesItsRowsAndUndoesToNothing) {
         {"a column in mm converted to cm",
          [](Stichprobe& s) {
              s.FuegeEin(0, M::Laenge, "400\t1408\n305\t675");
-             s.RechneUm(M::Laenge);
+             s.RechneUm(Umrechnungsart::Millimeter);
          },
          {{"40", "1408"}, {"30,5", "675"}},
          2},
@@ -129,7 +129,7 @@ TEST(Stichprobe, WritesEachColumnInTheLocalesForm) {
         std::vector<const char*> anzeige, kopie; // with ',' as the separator, but what was typed
     };
     const Fall faelle[] = {
-        {Spalte::Laenge, {"40", "50", "30.5", "20", "x"}, {"40", "50", "30,5", "20", ""}},
+        {Spalte::Laenge, {"40", "50", "30.5", "20", "x"}, {"40", "50", "30,5", "20", "„x“"}},
         {Spalte::Gewicht,
          {"1408", "2000", "675", "240", "100"},
          {"1408", "2000", "675", "240", "100"}},
@@ -249,8 +249,8 @@ TEST(Stichprobe, KeepsItselfAsTextAndComesBackTheSame) {
         {"guesses, converted from kg while still guesses",
          [](Stichprobe& s) {
              s.FuegeEin(0, M::Laenge, "40\t1.408\n50\t2.000\n");
-             s.RechneUm(M::Gewicht);
-             s.RechneUm(M::Gewicht);
+             s.RechneUm(Umrechnungsart::Kilogramm);
+             s.RechneUm(Umrechnungsart::Kilogramm);
          }},
         {"a block read the other way, then a typed cell",
          [](Stichprobe& s) {
@@ -335,7 +335,6 @@ TEST(Stichprobe, RefusesATextItDidNotWriteAndStaysAsItWas) {
         {"a cell of an unknown mark", ersetzt("k\t40", "x\t40")},
         {"a cell marked as a guess that is no number", ersetzt("k\t40", "k?1\tx")},
         {"a guess without its other number", ersetzt("k\t40", "k?\t40")},
-        {"a cell mark that is not the first that reads it", ersetzt("k\t40", "p\t40")},
         {"an unknown escape", ersetzt("\t500", "\t5\\q")},
         {"a row of three fields", ersetzt("\t500", "")},
         {"a raw carriage return", ersetzt("\t500", "\t500\r")},

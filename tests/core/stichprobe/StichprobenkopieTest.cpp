@@ -38,7 +38,7 @@ TEST(Stichprobenkopie, WritesTheFishThenTheSummaryAsTabSeparatedText) {
         "40\t1408\t2,2\t0,0\tinnerhalb\t1,10\t\n"
         "50\t2000\t1,6\t-27,3\tunterhalb\t0,96\t\n"
         "32,5\t775\t2,25\t2,3\tinnerhalb\t0,95\t\n"
-        "\t100\t\t\t\t\tLänge ist keine Zahl\n"
+        "„x“\t100\t\t\t\t\tLänge ist keine Zahl\n"
         "\n"
         "Fischart\tKarpfen\n"
         "Fische\t3\n"
@@ -78,8 +78,8 @@ TEST(Stichprobenkopie, WritesTheFishThenTheSummaryAsTabSeparatedText) {
     }
 }
 
-// A selection copies its rectangle as the copy-out writes those cells, the empty row past the end
-// and an unreadable cell as empty cells.
+// A selection copies its rectangle as the copy-out writes those cells: the empty row past the end
+// as empty cells, an unreadable cell as its text in quotation marks.
 TEST(Stichprobenkopie, CopiesASelectionAsTabSeparatedCells) {
     struct Fall {
         const char* name;
@@ -91,7 +91,7 @@ TEST(Stichprobenkopie, CopiesASelectionAsTabSeparatedCells) {
         {"one cell", 0, 1, Spalte::Laenge, Spalte::Laenge, "32,5\n"},
         {"the typed columns", 0, 2, Spalte::Laenge, Spalte::Gewicht, "32,5\t775\n50\t2000\n"},
         {"figures", 1, 2, Spalte::K, Spalte::Lage, "1,6\t-27,3\tunterhalb\n"},
-        {"unreadable cell", 2, 3, Spalte::Laenge, Spalte::K, "\t100\t\n"},
+        {"unreadable cell", 2, 3, Spalte::Laenge, Spalte::K, "„x“\t100\t\n"},
         {"past the end", 2, 4, Spalte::Gewicht, Spalte::Gewicht, "100\n\n"},
         {"nothing", 1, 1, Spalte::Laenge, Spalte::Hinweis, ""},
     };

@@ -21,7 +21,7 @@ namespace taxelwert {
 namespace {
 
 Zelle Gelesen(double wert) {
-    return {ZahlAlsText(wert, "."), wert, Zellbefund::Gelesen, ""};
+    return {ZahlAlsText(wert, "."), wert, Zellbefund::Gelesen};
 }
 
 struct Auswertung {
@@ -113,11 +113,11 @@ TEST(Stichprobenstatistik, EachFishAgreesWithRowOne) {
 }
 
 TEST(Stichprobenstatistik, LeavesOutWhatCannotCountAndPlacesTheRestOnTheBand) {
-    const Zelle leer{"", 0, Zellbefund::Leer, ""};
-    const Zelle wort{"abc", 0, Zellbefund::KeineZahl, ""};
-    const Zelle punkt{"12.5", 0, Zellbefund::AnderesZeichen, ""};
-    const Zelle null{"0", 0, Zellbefund::NichtPositiv, ""};
-    const Zelle geraten{"1.250", 1250, Zellbefund::Geraten, ""};
+    const Zelle leer{"", 0, Zellbefund::Leer};
+    const Zelle wort{"abc", 0, Zellbefund::KeineZahl};
+    const Zelle punkt{"12.5", 0, Zellbefund::AnderesZeichen};
+    const Zelle null{"0", 0, Zellbefund::NichtPositiv};
+    const Zelle geraten{"1.250", 1250, Zellbefund::Geraten};
     // Carp: reference 2.2, band 1.87 … 2.53. 10 cm and 22 g give K 2.2.
     const Fischzeile mitte{Gelesen(10), Gelesen(22)}, oben{Gelesen(10), Gelesen(30)},
         unten{Gelesen(10), Gelesen(10)}, rand{Gelesen(10), Gelesen(25.3)};
