@@ -22,6 +22,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include <cstddef>
+#include <string>
 #include <utility>
 
 namespace taxelwert::ui {
@@ -93,10 +95,17 @@ Stichprobenfenster::Stichprobenfenster(const std::string& fischart)
     beschriftung->setBuddy(fischart_);
 
     andersHerum_ = knopf(texte::AndersHerumKnopf, "AndersHerum", texte::AndersHerumKnopf, this);
-    umrechnenLaenge_ =
-        knopf(texte::UmrechnenMillimeter, "UmrechnenLaenge", texte::UmrechnenMillimeter, this);
-    umrechnenGewicht_ =
-        knopf(texte::UmrechnenKilogramm, "UmrechnenGewicht", texte::UmrechnenKilogramm, this);
+    for (std::size_t i = 0; i < Umrechnungen.size(); ++i) {
+        const std::string name = "Umrechnen" + std::string(Umrechnungen[i].name);
+        umrechnen_[i] = knopf(Umrechnungen[i].knopf, name.c_str(), Umrechnungen[i].knopf, this);
+    }
+    lesezeile_ = new QLabel(this);
+    lesezeile_->setObjectName(QStringLiteral("Lesezeile"));
+    lesezeile_->setWordWrap(true);
+    lesezeile_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    lesezeile_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    zeichenzeile_ = new QLabel(this);
+    zeichenzeile_->setObjectName(QStringLiteral("Zeichenzeile"));
 
     zusammenfassung_ = new QPlainTextEdit(this);
     zusammenfassung_->setObjectName(QStringLiteral("Zusammenfassung"));
@@ -117,15 +126,19 @@ Stichprobenfenster::Stichprobenfenster(const std::string& fischart)
     oben->addWidget(beschriftung);
     oben->addWidget(fischart_);
     oben->addStretch();
-    oben->addWidget(andersHerum_);
-    oben->addWidget(umrechnenLaenge_);
-    oben->addWidget(umrechnenGewicht_);
+    for (QPushButton* k : umrechnen_)
+        oben->addWidget(k);
+
+    // The reading line stands right above the table, with the other way beside it.
+    auto* gelesen = new QHBoxLayout;
+    gelesen->addWidget(lesezeile_, 1);
+    gelesen->addWidget(andersHerum_);
+    gelesen->addWidget(zeichenzeile_);
 
     auto* rechts = new QVBoxLayout;
     rechts->addWidget(bild_, 3);
     rechts->addWidget(zusammenfassung_, 2);
     auto* mitte = new QHBoxLayout;
-    mitte->addWidget(tabelle_, 3);
     mitte->addLayout(rechts, 2);
 
     auto* unten = new QHBoxLayout;
@@ -134,15 +147,23 @@ Stichprobenfenster::Stichprobenfenster(const std::string& fischart)
     unten->addStretch();
     unten->addWidget(leeren);
 
+    auto* links = new QVBoxLayout;
+    links->addLayout(gelesen);
+    links->addWidget(tabelle_, 1);
+    mitte->insertLayout(0, links, 3);
+
     auto* ganz = new QVBoxLayout(this);
     ganz->addLayout(oben);
     ganz->addLayout(mitte, 1);
     ganz->addLayout(unten);
 
-    setTabOrder(fischart_, andersHerum_);
-    setTabOrder(andersHerum_, umrechnenLaenge_);
-    setTabOrder(umrechnenLaenge_, umrechnenGewicht_);
-    setTabOrder(umrechnenGewicht_, tabelle_);
+    QWidget* davor = fischart_;
+    for (QPushButton* k : umrechnen_) {
+        setTabOrder(davor, k);
+        davor = k;
+    }
+    setTabOrder(davor, andersHerum_);
+    setTabOrder(andersHerum_, tabelle_);
     setTabOrder(tabelle_, bild_);
     setTabOrder(bild_, zusammenfassung_);
     setTabOrder(zusammenfassung_, allesKopieren);
@@ -155,11 +176,11 @@ Stichprobenfenster::Stichprobenfenster(const std::string& fischart)
     });
     connect(andersHerum_, &QPushButton::clicked, this,
             [this] { modell_->fuehreAus([](Stichprobe& s) { s.LiesAndersHerum(); }); });
-    connect(umrechnenLaenge_, &QPushButton::clicked, this,
-            [this] { modell_->fuehreAus([](Stichprobe& s) { s.RechneUm(Messgroesse::Laenge); }); });
-    connect(umrechnenGewicht_, &QPushButton::clicked, this, [this] {
-        modell_->fuehreAus([](Stichprobe& s) { s.RechneUm(Messgroesse::Gewicht); });
-    });
+    for (std::size_t i = 0; i < Umrechnungen.size(); ++i) {
+        connect(umrechnen_[i], &QPushButton::clicked, this, [this, art = Umrechnungen[i].art] {
+            modell_->fuehreAus([art](Stichprobe& s) { s.RechneUm(art); });
+        });
+    }
     connect(allesKopieren, &QPushButton::clicked, this, [this] {
         QApplication::clipboard()->setText(QString::fromStdString(KopiereAlles(stichprobe_)));
     });
@@ -195,12 +216,13 @@ void Stichprobenfenster::zeigeZustand() {
     zusammenfassung_->setPlainText(QString::fromStdString(Zusammenfassungstext(stichprobe_)));
     bild_->zeige(ZeichneDiagramm(stichprobe_));
     bild_->setAccessibleDescription(saetze(stichprobe_));
+    lesezeile_->setText(QString::fromStdString(stichprobe_.Lesezeile()));
+    lesezeile_->setVisible(!stichprobe_.Lesezeile().empty());
+    zeichenzeile_->setText(QString::fromStdString(stichprobe_.Zeichenzeile()));
     andersHerum_->setVisible(stichprobe_.KannAndersHerum());
     const Einheitenfehler fehler = stichprobe_.Einheiten().fehler;
-    umrechnenLaenge_->setVisible(fehler == Einheitenfehler::Millimeter ||
-                                 fehler == Einheitenfehler::Beide);
-    umrechnenGewicht_->setVisible(fehler == Einheitenfehler::Kilogramm ||
-                                  fehler == Einheitenfehler::Beide);
+    for (std::size_t i = 0; i < Umrechnungen.size(); ++i)
+        umrechnen_[i]->setVisible(BietetAn(fehler, Umrechnungen[i].art));
 }
 
 void Stichprobenfenster::leeren() {

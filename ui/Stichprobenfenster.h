@@ -1,19 +1,22 @@
-// The sample sheet's window "Taxelwert – Stichprobe": the species, the table of fish, the summary
-// as one text, the plot, and the buttons that copy the sheet out or clear it. It owns the core's
-// Stichprobe; each event runs one of its operations, then zeigeZustand() shows the new state.
-// Nothing of it exists before the main window's button opens it. The program writes no files, so
-// closing it with fish, or clearing them, asks first.
+// The sample sheet's window "Taxelwert – Stichprobe": the species, the line that says how the last
+// block was read (with the other way beside it where the reading was a guess), the table of fish,
+// the summary as one text, the plot, and the buttons that copy the sheet out or clear it. It owns
+// the core's Stichprobe; each event runs one of its operations, then zeigeZustand() shows the new
+// state. Nothing of it exists before the main window's button opens it. The program writes no
+// files, so closing it with fish, or clearing them, asks first.
 #pragma once
 
 #include "stichprobe/Stichprobe.h"
 
 #include <QWidget>
 
+#include <array>
 #include <functional>
 #include <string>
 #include <string_view>
 
 class QComboBox;
+class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 
@@ -46,10 +49,11 @@ class Stichprobenfenster : public QWidget {
     QComboBox* fischart_;
     QPlainTextEdit* zusammenfassung_;
     Stichprobenbild* bild_;
+    QLabel* lesezeile_;    // how the last block was read
+    QLabel* zeichenzeile_; // the mark a typed cell is read with
     QPushButton* andersHerum_;
-    QPushButton* umrechnenLaenge_;
-    QPushButton* umrechnenGewicht_;
-    bool verwerfen_ = false; // the user agreed to lose the fish
+    std::array<QPushButton*, Umrechnungen.size()> umrechnen_; // one per mend, by Umrechnungen
+    bool verwerfen_ = false;                                  // the user agreed to lose the fish
 };
 
 // Asks whether fish may be lost, with keeping as the default; runs verwerfen only on the answer

@@ -3,6 +3,9 @@
 #include "Steuerelemente.h"
 #include "stichprobe/Stichprobentabelle.h"
 
+#include <QColor>
+#include <QFont>
+
 #include <cstddef>
 #include <string>
 
@@ -12,6 +15,12 @@ namespace {
 
 const Stichprobenspalte& spalteDer(const QModelIndex& index) {
     return Stichprobenspalten[static_cast<std::size_t>(index.column())];
+}
+
+// A typed cell that was not read plainly: a guess, or one that leaves its fish out. An empty one
+// is not marked while its fish is being typed; the Hinweis column says what is missing.
+bool markiert(const Zelle& zelle) {
+    return zelle.befund != Zellbefund::Gelesen && zelle.befund != Zellbefund::Leer;
 }
 
 } // namespace
@@ -32,11 +41,23 @@ QVariant Stichprobenmodell::data(const QModelIndex& index, int role) const {
     if (!index.isValid())
         return {};
     const Stichprobenspalte& s = spalteDer(index);
+    const auto zeile = static_cast<std::size_t>(index.row());
+    // The marks of a typed cell, as the page draws them: a tint, and its note on hovering and for
+    // a screen reader.
+    if (s.groesse && zeile < stichprobe_.Zeilen() &&
+        (role == Qt::BackgroundRole || role == Qt::ToolTipRole ||
+         role == Qt::AccessibleDescriptionRole)) {
+        const Fischzeile& fisch = stichprobe_.Fisch(zeile);
+        if (!markiert(*s.groesse == Messgroesse::Laenge ? fisch.laenge : fisch.gewicht))
+            return {};
+        if (role == Qt::BackgroundRole)
+            return QColor(255, 214, 153);
+        return QString::fromStdString(stichprobe_.Zellhinweis(zeile, *s.groesse));
+    }
     switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole:
     case Qt::ToolTipRole: {
-        const auto zeile = static_cast<std::size_t>(index.row());
         if (zeile >= stichprobe_.Zeilen())
             return QString();
         const QString text = QString::fromStdString(stichprobe_.Zelltext(zeile, s.spalte));
@@ -54,6 +75,16 @@ QVariant Stichprobenmodell::data(const QModelIndex& index, int role) const {
 }
 
 QVariant Stichprobenmodell::headerData(int section, Qt::Orientation orientation, int role) const {
+    // A fish left out of the figures has its number struck through, as on the page.
+    if (orientation == Qt::Vertical && role == Qt::FontRole) {
+        const auto zeile = static_cast<std::size_t>(section);
+        if (zeile >= stichprobe_.Zeilen() || IstLeer(stichprobe_.Fisch(zeile)) ||
+            !stichprobe_.Ergebnis(zeile).ausgelassen)
+            return {};
+        QFont durch = schrift(Schrift::Standard);
+        durch.setStrikeOut(true);
+        return durch;
+    }
     if (role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
     if (orientation == Qt::Vertical)
@@ -99,6 +130,7 @@ void Stichprobenmodell::fuehreAus(const std::function<void(Stichprobe&)>& operat
     }
     // A change to one fish moves the sample's line and with it every fish's Kn.
     emit dataChanged(index(0, 0), index(fische_, columnCount() - 1));
+    emit headerDataChanged(Qt::Vertical, 0, fische_);
     emit geaendert();
 }
 

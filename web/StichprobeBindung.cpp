@@ -78,9 +78,14 @@ EMSCRIPTEN_KEEPALIVE bool LiesAndersHerum() {
     return blatt->LiesAndersHerum();
 }
 
-EMSCRIPTEN_KEEPALIVE void RechneUm(const char* spalte) {
-    blatt->RechneUm(GroesseZu(spalte));
-    Geaendert();
+// A units note's mend by its page name (Umrechnungen); an unknown name changes nothing.
+EMSCRIPTEN_KEEPALIVE void RechneUm(const char* art) {
+    for (const Umrechnung& u : Umrechnungen) {
+        if (u.name == art) {
+            blatt->RechneUm(u.art);
+            Geaendert();
+        }
+    }
 }
 
 // Rows [vonZeile, bisZeile), columns vonSpalte to bisSpalte by their index in the table.

@@ -143,18 +143,29 @@ inline void Json(std::string& aus, const Stichprobe& s, std::size_t zeile) {
     Json(aus, e.lage ? std::optional(e.lage->jenseits) : std::nullopt);
     aus += ",\"ausgelassen\":";
     Json(aus, e.ausgelassen.has_value() && !IstLeer(fisch));
-    // A typed cell whose reading left a note; an empty one is not marked while its fish is being
-    // typed, and the Hinweis column says what is missing.
+    // A typed cell that was not read plainly, with its note for a tap or the focus; an empty
+    // one is not marked while its fish is being typed, and the Hinweis column says what is
+    // missing.
+    const auto markiert = [&](Messgroesse groesse) {
+        const Zelle& zelle = groesse == Messgroesse::Laenge ? fisch.laenge : fisch.gewicht;
+        return zelle.befund != Zellbefund::Gelesen && zelle.befund != Zellbefund::Leer;
+    };
     aus += ",\"markiert\":[";
-    Json(aus, !fisch.laenge.hinweis.empty() && fisch.laenge.befund != Zellbefund::Leer);
+    Json(aus, markiert(Messgroesse::Laenge));
     aus += ',';
-    Json(aus, !fisch.gewicht.hinweis.empty() && fisch.gewicht.befund != Zellbefund::Leer);
+    Json(aus, markiert(Messgroesse::Gewicht));
+    aus += "],\"notizen\":[";
+    Json(aus,
+         markiert(Messgroesse::Laenge) ? s.Zellhinweis(zeile, Messgroesse::Laenge) : std::string());
+    aus += ',';
+    Json(aus, markiert(Messgroesse::Gewicht) ? s.Zellhinweis(zeile, Messgroesse::Gewicht)
+                                             : std::string());
     aus += "]}";
 }
 
-// {"fischart", "zeilen", "kannRueckgaengig", "kannWiederholen", "andersLesbar", "einheiten":
-// null or {"satz", "umrechnen": [{"spalte", "text"}]}, "fische": [the rows [von, bis)], and the
-// comma before what SummeUndDiagramm adds; the caller closes the object.
+// {"fischart", "zeilen", "kannRueckgaengig", "kannWiederholen", "andersLesbar", "lesezeile",
+// "zeichenzeile", "einheiten": null or {"satz", "umrechnen": [{"art", "text"}]}, "fische": [the
+// rows [von, bis)], and the comma before what SummeUndDiagramm adds; the caller closes the object.
 inline std::string KopfUndZeilen(const Stichprobe& s, std::size_t von, std::size_t bis) {
     std::string aus = "{\"fischart\":";
     Json(aus, s.Fischart());
@@ -165,7 +176,11 @@ inline std::string KopfUndZeilen(const Stichprobe& s, std::size_t von, std::size
     aus += ",\"kannWiederholen\":";
     Json(aus, s.KannWiederholen());
     aus += ",\"andersLesbar\":";
-    Json(aus, s.KannAndersLesen());
+    Json(aus, s.KannAndersHerum());
+    aus += ",\"lesezeile\":";
+    Json(aus, s.Lesezeile());
+    aus += ",\"zeichenzeile\":";
+    Json(aus, s.Zeichenzeile());
     aus += ",\"einheiten\":";
     const Einheitenhinweis einheiten = s.Einheiten();
     if (einheiten.fehler == Einheitenfehler::Keiner) {
@@ -176,10 +191,10 @@ inline std::string KopfUndZeilen(const Stichprobe& s, std::size_t von, std::size
         aus += ",\"umrechnen\":";
         std::vector<Umrechnung> angeboten;
         std::copy_if(Umrechnungen.begin(), Umrechnungen.end(), std::back_inserter(angeboten),
-                     [&](const Umrechnung& u) { return BietetAn(einheiten.fehler, u.groesse); });
+                     [&](const Umrechnung& u) { return BietetAn(einheiten.fehler, u.art); });
         JsonListe(aus, angeboten, [&aus](const Umrechnung& u) {
-            aus += "{\"spalte\":";
-            Json(aus, Seitenname(SpalteDer(u.groesse)));
+            aus += "{\"art\":";
+            Json(aus, u.name);
             aus += ",\"text\":";
             Json(aus, u.knopf);
             aus += '}';

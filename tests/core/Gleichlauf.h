@@ -101,11 +101,11 @@ inline constexpr std::uint64_t SitzungenPruefsumme = 0xD3BB632968901725;
 
 inline constexpr std::uint64_t StichprobenSaat = 29;
 inline constexpr std::size_t StichprobenAnzahl = 5'000;
-inline constexpr std::uint64_t StichprobenPruefsumme = 0x66CC0B2955A4062F;
+inline constexpr std::uint64_t StichprobenPruefsumme = 0x7FFC7D93C9D5F688;
 
 inline constexpr std::uint64_t BlattSaat = 30;
 inline constexpr std::size_t BlattAnzahl = 300;
 // Over each sheet's copy-out, its summary as one text and its plot, in that order.
-inline constexpr std::uint64_t BlattPruefsumme = 0x592B4AA5F231E1EE;
+inline constexpr std::uint64_t BlattPruefsumme = 0x3240019E2446CFE9;
 
 } // namespace taxelwert::gleichlauf

@@ -129,6 +129,9 @@ inline void pruefeTextePassen(const QWidget* fenster) {
     // A caption keeps the margin the style itself puts between a caption and the frame, so that
     // no letter touches it.
     for (QPushButton* knopf : fenster->findChildren<QPushButton*>()) {
+        // A button not shown has not been laid out; it is checked where a test shows it.
+        if (!knopf->isVisible())
+            continue;
         QStyleOptionButton option;
         option.initFrom(knopf);
         const QRect innen =

@@ -8,6 +8,7 @@
 
 #include <QClipboard>
 #include <QComboBox>
+#include <QLabel>
 #include <QLayout>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -320,11 +321,16 @@ class StichprobenfensterTest : public QObject {
         QTest::addColumn<double>("vorher");
         QTest::addColumn<double>("nachher");
         QTest::newRow("mm") << QStringLiteral("400\t1408\n500\t2750\n450\t2000\n")
-                            << "UmrechnenLaenge" << 0 << 400.0 << 40.0;
-        QTest::newRow("kg") << QStringLiteral("40\t1,41\n50\t2,75\n45\t2\n") << "UmrechnenGewicht"
+                            << "UmrechnenMillimeter" << 0 << 400.0 << 40.0;
+        QTest::newRow("kg") << QStringLiteral("40\t1,41\n50\t2,75\n45\t2\n") << "UmrechnenKilogramm"
                             << 1 << 1.41 << 1410.0;
+        QTest::newRow("mg") << QStringLiteral("40\t1408000\n50\t2750000\n45\t2000000\n")
+                            << "UmrechnenMilligramm" << 1 << 1408000.0 << 1408.0;
+        QTest::newRow("swapped") << QStringLiteral("1408\t40\n2750\t50\n2000\t45\n")
+                                 << "UmrechnenTauschen" << 0 << 1408.0 << 40.0;
+        // Only a guess is offered the other way; "2.750,5" would have shown the comma.
         QTest::newRow("anders herum")
-            << QStringLiteral("40\t1.408\n50\t2.750,5\n") << "AndersHerum" << 1 << 1408.0 << 1.408;
+            << QStringLiteral("40\t1.408\n50\t2.750\n") << "AndersHerum" << 1 << 1408.0 << 1.408;
     }
 
     void hinweise() {
@@ -334,13 +340,13 @@ class StichprobenfensterTest : public QObject {
         QFETCH(double, vorher);
         QFETCH(double, nachher);
         oeffneBlatt();
-        const QStringList knoepfe{"UmrechnenLaenge", "UmrechnenGewicht", "AndersHerum"};
+        const QStringList knoepfe{"UmrechnenMillimeter", "UmrechnenKilogramm",
+                                  "UmrechnenMilligramm", "UmrechnenTauschen", "AndersHerum"};
         for (const QString& name : knoepfe)
             QVERIFY2(!kind(blatt, name)->isVisible(), qPrintable(name));
         fuegeEin(0, 0, block);
         for (const QString& name : knoepfe)
-            QCOMPARE(kind(blatt, name)->isVisible(),
-                     name == knopf || name == QStringLiteral("AndersHerum"));
+            QVERIFY2(kind(blatt, name)->isVisible() == (name == knopf), qPrintable(name));
         const auto wert = [&] {
             const taxelwert::Fischzeile& f = stichprobe().Fisch(0);
             return spalte == 0 ? f.laenge.wert : f.gewicht.wert;
@@ -354,6 +360,61 @@ class StichprobenfensterTest : public QObject {
         QCOMPARE(wert(), vorher);
     }
 
+    // A German Calc block without its header and an English CSV file, pasted as a user pastes
+    // them: the line above the table says how each was read, and a typed cell the sheet's mark
+    // does not read is marked in its row with its note.
+    void lesezeile_data() {
+        QTest::addColumn<QString>("block");
+        QTest::addColumn<QString>("lesezeile");
+        QTest::addColumn<QString>("getippt");
+        QTest::addColumn<QString>("hinweis");
+        QTest::newRow("Calc") << QStringLiteral("1\t45,5\t1.250\t12.05.2024\n"
+                                                "2\t38\tk.A.\t12.05.2024\n"
+                                                "3\t52,5\t2.100\t13.05.2024\n")
+                              << QStringLiteral(
+                                     "Gelesen: 2 Fische, 1 ausgelassen, Spalte 1 übergangen "
+                                     "(laufende Nummer), Spalte 2 als Länge in cm, Spalte 3 als "
+                                     "Gewicht in g, Spalte 4 übergangen (Datum), Spalten durch "
+                                     "Tabulator getrennt, Dezimalkomma wie in „45,5“")
+                              << QStringLiteral("28.4")
+                              << QStringLiteral("Länge nur mit Dezimalpunkt lesbar");
+        QTest::newRow("CSV") << QStringLiteral("length,weight\r\n24.5,168\r\n30.1,290\r\n")
+                             << QStringLiteral(
+                                    "Gelesen: 2 Fische, Spalte 1 als Länge in cm, Spalte 2 als "
+                                    "Gewicht in g, Kopfzeile übersprungen, Spalten durch Komma "
+                                    "getrennt, Dezimalpunkt wie in „24.5“")
+                             << QStringLiteral("28,4")
+                             << QStringLiteral("Länge nur mit Dezimalkomma lesbar");
+    }
+
+    void lesezeile() {
+        QFETCH(QString, block);
+        QFETCH(QString, lesezeile);
+        QFETCH(QString, getippt);
+        QFETCH(QString, hinweis);
+        oeffneBlatt();
+        auto* zeile = kind<QLabel>(blatt, QStringLiteral("Lesezeile"));
+        QVERIFY(zeile);
+        QVERIFY(!zeile->isVisible());
+        fuegeEin(0, 0, block);
+        QCOMPARE(zeile->text(), lesezeile);
+        QVERIFY(zeile->isVisible());
+        QVERIFY(zeile->mapTo(blatt, QPoint(0, zeile->height())).y() <=
+                tabelle->mapTo(blatt, QPoint(0, 0)).y());
+        QVERIFY(!kind(blatt, QStringLiteral("AndersHerum"))->isVisible());
+        if (qEnvironmentVariableIsSet("TAXELWERT_BILD"))
+            blatt->grab().save(qEnvironmentVariable("TAXELWERT_BILD") + QTest::currentDataTag() +
+                               QStringLiteral(".png"));
+        geheZu(0, 0);
+        tippe(getippt);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_COMPARE(zelle(0, 0), getippt);
+        const QModelIndex index = tabelle->model()->index(0, 0);
+        QCOMPARE(index.data(Qt::ToolTipRole).toString(), hinweis);
+        QVERIFY(index.data(Qt::BackgroundRole).isValid());
+        QVERIFY(!tabelle->model()->index(1, 0).data(Qt::BackgroundRole).isValid());
+    }
+
     // Opened once, the sheet starts at the main window's species and opens again where it is; its
     // texts fit.
     void oeffnen() {
@@ -363,12 +424,20 @@ class StichprobenfensterTest : public QObject {
         QCOMPARE(fischart->currentText(), QStringLiteral("Karpfen"));
         QCOMPARE(blatt->windowTitle(), QStringLiteral("Taxelwert – Stichprobe"));
         QVERIFY(!blatt->isModal());
-        // Lengths in mm and weights in kg: every button shows, and every text fits its box.
-        fuegeEin(0, 0, QStringLiteral("400\t1,41\n500\t2,75\n450\t2\n"));
-        for (const char* name : {"UmrechnenLaenge", "UmrechnenGewicht", "AndersHerum"})
+        // Lengths in mm and weights in kg, read on a guess: both conversions and the other way
+        // show, and every text fits its box.
+        fuegeEin(0, 0, QStringLiteral("400\t1,410\n500\t2,750\n450\t2\n"));
+        for (const char* name : {"UmrechnenMillimeter", "UmrechnenKilogramm", "AndersHerum"})
             QVERIFY2(kind(blatt, QString::fromUtf8(name))->isVisible(), name);
         blatt->layout()->activate();
         pruefeTextePassen(blatt);
+        // The other mends, each shown once: weights in mg, and the columns swapped.
+        for (const QString& block : {QStringLiteral("40\t1408000\n50\t2750000\n45\t2000000\n"),
+                                     QStringLiteral("1408\t40\n2750\t50\n2000\t45\n")}) {
+            fuegeEin(0, 0, block);
+            blatt->layout()->activate();
+            pruefeTextePassen(blatt);
+        }
         klicke(form.get(), QStringLiteral("Stichprobe"));
         QCOMPARE(offeneFensterNamens(QStringLiteral("frmStichprobe")), 1);
         QCOMPARE(offenesFenster(QStringLiteral("frmStichprobe")), blatt);

@@ -84,6 +84,27 @@ TEST(Stichprobe, EachOperationLeavesItsRowsAndUndoesToNothing) {
          },
          {{"40", "1408"}, {"30,5", "675"}},
          2},
+        {"a column converted after pastes read with different marks, each cell by its own",
+         [](Stichprobe& s) {
+             s.FuegeEin(0, M::Laenge, "460.5\t1000");
+             s.FuegeEin(1, M::Laenge, "450,5\t900");
+             s.SetzeZelle(2, M::Laenge, "300");
+             s.SetzeZelle(2, M::Gewicht, "300");
+             s.RechneUm(Umrechnungsart::Millimeter);
+         },
+         {{"46.05", "1000"}, {"45,05", "900"}, {"30", "300"}},
+         3},
+        {"lengths and weights swapped back",
+         [](Stichprobe& s) {
+             s.FuegeEin(0, M::Laenge, "1408\t40\n675\t30,5");
+             s.RechneUm(Umrechnungsart::Tauschen);
+         },
+         {{"40", "1408"}, {"30,5", "675"}},
+         2},
+        {"a block of a running number, lengths and weights",
+         [](Stichprobe& s) { s.FuegeEin(0, M::Gewicht, "1\t40\t1408\n2\t30\t675"); },
+         {{"40", "1408"}, {"30", "675"}},
+         2},
         {"cleared",
          [](Stichprobe& s) {
              s.FuegeEin(0, M::Laenge, "40\t1408\n30\t675");
@@ -188,6 +209,90 @@ TEST(Stichprobe, ReadsTheLastBlockTheOtherWayAndBack) {
     ASSERT_TRUE(s.Rueckgaengig());
     ASSERT_TRUE(s.Rueckgaengig());
     EXPECT_EQ(s.Fisch(1).gewicht.wert, 1.25);
+}
+
+// The line on the last reading, the mark a typed cell is read with, whether the other way is
+// offered, and each typed cell's note, after each step.
+TEST(Stichprobe, SaysHowItReadAndMarksTypedCells) {
+    struct Schritt {
+        const char* name;
+        std::function<void(Stichprobe&)> tue;
+        const char* lesezeile;
+        const char* getippt;
+        bool andersHerum;
+        std::vector<std::pair<std::string, std::string>> hinweise; // each row's two notes
+    };
+    const char* komma = "Getippte Zahlen: Dezimalkomma";
+    const char* punkt = "Getippte Zahlen: Dezimalpunkt";
+    const char* deutsch = "Gelesen: 2 Fische, Spalte 1 als Länge in cm, Spalte 2 als Gewicht in g, "
+                          "Spalten durch Tabulator getrennt, Dezimalkomma wie in „45,5“";
+    const char* geraten = "Gelesen: 2 Werte, Spalte 1 als Gewicht in g, Dezimalkomma nach der "
+                          "Spracheinstellung geraten";
+    const Schritt schritte[] = {
+        {"a new sheet reads with the locale's mark", [](Stichprobe&) {}, "", komma, false, {}},
+        {"a block that shows its decimal comma offers nothing to read the other way",
+         [](Stichprobe& s) { s.FuegeEin(0, M::Laenge, "45,5\t1250\n40\t1408"); },
+         deutsch,
+         komma,
+         false,
+         {{"", ""}, {"", ""}}},
+        {"a typed point is marked at once, and so is a typed group",
+         [](Stichprobe& s) {
+             s.SetzeZelle(0, M::Laenge, "28.4");
+             s.SetzeZelle(1, M::Gewicht, "1.250");
+         },
+         deutsch,
+         komma,
+         false,
+         {{"Länge nur mit Dezimalpunkt lesbar", ""}, {"", "gelesen als 1250 g – oder 1,25?"}}},
+        {"a guessed block offers the other way",
+         [](Stichprobe& s) { s.FuegeEin(2, M::Gewicht, "1.408\n2.000"); },
+         geraten,
+         komma,
+         true,
+         {{"Länge nur mit Dezimalpunkt lesbar", ""},
+          {"", "gelesen als 1250 g – oder 1,25?"},
+          {"Länge fehlt", "gelesen als 1408 g – oder 1,408?"},
+          {"Länge fehlt", "gelesen als 2000 g – oder 2?"}}},
+        {"read the other way",
+         [](Stichprobe& s) { s.LiesAndersHerum(); },
+         "Gelesen: 2 Werte, Spalte 1 als Gewicht in g, Dezimalpunkt wie gewählt",
+         punkt,
+         true,
+         {{"Länge nur mit Dezimalpunkt lesbar", ""},
+          {"", "gelesen als 1250 g – oder 1,25?"},
+          {"Länge fehlt", ""},
+          {"Länge fehlt", ""}}},
+        {"undone, the reading before comes back",
+         [](Stichprobe& s) {
+             s.Rueckgaengig();
+             s.Rueckgaengig();
+         },
+         deutsch,
+         komma,
+         false,
+         {{"Länge nur mit Dezimalpunkt lesbar", ""}, {"", "gelesen als 1250 g – oder 1,25?"}}},
+        {"a block of nothing to read changes no fish but says so",
+         [](Stichprobe& s) { s.FuegeEin(0, M::Laenge, "1\n2\n3"); },
+         "Gelesen: 0 Fische, Spalte 1 übergangen (laufende Nummer)",
+         komma,
+         false,
+         {{"Länge nur mit Dezimalpunkt lesbar", ""}, {"", "gelesen als 1250 g – oder 1,25?"}}},
+        {"cleared", [](Stichprobe& s) { s.Leere(); }, "", komma, false, {}},
+    };
+    Stichprobe s(",");
+    for (const Schritt& schritt : schritte) {
+        SCOPED_TRACE(schritt.name);
+        schritt.tue(s);
+        EXPECT_EQ(s.Lesezeile(), schritt.lesezeile);
+        EXPECT_EQ(s.Zeichenzeile(), schritt.getippt);
+        EXPECT_EQ(s.KannAndersHerum(), schritt.andersHerum);
+        std::vector<std::pair<std::string, std::string>> hinweise;
+        for (std::size_t i = 0; i < s.Zeilen(); ++i) {
+            hinweise.emplace_back(s.Zellhinweis(i, M::Laenge), s.Zellhinweis(i, M::Gewicht));
+        }
+        EXPECT_EQ(hinweise, schritt.hinweise);
+    }
 }
 
 TEST(Stichprobe, MarksAFishFarOffTheSamplesLine) {
