@@ -304,13 +304,18 @@ std::string Stichprobenblatt(const HauptFormZustand& z) {
         a += "<option>" + Html(art) + "</option>";
     }
     a += "</select>\n</div>\n<div class=\"blattnotizen\">\n<p id=\"StichprobeEinheiten\" "
-         "hidden></p>\n<div id=\"StichprobeUmrechnen\" class=\"blattknoepfe\"></div>\n" +
-         Einfacher("StichprobeAndersHerum", texte::AndersHerumKnopf, " hidden") +
-         "\n</div>\n<div class=\"blattknoepfe\">\n" +
+         "hidden></p>\n<div id=\"StichprobeUmrechnen\" class=\"blattknoepfe\"></div>\n"
+         "</div>\n<div class=\"blattknoepfe\">\n" +
          Einfacher("StichprobeSpalten", texte::StichprobeAlleSpalten, " aria-pressed=\"false\"") +
          "\n" + Einfacher("StichprobeZurueck", texte::Rueckgaengig, " disabled") + "\n" +
          Einfacher("StichprobeVor", texte::Wiederholen, " disabled") +
-         "\n</div>\n<div id=\"StichprobeRollbereich\" class=\"blatttabelle\" role=\"table\"" +
+         // How the last block was read, right above the table, with the other way beside it
+         // where the reading was a guess, and the mark a typed cell is read with.
+         "\n</div>\n<div class=\"blattlesen\">\n<p id=\"StichprobeLesezeile\" "
+         "role=\"status\"></p>\n" +
+         Einfacher("StichprobeAndersHerum", texte::AndersHerumKnopf, " hidden") +
+         "\n<p id=\"StichprobeZeichen\"></p>\n</div>\n<div id=\"StichprobeRollbereich\" "
+         "class=\"blatttabelle\" role=\"table\"" +
          Attribut("aria-label", texte::StichprobeTabelleName) +
          " aria-rowcount=\"2\">\n<div role=\"rowgroup\">\n<div role=\"row\" "
          "class=\"fisch koepfe\" aria-rowindex=\"1\">\n<span role=\"columnheader\" "

@@ -184,7 +184,13 @@ function oeffneStichprobe() {
     stichprobe.focus();
   }
   import('./stichprobe.js')
-    .then((blatt) => blatt.oeffne(trennerDerSprache(), waehltAllesBeimBetreten))
+    .then((blatt) =>
+      blatt.oeffne(
+        trennerDerSprache(),
+        waehltAllesBeimBetreten,
+        liste.selectedIndex === KeineArt ? '' : liste.value,
+      ),
+    )
     .catch((fehler) => {
       document
         .getElementById('StichprobeHinweis')

@@ -23,6 +23,8 @@ const diagramm = document.getElementById('StichprobeDiagramm');
 const einheiten = document.getElementById('StichprobeEinheiten');
 const umrechnen = document.getElementById('StichprobeUmrechnen');
 const andersHerum = document.getElementById('StichprobeAndersHerum');
+const lesezeile = document.getElementById('StichprobeLesezeile');
+const zeichenzeile = document.getElementById('StichprobeZeichen');
 const spaltenKnopf = document.getElementById('StichprobeSpalten');
 const zurueck = document.getElementById('StichprobeZurueck');
 const vor = document.getElementById('StichprobeVor');
@@ -83,6 +85,8 @@ function geaendert() {
   zeige();
 }
 
+let zeilenId = 0; // for the ids of the cells' notes, unique over every line ever drawn
+
 // One line of the table: its number, the two fields and the cells the core fills.
 function neueZeile(zeile) {
   const el = document.createElement('div');
@@ -107,7 +111,12 @@ function neueZeile(zeile) {
       feld.dataset.spalte = spalte;
       feld.dataset.kopf = koepfe[i + 1].textContent;
       waehltAllesBeimBetreten(feld);
-      zelle.append(feld);
+      // A marked cell's note, shown under it while it has the focus.
+      const notiz = document.createElement('span');
+      notiz.className = 'zellnotiz';
+      notiz.id = `StichprobeNotiz-${spalte}-${zeilenId++}`;
+      feld.setAttribute('aria-describedby', notiz.id);
+      zelle.append(feld, notiz);
     }
     el.append(zelle);
   }
@@ -183,6 +192,8 @@ function zeichneZeilen(von, bis) {
         if (feld.value !== zellen[i]) feld.value = zellen[i];
         const markiert = Boolean(fisch?.markiert?.[Eingaben.indexOf(spalte)]);
         feld.classList.toggle('markiert', markiert);
+        const notiz = fisch?.notizen?.[Eingaben.indexOf(spalte)] ?? '';
+        if (feld.nextSibling.textContent !== notiz) feld.nextSibling.textContent = notiz;
         if (markiert) feld.setAttribute('aria-invalid', 'true');
         else feld.removeAttribute('aria-invalid');
       } else if (zelle.textContent !== zellen[i]) {
@@ -331,18 +342,20 @@ function zeichneDiagramm(d, satz, breite = Math.max(100, diagramm.parentElement.
 function zeigeNotizen(z) {
   einheiten.hidden = z.einheiten === null;
   einheiten.textContent = z.einheiten?.satz ?? '';
-  const knoepfe = (z.einheiten?.umrechnen ?? []).map(({ spalte, text }) => {
+  const knoepfe = (z.einheiten?.umrechnen ?? []).map(({ art, text }) => {
     const knopf = document.createElement('button');
     knopf.type = 'button';
     knopf.textContent = text;
     knopf.addEventListener('click', () => {
-      blatt.rechneUm(spalte);
+      blatt.rechneUm(art);
       geaendert();
     });
     return knopf;
   });
   umrechnen.replaceChildren(...knoepfe);
   andersHerum.hidden = !z.andersLesbar;
+  if (lesezeile.textContent !== z.lesezeile) lesezeile.textContent = z.lesezeile;
+  zeichenzeile.textContent = z.zeichenzeile;
 }
 
 // The lines in view, and again once more if one of them changed the lines' height.
@@ -535,8 +548,9 @@ let start = null;
 let waehltAllesBeimBetreten = () => {};
 
 // Fills the opened frame: the core's sheet as soon as it has arrived, with what was kept on this
-// device.
-export async function oeffne(trenner, waehltAlles) {
+// device, at the species chosen in the form (fischart, empty for none), as the desktop's sheet
+// starts at the main window's.
+export async function oeffne(trenner, waehltAlles, fischart = '') {
   waehltAllesBeimBetreten = waehltAlles;
   if (!start) {
     sage('StichprobeLaedt');
@@ -549,6 +563,7 @@ export async function oeffne(trenner, waehltAlles) {
         // A refused storage is said at the first change.
       }
       if (gespeichert) blatt.stelleWieder(gespeichert);
+      if (fischart) blatt.waehleFischart(fischart);
       binde();
       sage(null);
       dialog.dataset.bereit = '1';

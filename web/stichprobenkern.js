@@ -53,9 +53,10 @@ class Blatt {
     return Boolean(this.#kern.rufe('LiesAndersHerum'));
   }
 
-  // The column from mm to cm or from kg to g, as the units note offers.
-  rechneUm(spalte) {
-    this.#kern.rufe('RechneUm', spalte);
+  // A units note's mend by its name, as the state's "umrechnen" offers it: 'Millimeter',
+  // 'Kilogramm', 'Milligramm' or 'Tauschen'.
+  rechneUm(art) {
+    this.#kern.rufe('RechneUm', art);
   }
 
   // Empties the typed cells of rows [vonZeile, bisZeile) in the columns vonSpalte to bisSpalte,

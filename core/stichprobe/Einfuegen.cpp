@@ -607,6 +607,16 @@ EingefuegterBlock LiesBlock(std::string_view text, std::string_view dezimaltrenn
     }
     const std::span<const Datensatz> daten = std::span(saetze).subspan(block.kopfzeile ? 1 : 0);
 
+    // A running number stands first, as spreadsheets number their lines, and beside two more
+    // columns of numbers: further right, or beside one other column only, whole numbers that count
+    // up by one are as likely measures, such as the lengths 30, 31 and 32 cm.
+    std::size_t weitere = 0;
+    for (std::size_t s = 1; s < spalten; ++s) {
+        weitere += s == laenge || s == gewicht ||
+                   (!vergeben[s] && HatZahl(daten, s) && !IstDatumsspalte(daten, s));
+    }
+    const bool laufend = spalten > 0 && !vergeben[0] && weitere >= 2 && IstLaufendeNummer(daten, 0);
+
     // The columns left are judged by what they hold; the first with a number are read.
     std::vector<std::size_t> frei;
     std::optional<std::size_t> ohneZahl;
@@ -614,7 +624,7 @@ EingefuegterBlock LiesBlock(std::string_view text, std::string_view dezimaltrenn
         if (vergeben[s]) {
             continue;
         }
-        if (IstLaufendeNummer(daten, s)) {
+        if (s == 0 && laufend) {
             block.spalten[s] = Spaltenrolle::LaufendeNummer;
         } else if (IstDatumsspalte(daten, s)) {
             block.spalten[s] = Spaltenrolle::Datum;

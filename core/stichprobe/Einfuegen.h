@@ -92,8 +92,9 @@ struct EingefuegterBlock {
 // number each, else by runs of spaces; a cell in double quotes is read as RFC 4180 writes it.
 // A first line in which no cell is a number is a header: its words (texte::Kopfwoerter) name the
 // length and weight columns and those to pass over, with a unit where one follows the word.
-// Without a header, or where it names neither, a column of whole numbers counting up by one, one
-// of dates and one without any number are passed over, and the first two others are read. A
+// Without a header, or where it names neither, a first column of whole numbers counting up by one
+// beside two more columns of numbers, a column of dates and one without any number are passed
+// over, and the first two others are read. A
 // block with one column to read fills einspaltig, unless its header names the other measure.
 // dezimaltrenner: the locale's, for the guess; zeichen: the mark the user chose, if any.
 EingefuegterBlock LiesBlock(std::string_view text, std::string_view dezimaltrenner,

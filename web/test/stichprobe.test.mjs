@@ -235,6 +235,70 @@ for (const name of Gewaehlt) {
       });
     });
 
+    test('what was read stands above the table at phone width, and a typed cell it cannot read is marked with its note', Frist, async () => {
+      await mitBlatt({ breite: 360 }, async (seite) => {
+        await seite.werte(fuegeEin, 'length,weight\r\n24.5,168\r\n30.1,290\r\n', 0, 'Laenge');
+        const lesen = () => {
+          const zeile = document.getElementById('StichprobeLesezeile');
+          const r = zeile.getBoundingClientRect();
+          const tabelle = document.getElementById('StichprobeRollbereich').getBoundingClientRect();
+          return {
+            text: zeile.textContent,
+            sichtbar: zeile.checkVisibility(),
+            ueberDerTabelle: r.bottom <= tabelle.top + 1,
+            imFenster: r.left >= 0 && r.right <= document.documentElement.clientWidth,
+            zeichen: document.getElementById('StichprobeZeichen').textContent,
+            andersHerum: document.getElementById('StichprobeAndersHerum').checkVisibility(),
+          };
+        };
+        assert.deepEqual(await seite.werte(lesen), {
+          text:
+            'Gelesen: 2 Fische, Spalte 1 als Länge in cm, Spalte 2 als Gewicht in g, Kopfzeile ' +
+            'übersprungen, Spalten durch Komma getrennt, Dezimalpunkt wie in „24.5“',
+          sichtbar: true,
+          ueberDerTabelle: true,
+          imFenster: true,
+          zeichen: 'Getippte Zahlen: Dezimalpunkt',
+          andersHerum: false,
+        });
+        // A decimal comma typed into a sheet read with the point: marked at once, in a column a
+        // phone shows, with its note under the field while it has the focus.
+        await seite.werte(tippeIn, '28,4', 0, 'Laenge');
+        const feld = () => {
+          const f = document.querySelector('#StichprobeFische .fisch[data-zeile="0"] input[data-spalte="Laenge"]');
+          const notiz = document.getElementById(f.getAttribute('aria-describedby'));
+          return {
+            markiert: f.classList.contains('markiert') && f.checkVisibility(),
+            fokus: document.activeElement === f,
+            notiz: notiz.textContent,
+            notizSichtbar: notiz.checkVisibility(),
+          };
+        };
+        assert.deepEqual(await seite.werte(feld), {
+          markiert: true,
+          fokus: true,
+          notiz: 'Länge nur mit Dezimalkomma lesbar',
+          notizSichtbar: true,
+        });
+        // A guessed block offers the other way, beside the line.
+        await seite.werte(fuegeEin, '40\t1.408\n50\t2.000\n', 0, 'Laenge');
+        assert.equal((await seite.werte(lesen)).andersHerum, true);
+      });
+    });
+
+    test('the sheet starts at the species chosen in the form', Frist, async () => {
+      const seite = await (await motor('de-DE')).oeffne(adresse);
+      try {
+        await seite.warteAuf(bereit);
+        await seite.werte(() => localStorage.clear());
+        await seite.waehle('Kfaktor', 'Hecht');
+        await oeffneBlatt(seite);
+        assert.equal(await seite.werte(() => document.getElementById('StichprobeArt').value), 'Hecht');
+      } finally {
+        await seite.schliesse();
+      }
+    });
+
     test('copy out: the page says which way the text went', Frist, async () => {
       await mitBlatt({}, async (seite) => {
         await seite.werte(fuegeEin, Deutsch, 0, 'Laenge');

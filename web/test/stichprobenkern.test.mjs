@@ -89,7 +89,8 @@ describe('the sample sheet core', () => {
         blatt.kopiereAlles().includes(`\n${zahl(fall.werte[0])}\t${zahl(fall.werte[1])}\t`),
         fall.name,
       );
-      assert.equal(blatt.liesAndersHerum(), true, fall.name);
+      // Only a reading that rested on a guess can be read the other way.
+      assert.equal(blatt.liesAndersHerum(), fall.markiert !== undefined, fall.name);
     }
   });
 
@@ -99,14 +100,20 @@ describe('the sample sheet core', () => {
     blatt.setzeZelle(6, 'Laenge', '');
     const z = blatt.zustand(2, 4);
     assert.deepEqual(Object.keys(z), [
-      'fischart', 'zeilen', 'kannRueckgaengig', 'kannWiederholen', 'andersLesbar', 'einheiten',
-      'fische', 'summe', 'diagramm',
+      'fischart', 'zeilen', 'kannRueckgaengig', 'kannWiederholen', 'andersLesbar', 'lesezeile',
+      'zeichenzeile', 'einheiten', 'fische', 'summe', 'diagramm',
     ]);
     assert.equal(z.fischart, '');
     assert.equal(z.zeilen, 7);
     assert.equal(z.kannRueckgaengig, true);
     assert.equal(z.kannWiederholen, false);
     assert.equal(z.einheiten, null);
+    assert.equal(
+      z.lesezeile,
+      'Gelesen: 4 Fische, 1 ausgelassen, Spalte 1 als Länge in cm, Spalte 2 als Gewicht in g, ' +
+        'Spalten durch Tabulator getrennt',
+    );
+    assert.equal(z.zeichenzeile, 'Getippte Zahlen: Dezimalkomma');
     // Only the rows asked for.
     assert.deepEqual(z.fische.map((f) => f.zeile), [2, 3]);
     assert.deepEqual(z.fische[1], {
@@ -115,6 +122,7 @@ describe('the sample sheet core', () => {
       lage: null,
       ausgelassen: true,
       markiert: [true, false],
+      notizen: ['Länge ist keine Zahl', ''],
     });
     assert.equal(blatt.zustand(5, 6).fische[0].ausgelassen, false, 'an empty line is no fish left out');
     assert.deepEqual(blatt.zustand(5, 99).fische.map((f) => f.zeile), [5, 6]);
@@ -143,18 +151,20 @@ describe('the sample sheet core', () => {
 
   test('offers to convert the column a units note names', async () => {
     const faelle = [
-      { block: '400\t1408\n500\t2750\n', umrechnen: ['Laenge'] },
-      { block: '40\t1,408\n50\t2,75\n', umrechnen: ['Gewicht'] },
-      { block: '400\t1,408\n500\t2,75\n', umrechnen: ['Laenge', 'Gewicht'] },
+      { block: '400\t1408\n500\t2750\n', umrechnen: ['Millimeter'] },
+      { block: '40\t1,408\n50\t2,75\n', umrechnen: ['Kilogramm'] },
+      { block: '400\t1,408\n500\t2,75\n', umrechnen: ['Millimeter', 'Kilogramm'] },
+      { block: '40\t1408000\n50\t2750000\n', umrechnen: ['Milligramm'] },
+      { block: '1408\t40\n2750\t50\n', umrechnen: ['Tauschen'] },
     ];
     for (const fall of faelle) {
       const blatt = await neuesBlatt(',');
       blatt.waehleFischart('Karpfen');
       blatt.fuegeEin(0, 'Laenge', fall.block);
       const { einheiten } = blatt.zustand(0, 0);
-      assert.deepEqual(einheiten.umrechnen.map((u) => u.spalte), fall.umrechnen, fall.block);
+      assert.deepEqual(einheiten.umrechnen.map((u) => u.art), fall.umrechnen, fall.block);
       assert.ok(einheiten.satz.length > 0 && einheiten.umrechnen.every((u) => u.text.length > 0));
-      for (const spalte of fall.umrechnen) blatt.rechneUm(spalte);
+      for (const art of fall.umrechnen) blatt.rechneUm(art);
       assert.equal(blatt.zustand(0, 0).einheiten, null, fall.block);
       assert.equal(blatt.zustand(0, 1).fische[0].zellen[2], '2,2', fall.block);
     }
@@ -215,11 +225,13 @@ describe('the sample sheet core', () => {
       const wieder = await neuesBlatt(fall.trenner);
       assert.equal(wieder.stelleWieder(text), true, fall.block);
       assert.equal(wieder.kopiereAlles(), blatt.kopiereAlles(), fall.block);
-      const { kannRueckgaengig, andersLesbar, ...inhalt } = wieder.zustand(0, 9);
-      const { kannRueckgaengig: _, andersLesbar: __, ...soll } = blatt.zustand(0, 9);
+      // The line on the last reading is not kept.
+      const { kannRueckgaengig, andersLesbar, lesezeile, ...inhalt } = wieder.zustand(0, 9);
+      const { kannRueckgaengig: _, andersLesbar: __, lesezeile: ___, ...soll } = blatt.zustand(0, 9);
       assert.deepEqual(inhalt, soll, fall.block);
       assert.equal(kannRueckgaengig, false);
       assert.equal(andersLesbar, false);
+      assert.equal(lesezeile, '');
 
       for (const fremd of ['', text.slice(0, -1), text.replace('Stichprobe 1', 'Stichprobe 9'), '{"fische":[]}']) {
         assert.equal(wieder.stelleWieder(fremd), false, JSON.stringify(fremd));

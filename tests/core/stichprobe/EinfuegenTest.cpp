@@ -189,6 +189,20 @@ TEST(Einfuegen, ReadsEachCellByTheBlocksDecimalMark) {
          {{Ok(24.5), Ok(168)}, {Ok(30.1), Ok(290)}},
          "Gelesen: 2 Fische, Spalte 1 als Länge in cm, Spalte 2 als Gewicht in g, Kopfzeile "
          "übersprungen, Spalten durch Komma getrennt, Dezimalpunkt wie in „24.5“"},
+        // Whole numbers counting up by one are measures where they cannot be a running number:
+        // with one other column, or not first.
+        {",",
+         "30\t800\n31\t801\n",
+         Z::Gebietsschema,
+         K,
+         false,
+         {{Ok(30), Ok(800)}, {Ok(31), Ok(801)}}},
+        {",",
+         "40\t800\t7\n41,5\t801\t8\n",
+         Z::KommaBelegt,
+         K,
+         false,
+         {{Ok(40), Ok(800)}, {Ok(41.5), Ok(801)}}},
         // Without a header, with an ISO date and a running number.
         {",",
          "1,24.5,168,2024-05-12\n2,30.1,290,2024-05-13\n",
