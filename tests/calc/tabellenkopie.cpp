@@ -2,7 +2,8 @@
 // with the decimal separator given as the one argument: what check_calc_import.py has a
 // spreadsheet read back. The sheet holds what a copy-out has to carry through: decimals such as
 // 45,5 and 0,5, weights of 1000 g and more, a fish far above the band and fish below it, fish left
-// out with their reason, a guessed reading with its note, the summary and its sentences.
+// out with their reason and their unread texts, a guessed reading with its note, the summary and
+// its sentences.
 #include "stichprobe/Stichprobe.h"
 #include "stichprobe/Stichprobenkopie.h"
 
@@ -36,6 +37,10 @@ int main(int argc, char** argv) {
                         "49,5\t2.730\n");
     // A block that shows no decimal mark of its own: the locale's guess, with its note.
     stichprobe.FuegeEin(14, Messgroesse::Laenge, "57\t1.250\n");
+    // A typed cell the sheet's mark does not read, which a spreadsheet would take for a date
+    // were it not marked as text.
+    stichprobe.SetzeZelle(15, Messgroesse::Laenge, "12.5");
+    stichprobe.SetzeZelle(15, Messgroesse::Gewicht, "1.5.");
     std::fputs(KopiereAlles(stichprobe).c_str(), stdout);
     return 0;
 }
