@@ -47,7 +47,7 @@ void Stichprobe::WaehleFischart(std::string_view fischart) {
 
 void Stichprobe::RechneAlleNeu() {
     ++stand_;
-    Zeilenwechsel wechsel{0, fische_.size(), fische_.size(), Spalte::Abweichung};
+    const Zeilenwechsel wechsel{0, 0, 0, Spalte::Abweichung};
     if (beobachter_) {
         beobachter_->VorWechsel(wechsel);
     }

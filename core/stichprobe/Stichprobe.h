@@ -81,6 +81,13 @@ class Stichprobe {
     void SetzeZelle(std::size_t zeile, Messgroesse groesse, std::string_view text);
     // The cell being typed into was left: the next SetzeZelle starts a step of its own.
     void SchliesseEingabe() { eingabe_.reset(); }
+    // A cell's whole new text, as a desktop's editor hands it over when it closes: a step of its
+    // own, whatever was typed before or comes after.
+    void TrageEin(std::size_t zeile, Messgroesse groesse, std::string_view text) {
+        SchliesseEingabe();
+        SetzeZelle(zeile, groesse, text);
+        SchliesseEingabe();
+    }
     // A block pasted at a cell, over the rows from zeile on, adding rows as needed. A block of one
     // column fills the column pasted into; a block of two fills both, whichever was pasted into.
     void FuegeEin(std::size_t zeile, Messgroesse groesse, std::string_view text);
