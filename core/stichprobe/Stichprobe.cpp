@@ -301,7 +301,12 @@ void Stichprobe::Tausche(std::size_t von, std::size_t alt, std::vector<Fischzeil
     }
     ergebnisse.resize(neu);
     const auto anfang = [von](auto& v) { return v.begin() + Stelle(von); };
-    if (alt == neu) {
+    if (von == 0 && alt == fische_.size()) {
+        // The whole sheet, as a cleared sheet or a converted column has it: the vectors change
+        // hands.
+        fische_.swap(zeilen);
+        ergebnisse_.swap(ergebnisse);
+    } else if (alt == neu) {
         std::swap_ranges(zeilen.begin(), zeilen.end(), anfang(fische_));
         std::swap_ranges(ergebnisse.begin(), ergebnisse.end(), anfang(ergebnisse_));
     } else {
