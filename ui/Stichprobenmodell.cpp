@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QFont>
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 
@@ -27,7 +28,9 @@ bool markiert(const Zelle& zelle) {
 
 Stichprobenmodell::Stichprobenmodell(Stichprobe& stichprobe, QObject* parent)
     : QAbstractTableModel(parent), stichprobe_(stichprobe),
-      fische_(static_cast<int>(stichprobe.Zeilen())) {}
+      fische_(static_cast<int>(stichprobe.Zeilen())), gezeigt_(fische_) {
+    stichprobe_.Beobachte(this);
+}
 
 int Stichprobenmodell::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : fische_ + 1;
@@ -44,21 +47,24 @@ QVariant Stichprobenmodell::data(const QModelIndex& index, int role) const {
     const auto zeile = static_cast<std::size_t>(index.row());
     // The marks of a typed cell, as the page draws them: a tint, and its note on hovering and for
     // a screen reader.
-    if (s.groesse && zeile < stichprobe_.Zeilen() &&
-        (role == Qt::BackgroundRole || role == Qt::ToolTipRole ||
+    if (s.groesse && index.row() < gezeigt_ && zeile < stichprobe_.Zeilen() &&
+        (role == Qt::BackgroundRole || role == Qt::ForegroundRole || role == Qt::ToolTipRole ||
          role == Qt::AccessibleDescriptionRole)) {
         const Fischzeile& fisch = stichprobe_.Fisch(zeile);
         if (!markiert(*s.groesse == Messgroesse::Laenge ? fisch.laenge : fisch.gewicht))
             return {};
         if (role == Qt::BackgroundRole)
             return QColor(255, 214, 153);
+        // The tint is light in a dark scheme too, so its text stays dark to be read on it.
+        if (role == Qt::ForegroundRole)
+            return QColor(0, 0, 0);
         return QString::fromStdString(stichprobe_.Zellhinweis(zeile, *s.groesse));
     }
     switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole:
     case Qt::ToolTipRole: {
-        if (zeile >= stichprobe_.Zeilen())
+        if (index.row() >= gezeigt_ || zeile >= stichprobe_.Zeilen())
             return QString();
         const QString text = QString::fromStdString(stichprobe_.Zelltext(zeile, s.spalte));
         // A note may be longer than its column.
@@ -111,27 +117,70 @@ bool Stichprobenmodell::setData(const QModelIndex& index, const QVariant& value,
     if (zeile >= stichprobe_.Zeilen() && text.empty())
         return true;
     const Messgroesse groesse = *spalteDer(index).groesse;
-    fuehreAus([&](Stichprobe& s) { s.SetzeZelle(zeile, groesse, text); });
+    fuehreAus([&](Stichprobe& s) { s.TrageEin(zeile, groesse, text); });
     return true;
 }
 
 void Stichprobenmodell::fuehreAus(const std::function<void(Stichprobe&)>& operation) {
     operation(stichprobe_);
-    const int neu = static_cast<int>(stichprobe_.Zeilen());
-    // Rows come and go only at the end; what changed within them says dataChanged below.
-    if (neu > fische_) {
-        beginInsertRows({}, fische_ + 1, neu);
-        fische_ = neu;
-        endInsertRows();
-    } else if (neu < fische_) {
-        beginRemoveRows({}, neu + 1, fische_);
-        fische_ = neu;
-        endRemoveRows();
-    }
-    // A change to one fish moves the sample's line and with it every fish's Kn.
-    emit dataChanged(index(0, 0), index(fische_, columnCount() - 1));
-    emit headerDataChanged(Qt::Vertical, 0, fische_);
     emit geaendert();
+}
+
+// The core adds and removes rows only at the end. Rows added there come after the empty row,
+// which becomes the first of them, and rows removed there end with it, the last row left becoming
+// the empty one: the row the user typed into keeps its place, and undoing a typed row gives it
+// back. Whatever the core changes elsewhere is told as a reset.
+void Stichprobenmodell::VorWechsel(const Zeilenwechsel& wechsel) {
+    const auto von = static_cast<int>(wechsel.von);
+    const auto alt = static_cast<int>(wechsel.alt);
+    const auto neu = static_cast<int>(wechsel.neu);
+    if (alt == neu) {
+        umbau_ = Umbau::Keiner;
+    } else if (von + alt != fische_) {
+        umbau_ = Umbau::Neu;
+        beginResetModel();
+    } else if (neu > alt) {
+        umbau_ = Umbau::Einfuegen;
+        beginInsertRows({}, fische_ + 1, fische_ + neu - alt);
+    } else {
+        umbau_ = Umbau::Entfernen;
+        const int leer = fische_ - (alt - neu);
+        gezeigt_ = leer;
+        emit dataChanged(index(leer, 0), index(leer, columnCount() - 1));
+        beginRemoveRows({}, leer + 1, fische_);
+    }
+}
+
+void Stichprobenmodell::NachWechsel(const Zeilenwechsel& wechsel) {
+    const int vorher = fische_;
+    fische_ = static_cast<int>(stichprobe_.Zeilen());
+    gezeigt_ = fische_;
+    switch (umbau_) {
+    case Umbau::Keiner:
+        break;
+    case Umbau::Einfuegen:
+        gezeigt_ = vorher;
+        endInsertRows();
+        gezeigt_ = fische_;
+        break;
+    case Umbau::Entfernen:
+        endRemoveRows();
+        break;
+    case Umbau::Neu:
+        endResetModel();
+        return;
+    }
+    // The rows replaced in place; rows added begin in the former empty row, and the new empty
+    // row of rows removed was told before.
+    const int von = static_cast<int>(wechsel.von);
+    const int bis = von + static_cast<int>(std::min(wechsel.alt, wechsel.neu)) +
+                    (umbau_ == Umbau::Einfuegen ? 1 : 0);
+    const int letzteSpalte = columnCount() - 1;
+    if (bis > von)
+        emit dataChanged(index(von, 0), index(bis - 1, letzteSpalte));
+    if (wechsel.jedeZeileAb && fische_ > 0)
+        emit dataChanged(index(0, static_cast<int>(*wechsel.jedeZeileAb)),
+                         index(fische_ - 1, letzteSpalte));
 }
 
 } // namespace taxelwert::ui

@@ -1,7 +1,10 @@
 // The sample sheet's table as a Qt model over the core's Stichprobe: every cell is asked of the
 // core when the view paints it, so a hundred thousand fish cost no more than the rows on screen.
 // Below the fish stands one empty row, where typing adds a fish. Every change goes through
-// fuehreAus(), which runs one operation of the core and then tells the view what changed.
+// fuehreAus(), which runs one operation of the core; the core tells the model before and after
+// each change to its rows, and the model brackets it with the smallest signals that say it:
+// rows inserted or removed at the end and the rows that changed, so that a view keeps its
+// selection, its current cell and its scrolling.
 #pragma once
 
 #include "stichprobe/Stichprobe.h"
@@ -12,7 +15,7 @@
 
 namespace taxelwert::ui {
 
-class Stichprobenmodell : public QAbstractTableModel {
+class Stichprobenmodell : public QAbstractTableModel, private Zeilenbeobachter {
     Q_OBJECT
   public:
     Stichprobenmodell(Stichprobe& stichprobe, QObject* parent);
@@ -34,8 +37,18 @@ class Stichprobenmodell : public QAbstractTableModel {
     void geaendert();
 
   private:
+    // What the change being told does to the rows the view knows of.
+    enum class Umbau { Keiner, Einfuegen, Entfernen, Neu };
+
+    void VorWechsel(const Zeilenwechsel& wechsel) override;
+    void NachWechsel(const Zeilenwechsel& wechsel) override;
+
     Stichprobe& stichprobe_;
     int fische_ = 0; // the rows of fish the view knows of
+    // Rows from here on show empty: while rows come or go at the end, the empty row's place
+    // stays empty until the view is told it changed.
+    int gezeigt_ = 0;
+    Umbau umbau_ = Umbau::Keiner;
 };
 
 } // namespace taxelwert::ui

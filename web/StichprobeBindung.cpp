@@ -68,6 +68,11 @@ EMSCRIPTEN_KEEPALIVE void SetzeZelle(int zeile, const char* spalte, const char* 
     Geaendert();
 }
 
+// The field typed into was left: the next typed cell is a step of the history of its own.
+EMSCRIPTEN_KEEPALIVE void SchliesseEingabe() {
+    blatt->SchliesseEingabe();
+}
+
 EMSCRIPTEN_KEEPALIVE void FuegeEin(int zeile, const char* spalte, const char* text) {
     blatt->FuegeEin(Zeile(zeile), GroesseZu(spalte), text);
     Geaendert();

@@ -408,6 +408,10 @@ function binde() {
     blatt.setzeZelle(feldZeile(feld), feld.dataset.spalte, feld.value);
     geaendert();
   });
+  // What was typed into a field is undone as one, once the field is left.
+  fischeEl.addEventListener('focusout', (e) => {
+    if (e.target.tagName === 'INPUT') blatt.schliesseEingabe();
+  });
   // A block of several cells or lines fills the sheet from this field on; a single number
   // pastes as usual.
   fischeEl.addEventListener('paste', (e) => {

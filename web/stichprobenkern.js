@@ -38,9 +38,15 @@ class Blatt {
     this.#kern.rufe('WaehleFischart', name);
   }
 
-  // What the user typed into a cell; a row at or past the end adds rows up to it.
+  // What the user typed into a cell; a row at or past the end adds rows up to it. Each key's
+  // text of one field is one step of undo, until the field is left.
   setzeZelle(zeile, spalte, text) {
     this.#kern.rufe('SetzeZelle', ganz(zeile), spalte, text);
+  }
+
+  // The field typed into was left: what is typed next is undone apart from what was typed in it.
+  schliesseEingabe() {
+    this.#kern.rufe('SchliesseEingabe');
   }
 
   // A pasted block of several cells or lines, from that cell on.

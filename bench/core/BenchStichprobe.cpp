@@ -1,6 +1,9 @@
 // What the sample sheet costs with 10,000 fish: a block of them pasted into an empty sheet, read
 // and computed with the summary; and one cell typed among them, with the summary and every
-// fish's Kn again. The fish are drawn from a fixed sequence, so every run pastes the same block.
+// fish's Kn again. Then the undo of each kind of change among 100,000 fish (a typed cell, the
+// paste itself, a column converted, a range emptied, the sheet cleared), each undo timed alone and
+// redone untimed, with what the history holds. The fish are drawn from a fixed sequence, so every
+// run pastes the same block.
 #include "stichprobe/Stichprobe.h"
 
 #include <benchmark/benchmark.h>
@@ -54,7 +57,55 @@ void SetzeZelle(benchmark::State& state) {
     }
 }
 
+// The change Rueckgaengig undoes, made on a sheet of range(0) fish.
+enum class Schritt { Zelle, Einfuegen, Umrechnen, Loeschen, Leeren };
+
+void Rueckgaengig(benchmark::State& state, Schritt schritt) {
+    const std::string block = Block(static_cast<int>(state.range(0)));
+    Stichprobe s(",");
+    s.WaehleFischart("Karpfen");
+    s.FuegeEin(0, Messgroesse::Laenge, block);
+    switch (schritt) {
+    case Schritt::Zelle:
+        s.SetzeZelle(s.Zeilen() / 2, Messgroesse::Gewicht, "1500");
+        break;
+    case Schritt::Einfuegen:
+        break;
+    case Schritt::Umrechnen:
+        s.RechneUm(Messgroesse::Gewicht);
+        break;
+    case Schritt::Loeschen:
+        s.Loesche(0, s.Zeilen(), taxelwert::Spalte::Laenge, taxelwert::Spalte::Hinweis);
+        break;
+    case Schritt::Leeren:
+        s.Leere();
+        break;
+    }
+    for (auto _ : state) {
+        s.Rueckgaengig();
+        benchmark::DoNotOptimize(s.Summe().linie);
+        state.PauseTiming();
+        s.Wiederholen();
+        state.ResumeTiming();
+    }
+    // What the history holds with the step redone, as it bounds it.
+    state.counters["history_MB"] = static_cast<double>(s.VerlaufBytes()) / 1e6;
+}
+
 } // namespace
 
 BENCHMARK(FuegeEin)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(SetzeZelle)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Rueckgaengig, Zelle, Schritt::Zelle)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Rueckgaengig, Einfuegen, Schritt::Einfuegen)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Rueckgaengig, Umrechnen, Schritt::Umrechnen)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Rueckgaengig, Loeschen, Schritt::Loeschen)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Rueckgaengig, Leeren, Schritt::Leeren)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond);

@@ -1,9 +1,11 @@
 // The sample sheet's window with many fish, offscreen: a block of 10,000 fish pasted (read,
 // computed, the table told and the window painted once), one cell edited among them (the summary
-// and the plot again, and painted), and 100,000 fish pasted, scrolled to the end and summed.
+// and the plot again, and painted), and 100,000 fish pasted, scrolled to the end and summed, and
+// a conversion of all their weights undone.
 // Each figure is the median of several runs, in milliseconds of wall time.
 #include "Anwendung.h"
 #include "Stichprobenfenster.h"
+#include "Stichprobenmodell.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -118,6 +120,20 @@ int main(int argc, char* argv[]) {
             blatt.repaint();
         });
     std::printf("one page up among 100,000 fish, painted: %.2f ms\n", schritt);
+    // Every weight converted from kg to g, then undone by its key; redone untimed.
+    auto* sheet = qobject_cast<taxelwert::ui::Stichprobenmodell*>(modell);
+    sheet->fuehreAus([](taxelwert::Stichprobe& s) { s.RechneUm(taxelwert::Messgroesse::Gewicht); });
+    const double umgerechnet = miss(
+        5,
+        [&] {
+            sheet->fuehreAus([](taxelwert::Stichprobe& s) { s.Wiederholen(); });
+            QApplication::processEvents();
+        },
+        [&] {
+            QTest::keyClick(&blatt, Qt::Key_Z, Qt::ControlModifier);
+            blatt.repaint();
+        });
+    std::printf("a conversion of 100,000 weights undone, painted: %.1f ms\n", umgerechnet);
     std::printf("rows in the table: %d\n", modell->rowCount());
     return 0;
 }

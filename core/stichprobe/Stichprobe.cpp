@@ -1,6 +1,9 @@
 // The sheet keeps its changes as rows replaced: each operation replaces a run of rows by new
-// ones, and undo puts the old ones back. A typed cell replaces one row, a paste the rows it
-// covers, a cleared sheet all of them; no operation copies the rows it does not touch.
+// ones, and a step of the history keeps the rows it replaced with their results. Undo exchanges
+// them with the sheet's, and the step then keeps the rows to redo; so neither copies a row nor
+// computes one again. A typed cell replaces one row, a paste the rows it covers, a converted
+// column the run from its first to its last changed cell, a cleared sheet all of them; no
+// operation copies the rows it does not touch.
 #include "stichprobe/Stichprobe.h"
 
 #include "Texte.h"
@@ -12,6 +15,7 @@
 #include <cmath>
 #include <iterator>
 #include <limits>
+#include <type_traits>
 #include <utility>
 
 namespace taxelwert {
@@ -31,26 +35,55 @@ std::ptrdiff_t Stelle(std::size_t zeile) {
 
 } // namespace
 
-Stichprobe::Stichprobe(std::string dezimaltrenner)
+Stichprobe::Stichprobe(std::string dezimaltrenner, std::size_t verlaufGrenze)
     : dezimaltrenner_(std::move(dezimaltrenner)), lesart_{ZeichenDesGebietsschemas(dezimaltrenner_),
-                                                          true} {}
+                                                          true},
+      verlaufGrenze_(verlaufGrenze) {}
 
 void Stichprobe::WaehleFischart(std::string_view fischart) {
+    eingabe_.reset();
     fischart_ = ReferenzK(fischart) ? std::string(fischart) : std::string();
+    RechneAlleNeu();
+}
+
+void Stichprobe::RechneAlleNeu() {
+    ++stand_;
+    const Zeilenwechsel wechsel{0, 0, 0, Spalte::Abweichung};
+    if (beobachter_) {
+        beobachter_->VorWechsel(wechsel);
+    }
     RechneNeu(0, fische_.size());
+    if (beobachter_) {
+        beobachter_->NachWechsel(wechsel);
+    }
 }
 
 void Stichprobe::SetzeZelle(std::size_t zeile, Messgroesse groesse, std::string_view text) {
     // A typed cell is always checked against the other mark: "28.4" typed into a sheet read with
     // the comma is marked, not silently left out or read as 284.
     Zelle zelle = LiesZelle(text, groesse, lesart_.zeichen, true);
+    const bool weiter = eingabe_ == std::pair(zeile, groesse) && !rueckgaengig_.empty();
     if (zeile < fische_.size()) {
         if (ZelleDer(fische_[zeile], groesse) == zelle) {
             return;
         }
         Fischzeile fisch = fische_[zeile];
         ZelleDer(fisch, groesse) = std::move(zelle);
-        Aendere(zeile, 1, {std::move(fisch)}, lesart_);
+        if (!weiter) {
+            Aendere(zeile, 1, {std::move(fisch)}, lesart_);
+            eingabe_ = {zeile, groesse};
+            return;
+        }
+        // The last step already holds the row as it was before the first key.
+        std::vector<Fischzeile> zeilen{std::move(fisch)};
+        std::vector<Fischergebnis> ergebnisse;
+        Tausche(zeile, 1, zeilen, ergebnisse, false);
+        const Aenderung& letzte = rueckgaengig_.back();
+        if (letzte.jetzt == 1 && letzte.zeilen.size() == 1 && letzte.zeilen[0] == fische_[zeile]) {
+            verlaufBytes_ -= letzte.bytes;
+            rueckgaengig_.pop_back();
+            eingabe_.reset();
+        }
         return;
     }
     std::vector<Fischzeile> neu(zeile + 1 - fische_.size());
@@ -60,9 +93,11 @@ void Stichprobe::SetzeZelle(std::size_t zeile, Messgroesse groesse, std::string_
     }
     ZelleDer(neu.back(), groesse) = std::move(zelle);
     Aendere(fische_.size(), 0, std::move(neu), lesart_);
+    eingabe_ = {zeile, groesse};
 }
 
 void Stichprobe::FuegeEin(std::size_t zeile, Messgroesse groesse, std::string_view text) {
+    eingabe_.reset();
     LetzterBlock letzter{std::min(zeile, fische_.size()), groesse, std::string(text),
                          LiesBlock(text, dezimaltrenner_, groesse), false};
     const EingefuegterBlock& block = letzter.block;
@@ -107,6 +142,7 @@ std::vector<Fischzeile> Stichprobe::ZeilenAus(std::size_t zeile,
 }
 
 bool Stichprobe::LiesAndersHerum() {
+    eingabe_.reset();
     if (!KannAndersHerum()) {
         return false;
     }
@@ -124,8 +160,13 @@ bool Stichprobe::LiesAndersHerum() {
 }
 
 void Stichprobe::RechneUm(Umrechnungsart art) {
-    std::vector<Fischzeile> neu = fische_;
-    for (Fischzeile& fisch : neu) {
+    eingabe_.reset();
+    // Only the run of rows that changes goes into the step, so that its undo costs those rows.
+    std::vector<Fischzeile> geaendert;
+    geaendert.reserve(fische_.size());
+    std::size_t erste = fische_.size(), letzte = 0;
+    for (std::size_t i = 0; i < fische_.size(); ++i) {
+        Fischzeile fisch = fische_[i];
         switch (art) {
         case Umrechnungsart::Millimeter:
             fisch.laenge =
@@ -147,12 +188,23 @@ void Stichprobe::RechneUm(Umrechnungsart art) {
                                fisch.laenge.befund == Zellbefund::Geraten)};
             break;
         }
+        if (fisch != fische_[i]) {
+            erste = std::min(erste, i);
+            letzte = i;
+        }
+        geaendert.push_back(std::move(fisch));
     }
-    Aendere(0, fische_.size(), std::move(neu), lesart_);
+    if (erste == fische_.size()) {
+        return;
+    }
+    std::vector<Fischzeile> neu(std::make_move_iterator(geaendert.begin() + Stelle(erste)),
+                                std::make_move_iterator(geaendert.begin() + Stelle(letzte + 1)));
+    Aendere(erste, letzte + 1 - erste, std::move(neu), lesart_);
 }
 
 void Stichprobe::Loesche(std::size_t vonZeile, std::size_t bisZeile, Spalte vonSpalte,
                          Spalte bisSpalte) {
+    eingabe_.reset();
     bisZeile = std::min(bisZeile, fische_.size());
     if (vonZeile >= bisZeile) {
         return;
@@ -177,58 +229,148 @@ void Stichprobe::Loesche(std::size_t vonZeile, std::size_t bisZeile, Spalte vonS
 }
 
 void Stichprobe::Leere() {
+    eingabe_.reset();
     if (!fische_.empty()) {
         Aendere(0, fische_.size(), {}, {ZeichenDesGebietsschemas(dezimaltrenner_), true});
     }
 }
 
 bool Stichprobe::Rueckgaengig() {
-    return Verschiebe(rueckgaengig_, wiederholen_, false);
+    return Verschiebe(rueckgaengig_, wiederholen_);
 }
 
 bool Stichprobe::Wiederholen() {
-    return Verschiebe(wiederholen_, rueckgaengig_, true);
+    return Verschiebe(wiederholen_, rueckgaengig_);
 }
 
-bool Stichprobe::Verschiebe(std::vector<Aenderung>& von, std::vector<Aenderung>& nach,
-                            bool vorwaerts) {
+namespace {
+
+// What the notes of a row's two cells and the sentence on its place on the band take on the
+// heap, about; their length is not counted row by row, as the texts of a cell are.
+constexpr std::size_t Textzuschlag = 128;
+
+std::size_t Bytes(const std::vector<Fischzeile>& zeilen) {
+    std::size_t bytes = zeilen.size() * (sizeof(Fischzeile) + sizeof(Fischergebnis) + Textzuschlag);
+    for (const Fischzeile& fisch : zeilen) {
+        bytes += fisch.laenge.text.size() + fisch.gewicht.text.size();
+    }
+    return bytes;
+}
+
+} // namespace
+
+bool Stichprobe::Verschiebe(std::deque<Aenderung>& von, std::deque<Aenderung>& nach) {
+    eingabe_.reset();
     if (von.empty()) {
         return false;
     }
     Aenderung a = std::move(von.back());
     von.pop_back();
-    Ersetze(a.von, (vorwaerts ? a.alt : a.neu).size(), vorwaerts ? a.neu : a.alt);
-    lesart_ = vorwaerts ? a.lesartNeu : a.lesartAlt;
+    const std::size_t jetzt = a.zeilen.size();
+    Tausche(a.von, a.jetzt, a.zeilen, a.ergebnisse, a.stand == stand_);
+    a.jetzt = jetzt;
+    a.stand = stand_;
+    std::swap(a.lesart, lesart_);
     letzterBlock_.reset();
+    verlaufBytes_ -= a.bytes;
+    a.bytes = Bytes(a.zeilen);
+    verlaufBytes_ += a.bytes;
     nach.push_back(std::move(a));
+    Begrenze(nach.back());
     return true;
 }
 
 void Stichprobe::Aendere(std::size_t von, std::size_t alt, std::vector<Fischzeile> neu,
                          Lesart lesart) {
-    Aenderung a{von,
-                {fische_.begin() + Stelle(von), fische_.begin() + Stelle(von + alt)},
-                std::move(neu),
-                lesart_,
-                lesart};
-    Ersetze(von, alt, a.neu);
+    const std::size_t jetzt = neu.size();
+    std::vector<Fischergebnis> ergebnisse;
+    Tausche(von, alt, neu, ergebnisse, false);
+    Aenderung a{von, jetzt, std::move(neu), std::move(ergebnisse), stand_, lesart_, 0};
+    a.bytes = Bytes(a.zeilen);
     lesart_ = lesart;
     letzterBlock_.reset();
-    rueckgaengig_.push_back(std::move(a));
+    eingabe_.reset();
+    for (const Aenderung& weg : wiederholen_) {
+        verlaufBytes_ -= weg.bytes;
+    }
     wiederholen_.clear();
+    verlaufBytes_ += a.bytes;
+    rueckgaengig_.push_back(std::move(a));
+    Begrenze(rueckgaengig_.back());
 }
 
-void Stichprobe::Ersetze(std::size_t von, std::size_t alt, const std::vector<Fischzeile>& neu) {
-    if (alt == neu.size()) {
-        std::copy(neu.begin(), neu.end(), fische_.begin() + Stelle(von));
-    } else {
-        fische_.erase(fische_.begin() + Stelle(von), fische_.begin() + Stelle(von + alt));
-        fische_.insert(fische_.begin() + Stelle(von), neu.begin(), neu.end());
-        ergebnisse_.erase(ergebnisse_.begin() + Stelle(von),
-                          ergebnisse_.begin() + Stelle(von + alt));
-        ergebnisse_.insert(ergebnisse_.begin() + Stelle(von), neu.size(), Fischergebnis{});
+void Stichprobe::Begrenze(const Aenderung& neueste) {
+    while (verlaufBytes_ > verlaufGrenze_) {
+        // The oldest change first, then the redo farthest from the sheet as it is.
+        std::deque<Aenderung>* stapel = nullptr;
+        if (!rueckgaengig_.empty() && &rueckgaengig_.front() != &neueste) {
+            stapel = &rueckgaengig_;
+        } else if (!wiederholen_.empty() && &wiederholen_.front() != &neueste) {
+            stapel = &wiederholen_;
+        } else {
+            return;
+        }
+        verlaufBytes_ -= stapel->front().bytes;
+        stapel->pop_front();
     }
-    RechneNeu(von, von + neu.size());
+}
+
+void Stichprobe::Tausche(std::size_t von, std::size_t alt, std::vector<Fischzeile>& zeilen,
+                         std::vector<Fischergebnis>& ergebnisse, bool ergebnisseGelten) {
+    const std::size_t neu = zeilen.size();
+    Zeilenwechsel wechsel{von, alt, neu, std::nullopt};
+    if (beobachter_) {
+        beobachter_->VorWechsel(wechsel);
+    }
+    ergebnisse.resize(neu);
+    const auto anfang = [von](auto& v) { return v.begin() + Stelle(von); };
+    if (von == 0 && alt == fische_.size()) {
+        // The whole sheet, as a cleared sheet or a converted column has it: the vectors change
+        // hands.
+        fische_.swap(zeilen);
+        ergebnisse_.swap(ergebnisse);
+    } else if (alt == neu) {
+        std::swap_ranges(zeilen.begin(), zeilen.end(), anfang(fische_));
+        std::swap_ranges(ergebnisse.begin(), ergebnisse.end(), anfang(ergebnisse_));
+    } else {
+        const auto tausche = [&](auto& blatt, auto& teil) {
+            std::remove_reference_t<decltype(teil)> weg(
+                std::make_move_iterator(anfang(blatt)),
+                std::make_move_iterator(anfang(blatt) + Stelle(alt)));
+            blatt.erase(anfang(blatt), anfang(blatt) + Stelle(alt));
+            blatt.insert(anfang(blatt), std::make_move_iterator(teil.begin()),
+                         std::make_move_iterator(teil.end()));
+            teil = std::move(weg);
+        };
+        tausche(fische_, zeilen);
+        tausche(ergebnisse_, ergebnisse);
+    }
+    if (!ergebnisseGelten) {
+        for (std::size_t i = von; i < von + neu; ++i) {
+            ergebnisse_[i] = WerteFischAus(fische_[i], fischart_, dezimaltrenner_);
+        }
+    }
+    if (RechneSummeNeu()) {
+        wechsel.jedeZeileAb = Spalte::Kn;
+    }
+    if (beobachter_) {
+        beobachter_->NachWechsel(wechsel);
+    }
+}
+
+void Stichprobe::Uebernimm(Stichprobe&& neu) {
+    const Zeilenwechsel wechsel{0, fische_.size(), neu.fische_.size(), Spalte::Laenge};
+    Zeilenbeobachter* const beobachter = beobachter_;
+    const std::size_t grenze = verlaufGrenze_;
+    if (beobachter) {
+        beobachter->VorWechsel(wechsel);
+    }
+    *this = std::move(neu);
+    beobachter_ = beobachter;
+    verlaufGrenze_ = grenze;
+    if (beobachter) {
+        beobachter->NachWechsel(wechsel);
+    }
 }
 
 void Stichprobe::RechneNeu(std::size_t von, std::size_t bis) {
@@ -238,9 +380,11 @@ void Stichprobe::RechneNeu(std::size_t von, std::size_t bis) {
     RechneSummeNeu();
 }
 
-void Stichprobe::RechneSummeNeu() {
+bool Stichprobe::RechneSummeNeu() {
+    const bool fernVorher = zusammenfassung_.n >= KnFernAb;
     zusammenfassung_ = FasseZusammen(fische_, ergebnisse_);
-    kn_.assign(fische_.size(), std::numeric_limits<double>::quiet_NaN());
+    std::vector<double> vorher(fische_.size(), std::numeric_limits<double>::quiet_NaN());
+    vorher.swap(kn_);
     if (const auto& linie = zusammenfassung_.linie) {
         for (std::size_t i = 0; i < fische_.size(); ++i) {
             const Fischergebnis& e = ergebnisse_[i];
@@ -249,6 +393,11 @@ void Stichprobe::RechneSummeNeu() {
             }
         }
     }
+    // Rows added or removed at the end count as changed rows of their own.
+    const std::size_t gemeinsam = std::min(vorher.size(), kn_.size());
+    const auto gleich = [](double a, double b) { return a == b || (a != a && b != b); };
+    return fernVorher != (zusammenfassung_.n >= KnFernAb) ||
+           !std::equal(vorher.begin(), vorher.begin() + Stelle(gemeinsam), kn_.begin(), gleich);
 }
 
 std::optional<double> Stichprobe::KnDes(std::size_t zeile) const {

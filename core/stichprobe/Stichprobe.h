@@ -8,6 +8,10 @@
 // A typed cell is read with the sheet's decimal mark: that of its last pasted block, or before
 // any, the locale's; a typed cell the other mark would read differently is marked all the same.
 // The sheet says how its last block was read, and which mark a typed cell is read with.
+//
+// Typing into one cell is one step of the history until the front end says the cell was left, or
+// any other operation comes. The history is bounded in memory (VerlaufGrenze), its oldest steps
+// dropped first. A table over the sheet can follow its rows through a Zeilenbeobachter.
 #pragma once
 
 #include "stichprobe/Einfuegen.h"
@@ -16,10 +20,13 @@
 #include "stichprobe/Stichprobentabelle.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace taxelwert {
@@ -35,14 +42,55 @@ enum class Zweck { Anzeige, Kopie };
 inline constexpr double KnFern = 2;
 inline constexpr std::size_t KnFernAb = 10;
 
+// The bytes of rows the undo history may hold, estimated (Stichprobe::VerlaufBytes). A step that
+// replaces the whole sheet holds its rows once, with their results: about 430 bytes a fish here
+// and 300 in the page's 32-bit WebAssembly, so 43 and 30 MB at 100,000 fish. The bound keeps two
+// such steps at 100,000 fish natively (a sheet cleared and a new block pasted, both undone) and
+// some thirty at the 10,000 fish of a large real sample, while the sheet and its history stay
+// within what a phone's browser gives a page. Typed cells cost a few hundred bytes each.
+inline constexpr std::size_t VerlaufGrenze = std::size_t{128} << 20;
+
+// A change to the sheet's rows as a table over it sees it: rows [von, von + alt) become neu rows.
+// Rows are only ever added or removed at the end, so a change of their number reaches the last
+// row.
+struct Zeilenwechsel {
+    std::size_t von = 0, alt = 0, neu = 0;
+    // After the change, every row's cells from this column on may have changed too: from Kn on
+    // when the sample's line moved, from Abweichung on for another species.
+    std::optional<Spalte> jedeZeileAb;
+};
+
+// Told before and after every change to the rows or their figures, so that a table can bracket
+// the change: before, the sheet still holds its old rows; after, the new rows and figures.
+class Zeilenbeobachter {
+  public:
+    virtual void VorWechsel(const Zeilenwechsel& wechsel) = 0;
+    virtual void NachWechsel(const Zeilenwechsel& wechsel) = 0;
+
+  protected:
+    ~Zeilenbeobachter() = default;
+};
+
 class Stichprobe {
   public:
-    explicit Stichprobe(std::string dezimaltrenner);
+    // verlaufGrenze: the bytes of rows the undo history may hold; tests set a small one.
+    explicit Stichprobe(std::string dezimaltrenner, std::size_t verlaufGrenze = VerlaufGrenze);
 
     // A name that is no species gives none: no place on the band and no units note.
     void WaehleFischart(std::string_view fischart);
-    // The cell of a typed column; a row at or past the end adds rows up to it.
+    // The cell of a typed column; a row at or past the end adds rows up to it. Consecutive calls
+    // for the same cell change it within one step of the history, until SchliesseEingabe or any
+    // other operation; a cell typed back to what it was before leaves no step.
     void SetzeZelle(std::size_t zeile, Messgroesse groesse, std::string_view text);
+    // The cell being typed into was left: the next SetzeZelle starts a step of its own.
+    void SchliesseEingabe() { eingabe_.reset(); }
+    // A cell's whole new text, as a desktop's editor hands it over when it closes: a step of its
+    // own, whatever was typed before or comes after.
+    void TrageEin(std::size_t zeile, Messgroesse groesse, std::string_view text) {
+        SchliesseEingabe();
+        SetzeZelle(zeile, groesse, text);
+        SchliesseEingabe();
+    }
     // A block pasted at a cell, over the rows from zeile on, adding rows as needed. A block of one
     // column fills the column pasted into; a block of two fills both, whichever was pasted into.
     void FuegeEin(std::size_t zeile, Messgroesse groesse, std::string_view text);
@@ -59,7 +107,8 @@ class Stichprobe {
     void Loesche(std::size_t vonZeile, std::size_t bisZeile, Spalte vonSpalte, Spalte bisSpalte);
     // No fish; the species stays.
     void Leere();
-    // false when there is nothing to undo or redo.
+    // false when there is nothing to undo or redo. A step holds the rows it replaced and their
+    // results, so that neither undo nor redo computes a row again unless the species changed.
     bool Rueckgaengig();
     bool Wiederholen();
     bool KannRueckgaengig() const { return !rueckgaengig_.empty(); }
@@ -84,6 +133,11 @@ class Stichprobe {
     // Whether any row holds a cell with text: what a front end asks before the sheet is closed.
     bool HatFische() const;
     const std::string& Dezimaltrenner() const { return dezimaltrenner_; }
+    // The estimated bytes of rows the undo and redo steps hold; above verlaufGrenze only while
+    // the one step last made, undone or redone holds more alone.
+    std::size_t VerlaufBytes() const { return verlaufBytes_; }
+    // The table told of every change from now on; nullptr for none.
+    void Beobachte(Zeilenbeobachter* beobachter) { beobachter_ = beobachter; }
 
     std::string Zelltext(std::size_t zeile, Spalte spalte, Zweck zweck = Zweck::Anzeige) const;
 
@@ -101,11 +155,16 @@ class Stichprobe {
         bool geraten;
         std::shared_ptr<const std::string> bericht = nullptr;
     };
-    // Rows [von, von + alt.size()) became neu; and the sheet's reading before and after.
+    // One step of the history: the rows that stood at [von, von + jetzt) before the step was
+    // made (or after it, while it waits to be redone), their results as computed at stand, and
+    // the sheet's reading then. Undo and redo exchange them with the sheet's, copying nothing.
     struct Aenderung {
-        std::size_t von;
-        std::vector<Fischzeile> alt, neu;
-        Lesart lesartAlt, lesartNeu;
+        std::size_t von, jetzt;
+        std::vector<Fischzeile> zeilen;
+        std::vector<Fischergebnis> ergebnisse;
+        std::uint64_t stand;
+        Lesart lesart;
+        std::size_t bytes; // as VerlaufBytes counts them
     };
     struct LetzterBlock {
         std::size_t zeile;
@@ -118,12 +177,25 @@ class Stichprobe {
 
     // Replaces rows [von, von + alt) by neu as a change that can be undone.
     void Aendere(std::size_t von, std::size_t alt, std::vector<Fischzeile> neu, Lesart lesart);
-    void Ersetze(std::size_t von, std::size_t alt, const std::vector<Fischzeile>& neu);
-    // Takes the last change from one stack, puts it on the other and undoes or redoes it.
-    bool Verschiebe(std::vector<Aenderung>& von, std::vector<Aenderung>& nach, bool vorwaerts);
+    // Exchanges rows [von, von + alt) with zeilen and their results with ergebnisse, which then
+    // hold the rows that left; the entering rows are computed unless their results still hold.
+    // Then the summary, with the table told before and after.
+    void Tausche(std::size_t von, std::size_t alt, std::vector<Fischzeile>& zeilen,
+                 std::vector<Fischergebnis>& ergebnisse, bool ergebnisseGelten);
+    // Takes the last step from one stack, exchanges its rows with the sheet's and puts it on the
+    // other.
+    bool Verschiebe(std::deque<Aenderung>& von, std::deque<Aenderung>& nach);
+    // Drops the oldest steps while the history holds more than its bound, never neueste.
+    void Begrenze(const Aenderung& neueste);
+    // Every row's results again, as the species changed: the results the history holds are
+    // stale from now on.
+    void RechneAlleNeu();
+    // The sheet StelleWieder read, with its table and its bound kept.
+    void Uebernimm(Stichprobe&& neu);
     std::vector<Fischzeile> ZeilenAus(std::size_t zeile, const EingefuegterBlock& block) const;
     void RechneNeu(std::size_t von, std::size_t bis);
-    void RechneSummeNeu();
+    // true when a fish's Kn or whether far fish are marked changed.
+    bool RechneSummeNeu();
 
     std::string dezimaltrenner_;
     std::string fischart_;
@@ -132,7 +204,13 @@ class Stichprobe {
     std::vector<Fischergebnis> ergebnisse_;
     std::vector<double> kn_; // NaN where there is none
     Zusammenfassung zusammenfassung_;
-    std::vector<Aenderung> rueckgaengig_, wiederholen_;
+    std::deque<Aenderung> rueckgaengig_, wiederholen_;
+    std::size_t verlaufGrenze_;
+    std::size_t verlaufBytes_ = 0;
+    std::uint64_t stand_ = 0; // counts the changes of species: a step's results hold at its own
+    // The cell whose typing the last step still takes.
+    std::optional<std::pair<std::size_t, Messgroesse>> eingabe_;
+    Zeilenbeobachter* beobachter_ = nullptr;
     std::optional<LetzterBlock> letzterBlock_;
 };
 

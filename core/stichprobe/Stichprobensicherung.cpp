@@ -263,7 +263,7 @@ bool Stichprobe::StelleWieder(std::string_view text) {
     if (neu.Sichere() != text) {
         return false;
     }
-    *this = std::move(neu);
+    Uebernimm(std::move(neu));
     return true;
 }
 

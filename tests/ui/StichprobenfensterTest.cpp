@@ -1,11 +1,14 @@
 // The sample sheet's window as a user works it: blocks pasted through the clipboard, cells typed
 // and moved between with Enter and Tab, a selection copied and emptied, undo and redo by their
-// keys, and the question before fish are lost, from the sheet and from Beenden.
+// keys, the table's model signals for each, and the question before fish are lost, from the sheet
+// and from Beenden.
 #include "Stichprobenfenster.h"
 #include "Anwendung.h"
 #include "Hilfen.h"
+#include "Stichprobenmodell.h"
 #include "stichprobe/Stichprobenkopie.h"
 
+#include <QAbstractItemModelTester>
 #include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
@@ -198,6 +201,8 @@ class StichprobenfensterTest : public QObject {
             << QPoint(2, 0) << "" << int(Qt::Key_Tab) << QPoint(3, 0) << 2;
         QTest::newRow("am Ende getippt")
             << QPoint(0, 2) << "35" << int(Qt::Key_Return) << QPoint(0, 3) << 3;
+        QTest::newRow("am Ende getippt, Tab")
+            << QPoint(0, 2) << "35" << int(Qt::Key_Tab) << QPoint(1, 2) << 3;
         QTest::newRow("Enter in der letzten Zeile")
             << QPoint(0, 2) << "" << int(Qt::Key_Return) << QPoint(0, 2) << 2;
     }
@@ -254,6 +259,104 @@ class StichprobenfensterTest : public QObject {
         QTest::keySequence(blatt, vor);
         QCOMPARE(zelle(2, 0), QStringLiteral("30"));
         QCOMPARE(tabelle->model()->rowCount(), 4);
+    }
+
+    // A cell edited twice in a row is two steps on the desktop: its editor hands over whole texts.
+    void zweimalGetippt() {
+        oeffneBlatt();
+        for (const QString& text : {QStringLiteral("30"), QStringLiteral("31")}) {
+            geheZu(0, 0);
+            tippe(text);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QTRY_COMPARE(zelle(0, 0), text);
+        }
+        QTest::keyClick(blatt, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(zelle(0, 0), QStringLiteral("30"));
+        QTest::keyClick(blatt, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(stichprobe().Zeilen(), 0u);
+    }
+
+    // The model's signals for each step, from two pasted fish on, checked by Qt's model tester
+    // throughout: rows inserted and removed at the end, around the empty row, and dataChanged
+    // for the rows that changed ("=" all columns, "~c" from column c on); never a reset.
+    void signale_data() {
+        QTest::addColumn<QStringList>("schritte");
+        QTest::addColumn<QString>("signale"); // each step's, separated by " | "
+        QTest::newRow("am Ende eingefügt")
+            << QStringList{"einfuegen"} << QStringLiteral("+3-4 =2-2 ~5:0-3");
+        QTest::newRow("am Ende getippt, rückgängig, wiederholt")
+            << QStringList{"tippen", "zurueck", "vor"}
+            << QStringLiteral("+3-3 =2-2 | =2-2 -3-3 | +3-3 =2-2");
+        QTest::newRow("gelöscht") << QStringList{"loeschen"} << QStringLiteral("=0-0");
+        QTest::newRow("geleert, rückgängig")
+            << QStringList{"leeren", "zurueck"} << QStringLiteral("=0-0 -1-2 | +1-2 =0-0");
+        QTest::newRow("umgerechnet") << QStringList{"umrechnen"} << QStringLiteral("=0-1");
+        QTest::newRow("andere Fischart") << QStringList{"fischart"} << QStringLiteral("~3:0-1");
+    }
+
+    void signale() {
+        QFETCH(QStringList, schritte);
+        QFETCH(QString, signale);
+        oeffneBlatt();
+        fuegeEin(0, 0, QStringLiteral("40\t1408\n50\t2000\n"));
+        auto* modell = qobject_cast<taxelwert::ui::Stichprobenmodell*>(tabelle->model());
+        QVERIFY(modell);
+        QAbstractItemModelTester pruefer(modell,
+                                         QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QObject kontext; // the connections end with the test
+        QStringList gesehen;
+        const int letzte = modell->columnCount() - 1;
+        connect(modell, &QAbstractItemModel::rowsInserted, &kontext,
+                [&](const QModelIndex&, int von, int bis) {
+                    gesehen << QStringLiteral("+%1-%2").arg(von).arg(bis);
+                });
+        connect(modell, &QAbstractItemModel::rowsRemoved, &kontext,
+                [&](const QModelIndex&, int von, int bis) {
+                    gesehen << QStringLiteral("-%1-%2").arg(von).arg(bis);
+                });
+        connect(modell, &QAbstractItemModel::dataChanged, &kontext,
+                [&](const QModelIndex& oben, const QModelIndex& unten) {
+                    QCOMPARE(unten.column(), letzte);
+                    const QString spalten = oben.column() == 0
+                                                ? QStringLiteral("=")
+                                                : QStringLiteral("~%1:").arg(oben.column());
+                    gesehen << spalten + QStringLiteral("%1-%2").arg(oben.row()).arg(unten.row());
+                });
+        int resets = 0;
+        connect(modell, &QAbstractItemModel::modelReset, &kontext, [&] { ++resets; });
+        connect(modell, &QAbstractItemModel::layoutChanged, &kontext, [&] { ++resets; });
+
+        QStringList jeSchritt;
+        for (const QString& schritt : schritte) {
+            gesehen.clear();
+            if (schritt == QStringLiteral("einfuegen")) {
+                fuegeEin(2, 0, QStringLiteral("30\t675\n35\t900\n"));
+            } else if (schritt == QStringLiteral("tippen")) {
+                geheZu(2, 0);
+                tippe(QStringLiteral("45"));
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                QTRY_COMPARE(stichprobe().Zeilen(), 3u);
+            } else if (schritt == QStringLiteral("loeschen")) {
+                geheZu(0, 1);
+                QTest::keyClick(tabelle, Qt::Key_Delete);
+            } else if (schritt == QStringLiteral("zurueck")) {
+                QTest::keyClick(blatt, Qt::Key_Z, Qt::ControlModifier);
+            } else if (schritt == QStringLiteral("vor")) {
+                QTest::keyClick(blatt, Qt::Key_Y, Qt::ControlModifier);
+            } else if (schritt == QStringLiteral("leeren")) {
+                modell->fuehreAus([](Stichprobe& s) { s.Leere(); });
+            } else if (schritt == QStringLiteral("umrechnen")) {
+                modell->fuehreAus(
+                    [](Stichprobe& s) { s.RechneUm(taxelwert::Messgroesse::Gewicht); });
+            } else if (schritt == QStringLiteral("fischart")) {
+                kind<QComboBox>(blatt, QStringLiteral("Fischart"))
+                    ->setCurrentText(QStringLiteral("Hecht"));
+            }
+            jeSchritt << gesehen.join(QLatin1Char(' '));
+        }
+        QCOMPARE(jeSchritt.join(QStringLiteral(" | ")), signale);
+        QCOMPARE(resets, 0);
+        QCOMPARE(modell->rowCount(), static_cast<int>(stichprobe().Zeilen()) + 1);
     }
 
     // Closing the sheet, Beenden and Leeren ask while the sheet holds fish, with keeping as the

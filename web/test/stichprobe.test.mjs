@@ -1,8 +1,8 @@
 // The sample sheet on the page in each engine (Chromium, Firefox ESR, WebKit), at phone width: a
 // German and an English block pasted, in a German and an English browser; the summary read back;
 // the units note and its action; the copy-out, where the browser allows the clipboard and where it
-// refuses it; the sheet found again after a reload; typing into the last line; and "Leeren" with
-// its question. TAXELWERT_MOTOREN=firefox,webkit picks engines; the site comes from
+// refuses it; the sheet found again after a reload; typing into the last line; undo of what was
+// typed key by key into a field; and "Leeren" with its question. TAXELWERT_MOTOREN=firefox,webkit picks engines; the site comes from
 // TAXELWERT_SITE, by default build/web/site.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
@@ -335,6 +335,33 @@ for (const name of Gewaehlt) {
         assert.deepEqual((await seite.werte(blatt)).zeilen[0], ['1', '45', '1.250', '1,37', 'unterhalb']);
         await seite.klicke('StichprobeZurueck');
         assert.deepEqual((await seite.werte(blatt)).zeilen[0], Faelle[0].zeilen[0]);
+      });
+    });
+
+    test('undo: what was typed into a field key by key is one step once the field is left', Frist, async () => {
+      await mitBlatt({}, async (seite) => {
+        await seite.werte(fuegeEin, Deutsch, 0, 'Laenge');
+        const betrete = (zeile) =>
+          document
+            .querySelector(`#StichprobeFische .fisch[data-zeile="${zeile}"] input[data-spalte="Gewicht"]`)
+            .focus();
+        const gewicht = async () => (await seite.werte(blatt)).zeilen[1][2];
+        // The field selects its text on entry, so the keys replace it.
+        await seite.werte(betrete, 1);
+        await seite.taste('3');
+        await seite.taste('3');
+        assert.equal(await gewicht(), '33');
+        await seite.taste('Tab');
+        await seite.werte(betrete, 1);
+        await seite.taste('5');
+        assert.equal(await gewicht(), '5');
+        await seite.klicke('StichprobeZurueck');
+        assert.equal(await gewicht(), '33');
+        await seite.klicke('StichprobeZurueck');
+        assert.equal(await gewicht(), '980');
+        assert.deepEqual((await seite.werte(blatt)).summe.Fische, ['3']);
+        await seite.klicke('StichprobeZurueck');
+        assert.deepEqual((await seite.werte(blatt)).zeilen, [['1', '', '', '', '']]);
       });
     });
 

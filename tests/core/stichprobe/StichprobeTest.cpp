@@ -1,7 +1,7 @@
 // The sheet's operations: a table of steps, each with the rows they leave, undone to nothing and
-// redone to the same rows; each column's text for a pasted sample in every locale; a block read
-// the other way and back; a fish far off the sample's line; and the sheet kept as text and back,
-// with the texts it must refuse.
+// redone to the same rows; typing as one step per cell; the history's bound; each column's text for
+// a pasted sample in every locale; a block read the other way and back; a fish far off the sample's
+// line; and the sheet kept as text and back, with the texts it must refuse.
 #include "stichprobe/Stichprobe.h"
 #include "Dezimaltrenner.h"
 #include "Lokal.h"
@@ -12,6 +12,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -136,12 +137,148 @@ TEST(Stichprobe, EachOperationLeavesItsRowsAndUndoesToNothing) {
 TEST(Stichprobe, ANewChangeDropsWhatCouldBeRedone) {
     Stichprobe s(",");
     s.SetzeZelle(0, M::Laenge, "40");
+    s.SchliesseEingabe();
     s.SetzeZelle(0, M::Laenge, "41");
     ASSERT_TRUE(s.Rueckgaengig());
     EXPECT_TRUE(s.KannWiederholen());
     s.SetzeZelle(0, M::Gewicht, "1408");
     EXPECT_FALSE(s.KannWiederholen());
     EXPECT_EQ(Texte(s), (Zeilentexte{{"40", "1408"}}));
+}
+
+// Typing into one cell, key by key as the page reports it, is one step until the cell is left
+// or another operation comes: {operations → the rows after each undo, until nothing is left}.
+TEST(Stichprobe, TypingIntoOneCellIsOneStepUntilTheCellIsLeft) {
+    struct Fall {
+        const char* name;
+        std::function<void(Stichprobe&)> schritte;
+        std::vector<Zeilentexte> nachJedemRueckgaengig;
+    };
+    const auto tippe = [](Stichprobe& s, std::size_t zeile, M groesse, std::string_view text) {
+        for (std::size_t i = 1; i <= text.size(); ++i) {
+            s.SetzeZelle(zeile, groesse, text.substr(0, i));
+        }
+    };
+    const Fall faelle[] = {
+        {"33 typed into a new row", [&](Stichprobe& s) { tippe(s, 0, M::Gewicht, "33"); }, {{}}},
+        {"typed into a pasted fish",
+         [&](Stichprobe& s) {
+             s.FuegeEin(0, M::Laenge, "40\t1408");
+             tippe(s, 0, M::Gewicht, "150");
+         },
+         {{{"40", "1408"}}, {}}},
+        {"the cell left and typed into again",
+         [&](Stichprobe& s) {
+             tippe(s, 0, M::Gewicht, "33");
+             s.SchliesseEingabe();
+             tippe(s, 0, M::Gewicht, "335");
+         },
+         {{{"", "33"}}, {}}},
+        {"another cell",
+         [&](Stichprobe& s) {
+             tippe(s, 0, M::Laenge, "40");
+             tippe(s, 0, M::Gewicht, "14");
+             tippe(s, 0, M::Laenge, "41");
+         },
+         {{{"40", "14"}}, {{"40", ""}}, {}}},
+        {"an operation that changes nothing",
+         [&](Stichprobe& s) {
+             tippe(s, 0, M::Laenge, "40");
+             s.Loesche(0, 1, Spalte::Gewicht, Spalte::Gewicht);
+             tippe(s, 0, M::Laenge, "45");
+         },
+         {{{"40", ""}}, {}}},
+        {"undone and redone in between",
+         [&](Stichprobe& s) {
+             tippe(s, 0, M::Laenge, "40");
+             s.SchliesseEingabe();
+             tippe(s, 0, M::Gewicht, "14");
+             s.Rueckgaengig();
+             s.Wiederholen();
+             s.SetzeZelle(0, M::Gewicht, "140");
+         },
+         {{{"40", "14"}}, {{"40", ""}}, {}}},
+        {"typed back to what it was",
+         [&](Stichprobe& s) {
+             s.FuegeEin(0, M::Laenge, "40\t1408");
+             s.SetzeZelle(0, M::Gewicht, "140");
+             s.SetzeZelle(0, M::Gewicht, "1408");
+             tippe(s, 0, M::Laenge, "45");
+         },
+         {{{"40", "1408"}}, {}}},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        Stichprobe s(",");
+        fall.schritte(s);
+        for (const Zeilentexte& soll : fall.nachJedemRueckgaengig) {
+            ASSERT_TRUE(s.Rueckgaengig());
+            EXPECT_EQ(Texte(s), soll);
+        }
+        EXPECT_FALSE(s.Rueckgaengig());
+    }
+}
+
+// Rows of the same texts' lengths, so that each step replacing them holds as many bytes.
+std::string Block(int nummer) {
+    std::string block;
+    for (int zeile = 0; zeile < 10; ++zeile) {
+        block +=
+            std::to_string(20 + zeile) + "\t" + std::to_string(1000 + 100 * nummer + zeile) + "\n";
+    }
+    return block;
+}
+
+TEST(Stichprobe, TheHistoryKeepsItsBoundByDroppingTheOldestSteps) {
+    // The bytes of a step that replaced ten rows.
+    Stichprobe probe(",");
+    probe.FuegeEin(0, M::Laenge, Block(0));
+    probe.FuegeEin(0, M::Laenge, Block(1));
+    const std::size_t schritt = probe.VerlaufBytes();
+    ASSERT_GT(schritt, 0u);
+
+    const std::size_t grenze = 3 * schritt + schritt / 2;
+    Stichprobe s(",", grenze);
+    std::vector<Zeilentexte> bloecke;
+    for (int i = 0; i < 8; ++i) {
+        s.FuegeEin(0, M::Laenge, Block(i));
+        bloecke.push_back(Texte(s));
+        EXPECT_LE(s.VerlaufBytes(), grenze) << i;
+    }
+    // Three steps are left: back to block 4, not further; and forward again to block 7.
+    for (int i = 6; i >= 4; --i) {
+        ASSERT_TRUE(s.Rueckgaengig());
+        EXPECT_EQ(Texte(s), bloecke[static_cast<std::size_t>(i)]);
+        EXPECT_LE(s.VerlaufBytes(), grenze);
+    }
+    EXPECT_FALSE(s.Rueckgaengig());
+    while (s.Wiederholen()) {
+    }
+    EXPECT_EQ(Texte(s), bloecke.back());
+    EXPECT_EQ(s.Summe().n, 10u);
+
+    // A step larger than the bound alone is kept, so that clearing the sheet can be undone.
+    Stichprobe klein(",", schritt / 2);
+    klein.FuegeEin(0, M::Laenge, Block(0));
+    klein.Leere();
+    EXPECT_GT(klein.VerlaufBytes(), schritt / 2);
+    ASSERT_TRUE(klein.Rueckgaengig());
+    EXPECT_EQ(Texte(klein), bloecke.front());
+    EXPECT_FALSE(klein.Rueckgaengig());
+}
+
+// A step keeps the results of its rows; after another species they are computed again.
+TEST(Stichprobe, AStepUndoneAfterAnotherSpeciesIsPlacedOnItsBand) {
+    Stichprobe s(",");
+    s.FuegeEin(0, M::Laenge, "40\t1408\n50\t2000");
+    s.SetzeZelle(1, M::Gewicht, "2600");
+    s.WaehleFischart("Karpfen");
+    ASSERT_TRUE(s.Rueckgaengig());
+    EXPECT_EQ(s.Zelltext(1, Spalte::Lage), "unterhalb");
+    ASSERT_TRUE(s.Rueckgaengig());
+    ASSERT_TRUE(s.Wiederholen());
+    EXPECT_EQ(s.Zelltext(0, Spalte::Lage), "innerhalb");
+    EXPECT_EQ(s.Summe().unter, 1u);
 }
 
 TEST(Stichprobe, WritesEachColumnInTheLocalesForm) {
