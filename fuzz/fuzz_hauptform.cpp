@@ -423,7 +423,8 @@ class Pruefstand {
         const long double n = zustand_.NormalWert;
         const long double p = (*k - n) / n * 100;
         const long double betrag = std::fabs(p);
-        const std::string was = operation + ": " + Sichtbar(lage.satz) + " for K " + Genau(static_cast<double>(*k));
+        const std::string was =
+            operation + ": " + Sichtbar(lage.satz) + " for K " + Genau(static_cast<double>(*k));
         constexpr long double Spiel = 1e-9L;
 
         if ((betrag < 15 - Spiel && !lage.imBand) || (betrag > 15 + Spiel && lage.imBand)) {
