@@ -1,6 +1,7 @@
 // Number texts: the lenient leading-number read of user input, the strict read of the program's
-// own texts, and writing a number with 15 significant digits. All decimal conversions go through
-// to_chars / from_chars (Zeichenwandlung.h), so the process locale never plays a part.
+// own texts, and writing a number with 15 significant digits or rounded to fixed decimals. All
+// decimal conversions go through to_chars / from_chars (Zeichenwandlung.h), so the process locale
+// never plays a part.
 #include "zahlen/Zahlentext.h"
 
 #include "Texte.h"
@@ -381,7 +382,11 @@ std::string GerundetAlsText(double zahl, int nachkommastellen, std::string_view 
         return std::string(texte::KeinWert);
     }
     if (std::fabs(zahl) >= 1e15) {
-        return ZahlAlsText(zahl, dezimaltrenner);
+        std::string text = ZahlAlsText(zahl, dezimaltrenner);
+        if (zahl < 0) {
+            text.replace(0, 1, minus);
+        }
+        return text;
     }
     // zahl = ±0.D × 10^stelle, D the 15 digits.
     std::array<char, 32> puffer{};

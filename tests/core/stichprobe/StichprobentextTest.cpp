@@ -40,6 +40,7 @@ TEST(Stichprobentext, RoundsOnTheFifteenDigitsHalfAwayFromZero) {
         {123456.789, 2, "123456,79"},
         {999999999999999, 2, "999999999999999,00"},
         {1e15, 2, "1E+15"},
+        {-1e15, 2, "\u22121E+15"},
         {Nan, 2, "–"},
         {-Unendlich, 3, "–"},
     };
