@@ -56,12 +56,15 @@ std::vector<Summenzeile> Summenzeilen(const Stichprobe& stichprobe, std::string_
         }
     }
     if (const std::optional<Laengengewicht>& linie = z.linie) {
-        const int stellenA = NachkommastellenFuer(linie->a, SignifikantA);
+        // Each with its own decimals: a's interval spans powers of ten where the sample is small.
+        const auto signifikant = [&](double wert) {
+            return zahl(wert, NachkommastellenFuer(wert, SignifikantA));
+        };
         zeile(texte::SummeLinie,
               {std::string(texte::SummeWert), std::string(texte::SummeUntereGrenze),
                std::string(texte::SummeObereGrenze)});
-        zeile(texte::SummeA, {zahl(linie->a, stellenA), zahl(linie->aUnten, stellenA),
-                              zahl(linie->aOben, stellenA)});
+        zeile(texte::SummeA,
+              {signifikant(linie->a), signifikant(linie->aUnten), signifikant(linie->aOben)});
         zeile(texte::SummeB, {zahl(linie->b, StellenLinie), zahl(linie->bUnten, StellenLinie),
                               zahl(linie->bOben, StellenLinie)});
         zeile(texte::SummeBStandardfehler, {zahl(linie->bStandardfehler, StellenLinie)});

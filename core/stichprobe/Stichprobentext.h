@@ -14,7 +14,7 @@
 namespace taxelwert {
 
 // K and Kn figures with two decimals; b, its interval and standard error and R² with three; a
-// and its interval with the decimals that give a four significant digits.
+// and the ends of its interval each with four significant digits.
 inline constexpr int StellenK = 2;
 inline constexpr int StellenLinie = 3;
 inline constexpr int SignifikantA = 4;

@@ -101,11 +101,11 @@ inline constexpr std::uint64_t SitzungenPruefsumme = 0x27A3DB8F917374E9;
 
 inline constexpr std::uint64_t StichprobenSaat = 29;
 inline constexpr std::size_t StichprobenAnzahl = 5'000;
-inline constexpr std::uint64_t StichprobenPruefsumme = 0x43BE0B991FC13B34;
+inline constexpr std::uint64_t StichprobenPruefsumme = 0xC25D5FD9290CB72C;
 
 inline constexpr std::uint64_t BlattSaat = 30;
 inline constexpr std::size_t BlattAnzahl = 300;
 // Over each sheet's copy-out, its summary as one text and its plot, in that order.
-inline constexpr std::uint64_t BlattPruefsumme = 0x30142490494BBE4A;
+inline constexpr std::uint64_t BlattPruefsumme = 0xCBC1412F7B342E7D;
 
 } // namespace taxelwert::gleichlauf

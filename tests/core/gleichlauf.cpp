@@ -209,7 +209,7 @@ std::uint64_t Stichprobenlauf() {
                 gezeigt(wert, StellenLinie, trenner);
             }
             for (double wert : {z.linie->a, z.linie->aUnten, z.linie->aOben}) {
-                gezeigt(wert, NachkommastellenFuer(z.linie->a, SignifikantA), trenner);
+                gezeigt(wert, NachkommastellenFuer(wert, SignifikantA), trenner);
             }
             if (std::fabs(z.linie->bUnten) < 1e6 && std::fabs(z.linie->bOben) < 1e6) {
                 summe.Dazu(std::string_view(LinienSatz(z.linie, trenner)));

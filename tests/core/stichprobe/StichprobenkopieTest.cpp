@@ -56,7 +56,7 @@ TEST(Stichprobenkopie, WritesTheFishThenTheSummaryAsTabSeparatedText) {
         "Oberhalb von +15\u00A0%\t0\t0,0\n"
         "Längen-Gewichts-Linie W = a · L^b\tWert\tuntere Grenze (95\u00A0%)\tobere Grenze "
         "(95\u00A0%)\n"
-        "a\t0,3934\t0,0000\t18009086,5519\n"
+        "a\t0,3934\t0,000000008594\t18009087\n"
         "b\t2,193\t-2,577\t6,963\n"
         "Standardfehler von b\t0,375\n"
         "Freiheitsgrade\t1\n"
