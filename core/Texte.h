@@ -378,6 +378,23 @@ inline constexpr std::string_view LinieUnter =
     "Fische ähnlicher Länge vergleichen.";
 inline constexpr std::string_view LinieFehlt =
     "Für die Längen-Gewichts-Linie braucht es mindestens drei Fische verschiedener Länge.";
+// Where the sample cannot carry a verdict on b: "b = 1,524 (95 %: −9,937 bis 12,986) lässt sich
+// nicht beurteilen: Die Längen reichen nur von 40 bis 40,5 cm; …", each reason a sentence. The
+// ratio of the lengths is the one of LaengenVerhaeltnisMindestens (Stichprobentext.h).
+inline constexpr std::string_view LinieNichtBeurteilbar = ") lässt sich nicht beurteilen:";
+inline constexpr std::string_view LinieGrundLaengen = " Die Längen reichen nur von ";
+inline constexpr std::string_view LinieGrundLaengenEnde =
+    " cm; für ein b muss der längste Fisch mindestens anderthalbmal so lang sein wie der kürzeste.";
+inline constexpr std::string_view LinieGrundIntervall =
+    " Das 95-%-Intervall ist breiter als der ganze Bereich von ";
+inline constexpr std::string_view LinieGrundIntervallEnde =
+    ", in dem b fast aller Fischarten liegt: Es braucht mehr Fische.";
+// A b outside the range of nearly all species, with a narrow interval: "b = 3,912 (95 %: 3,801
+// bis 4,023) liegt außerhalb von 2,5 bis 3,5, …".
+inline constexpr std::string_view LinieAusserhalb = ") liegt außerhalb von ";
+inline constexpr std::string_view LinieAusserhalbEnde =
+    ", wo b fast aller Fischarten liegt: Bitte die Daten prüfen (Tippfehler, Einheiten, wie die "
+    "Länge gemessen wurde).";
 
 // The sample sheet's columns, as its table and its copy-out head them.
 inline constexpr std::string_view SpalteStichprobeLaenge = "Länge";
@@ -453,10 +470,21 @@ inline constexpr std::array<std::string_view, 3> SummeLage = {
     baustein::Text<"Innerhalb von ±", baustein::Band, "\u00A0%">,
     baustein::Text<"Oberhalb von +", baustein::Band, "\u00A0%">};
 inline constexpr std::string_view SummeAnteil = "Anteil in %";
+// The number of cells read on a guess of the decimal mark: "Mit geratenem Dezimalzeichen
+// gelesen: 4".
+inline constexpr std::string_view SummeGeraten = "Mit geratenem Dezimalzeichen gelesen";
+// The length–weight line, as a report gives it: a head with its columns, then a and b with their
+// 95 % intervals, b's standard error, the degrees of freedom, the lengths it spans and R².
+inline constexpr std::string_view SummeLinie = "Längen-Gewichts-Linie W = a · L^b";
+inline constexpr std::string_view SummeWert = "Wert";
+inline constexpr std::string_view SummeUntereGrenze = "untere Grenze (95\u00A0%)";
+inline constexpr std::string_view SummeObereGrenze = "obere Grenze (95\u00A0%)";
+inline constexpr std::string_view SummeA = "a";
 inline constexpr std::string_view SummeB = "b";
-inline constexpr std::string_view SummeBUnten = "b, untere Grenze (95\u00A0%)";
-inline constexpr std::string_view SummeBOben = "b, obere Grenze (95\u00A0%)";
-inline constexpr std::string_view SummeLog10A = "log10 a";
+inline constexpr std::string_view SummeBStandardfehler = "Standardfehler von b";
+inline constexpr std::string_view SummeFreiheitsgrade = "Freiheitsgrade";
+inline constexpr std::string_view SummeKuerzeste = "Kürzester Fisch in cm";
+inline constexpr std::string_view SummeLaengste = "Längster Fisch in cm";
 inline constexpr std::string_view SummeRQuadrat = "R²";
 inline constexpr std::string_view SummeReststreuung = "Reststandardfehler (log10)";
 // K by 5-cm class: "40 bis unter 45 cm", with its number of fish and mean K.

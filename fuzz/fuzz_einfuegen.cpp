@@ -228,7 +228,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
         }));
     const std::size_t ausgelassen =
         std::accumulate(z.ausgelassen.begin(), z.ausgelassen.end(), std::size_t{0});
-    if (z.n + ausgelassen + leer != block.fische.size() || z.unter + z.innerhalb + z.ueber != z.n) {
+    if (z.n + ausgelassen + leer != block.fische.size() ||
+        std::accumulate(z.lagen.begin(), z.lagen.end(), std::size_t{0}) != z.n) {
         Verletzt("the summary counts " + std::to_string(z.n) + " fish, " +
                  std::to_string(ausgelassen) + " left out and " + std::to_string(leer) +
                  " empty of " + std::to_string(block.fische.size()) + "; " + wo);

@@ -29,6 +29,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -400,11 +401,14 @@ class Pruefstand {
         }
     }
 
-    // The position must be there, for K as row 1 shows it, unless that text is no number. The
-    // sentence is checked against a long-double deviation, away from the edges where rounding
-    // decides.
+    // The position must be there, for the exact K of row 1's last answer while its field shows
+    // that answer, else for the K the field shows, unless that text is no number. The sentence is
+    // checked against a long-double deviation, away from the edges where rounding decides.
     void PruefeLage(const std::string& operation) {
-        const std::optional<double> k = TextAlsZahl(felder_[K1]->text, trenner_);
+        const std::optional<long double> k =
+            exakt01_ && exakt01_->first == felder_[K1]->text
+                ? std::optional(exakt01_->second)
+                : std::optional<long double>(TextAlsZahl(felder_[K1]->text, trenner_));
         if (!k) {
             if (zustand_.Lage01) {
                 Fehler(operation + " gave a position for the unreadable K " +
@@ -417,9 +421,10 @@ class Pruefstand {
         }
         const LageImBand& lage = *zustand_.Lage01;
         const long double n = zustand_.NormalWert;
-        const long double p = (static_cast<long double>(*k) - n) / n * 100;
+        const long double p = (*k - n) / n * 100;
         const long double betrag = std::fabs(p);
-        const std::string was = operation + ": " + Sichtbar(lage.satz) + " for K " + Genau(*k);
+        const std::string was =
+            operation + ": " + Sichtbar(lage.satz) + " for K " + Genau(static_cast<double>(*k));
         constexpr long double Spiel = 1e-9L;
 
         if ((betrag < 15 - Spiel && !lage.imBand) || (betrag > 15 + Spiel && lage.imBand)) {
@@ -429,14 +434,25 @@ class Pruefstand {
                                      : std::fabs(lage.prozent - p) > betrag * 1e-12L + Spiel) {
             Fehler(was + " has the percentage " + Genau(lage.prozent));
         }
-        const std::string anfang = ZahlAlsText(*k, trenner_) + " liegt ";
+        // The K leads the sentence with five significant digits or more, its minus the
+        // typographic one.
+        const std::size_t liegt = lage.satz.find(" liegt ");
+        std::string kText = lage.satz.substr(0, liegt);
+        if (kText.starts_with(Minuszeichen)) {
+            kText.replace(0, Minuszeichen.size(), AsciiMinus);
+        }
+        const std::optional<double> kGenannt = TextAlsZahl(kText, trenner_);
+        if (liegt == std::string::npos || !kGenannt ||
+            std::fabs(*kGenannt - *k) > std::fabs(*k) * 1e-4L) {
+            Fehler(was + " does not name K");
+            return;
+        }
+        const std::string anfang = lage.satz.substr(0, liegt) + " liegt ";
         const std::string ende = " für " + std::string(Fischarten[art_].name) + " (" +
                                  ZahlAlsText(zustand_.NormalWert, trenner_) + "), " +
                                  (lage.imBand ? "innerhalb" : "außerhalb") + " von ±15\u00A0%.";
-        if (!lage.satz.starts_with(anfang) || !lage.satz.ends_with(ende) ||
-            lage.satz.size() < anfang.size() + ende.size()) {
-            Fehler(was + " does not start with " + Sichtbar(anfang) + " or end with " +
-                   Sichtbar(ende));
+        if (!lage.satz.ends_with(ende) || lage.satz.size() < anfang.size() + ende.size()) {
+            Fehler(was + " does not end with " + Sichtbar(ende));
         }
         std::string_view mitte(lage.satz);
         mitte = mitte.substr(anfang.size(), mitte.size() - anfang.size() - ende.size());
@@ -566,6 +582,8 @@ class Pruefstand {
             Fehler(operation + " with a message kept the position of row 1's K");
         }
         if (z == 0 && !meldung) {
+            const long double l = Wert(L1);
+            exakt01_ = {felder_[K1]->text, Wert(G1) * 100.0L / (l * l * l)};
             PruefeLage(operation);
         }
 
@@ -739,6 +757,8 @@ class Pruefstand {
     std::array<bool*, Fragen.size()> fragen_{};
     bool gewaehlt_ = false;
     std::size_t art_ = 0; // the species chosen last
+    // Row 1's last answer: the K text it showed and the exact K it was cut from.
+    std::optional<std::pair<std::string, long double>> exakt01_;
     std::string protokoll_;
 };
 

@@ -79,9 +79,11 @@ inline void Json(std::string& aus, const Achse& achse) {
     aus += '}';
 }
 
-// "summe": {"zeilen": [{"bezeichnung", "werte"}], "saetze", "text"}, "diagramm": {...}
+// "summe": {"hinweise", "zeilen": [{"bezeichnung", "werte"}], "saetze", "text"}, "diagramm": {...}
 inline std::string SummeUndDiagramm(const Stichprobe& s) {
-    std::string aus = "\"summe\":{\"zeilen\":";
+    std::string aus = "\"summe\":{\"hinweise\":";
+    JsonListe(aus, Summenhinweise(s), [&aus](const std::string& t) { Json(aus, t); });
+    aus += ",\"zeilen\":";
     const auto text = [&aus](const std::string& t) { Json(aus, t); };
     JsonListe(aus, Summenzeilen(s), [&aus, &text](const Summenzeile& z) {
         aus += "{\"bezeichnung\":";

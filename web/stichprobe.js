@@ -218,8 +218,9 @@ function miss() {
   return anders;
 }
 
-// The summary as the core words it: a table of its lines (a label, then its figures), then its
-// sentences. Written only when its text changed, so that a screen reader hears it once.
+// The summary as the core words it: its notes first, a table of its lines (a label, then its
+// figures), then its sentences. Written only when its text changed, so that a screen reader hears
+// it once.
 function zeichneZusammenfassung(summe) {
   if (zusammenfassung.dataset.text === summe.text) return;
   zusammenfassung.dataset.text = summe.text;
@@ -238,12 +239,17 @@ function zeichneZusammenfassung(summe) {
     const zellen = zeile.cells.length;
     if (zellen > 1) zeile.cells[zellen - 1].colSpan = spalten + 2 - zellen;
   }
-  const saetze = summe.saetze.map((satz) => {
+  const absatz = (text, klasse) => {
     const p = document.createElement('p');
-    p.textContent = satz;
+    p.textContent = text;
+    if (klasse) p.className = klasse;
     return p;
-  });
-  zusammenfassung.replaceChildren(tabelle, ...saetze);
+  };
+  zusammenfassung.replaceChildren(
+    ...summe.hinweise.map((hinweis) => absatz(hinweis, 'hinweis')),
+    tabelle,
+    ...summe.saetze.map((satz) => absatz(satz)),
+  );
 }
 
 function svg(name, attribute, text) {

@@ -160,6 +160,7 @@ std::optional<Meldung> HauptFormZustand::RechneZeile1(const Zeilenwerte& werte) 
         return Melde(texte::MeldungKeineBerechnung);
     }
     Beantworte(Zeilen[0], AngezeigtesK(k));
+    exakt01_ = ExaktesK{Kfaktor01.text, k};
     return std::nullopt;
 }
 
@@ -191,8 +192,9 @@ void HauptFormZustand::Beantworte(const Zeile& zeile, double ergebnis) {
     feld.text = AlsText(ergebnis);
 }
 
-// From the K text as the row shows it, read like every field: after a new species that may be a
-// text the user typed over the result, and one that does not read as a number has no position.
+// From the exact K of the row's answer while its field shows that answer. After a new species the
+// field may hold a text the user typed over the result: that is read like every field, and one
+// that does not read as a number has no position.
 void HauptFormZustand::Verorte(const Zeile& zeile) {
     std::optional<LageImBand>& lage = this->*zeile.lage;
     const Textfeld& kfaktor = this->*zeile.kfaktor.glied;
@@ -201,7 +203,11 @@ void HauptFormZustand::Verorte(const Zeile& zeile) {
         return;
     }
     const std::string trenner = Trenner();
-    if (const std::optional<double> k = TextAlsZahl(kfaktor.text, trenner)) {
+    const std::optional<double> k =
+        &kfaktor == &Kfaktor01 && exakt01_ && exakt01_->text == kfaktor.text
+            ? std::optional(exakt01_->k)
+            : TextAlsZahl(kfaktor.text, trenner);
+    if (k) {
         lage = BestimmeLage(*k, NormalWert, fischart_, trenner);
     }
 }

@@ -48,9 +48,9 @@ class HauptFormZustand {
 
     double NormalWert = 0, Plus15 = 0, Minus15 = 0, Radikand = 0, Wurzel = 0;
 
-    // Where row 1's K lies on the chosen species' band. Set by an answering Go01 and moved by a
-    // new species; Reset01 and a Go01 with a message remove it, because the K still shown then
-    // no longer belongs to the inputs.
+    // Where row 1's K lies on the chosen species' band, judged on the exact K, not on the K cut
+    // for its field. Set by an answering Go01 and moved by a new species; Reset01 and a Go01 with
+    // a message remove it, because the K still shown then no longer belongs to the inputs.
     std::optional<LageImBand> Lage01;
 
   private:
@@ -73,6 +73,13 @@ class HauptFormZustand {
 
     std::function<std::string()> dezimaltrenner_;
     std::string fischart_; // the name of the chosen species, for the sentence of Lage01
+    // Row 1's last answer: the exact K and the text its field was given, so that a new species
+    // judges that K as long as the field still shows that text.
+    struct ExaktesK {
+        std::string text;
+        double k;
+    };
+    std::optional<ExaktesK> exakt01_;
 };
 
 } // namespace taxelwert

@@ -1,8 +1,8 @@
-// K and the reference come from texts with at most 15 significant digits, and the sentence
-// speaks of those decimal numbers, not of their nearest doubles. So the difference is taken back
-// to the decimal grid of its operands (2,01 − 2 is 0,01, not 0,00999999999999979), and the
-// deviation is judged on its 15-digit value: 2,53 for a carp (2,2) lies exactly 15 % above the
-// mean and inside the band that the window shows as 2,53 … 1,87.
+// The reference comes from a text with at most 15 significant digits, and K is judged on its own
+// 15 digits, as the program writes every number. So the difference is taken back to the decimal
+// grid of its operands (2,01 − 2 is 0,01, not 0,00999999999999979), and the deviation is judged
+// on its 15-digit value: 2,53 for a carp (2,2) lies exactly 15 % above the mean and inside the
+// band that the window shows as 2,53 … 1,87.
 #include "fisch/LageImBand.h"
 
 #include "Texte.h"
@@ -13,8 +13,10 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <system_error>
+#include <utility>
 
 namespace taxelwert {
 namespace {
@@ -48,10 +50,15 @@ double Anteil(double prozent) {
     return std::clamp((1 - prozent / BandProzent) / 2, 0.0, 1.0);
 }
 
-} // namespace
+// The verdict on a K: its deviation, whether it lies in the band, and the words of the sentence
+// between the K and the species, which say both.
+struct Urteil {
+    double prozent;
+    bool imBand;
+    std::string worte;
+};
 
-LageImBand BestimmeLage(double k, double referenz, std::string_view fischart,
-                        std::string_view dezimaltrenner) {
+Urteil Beurteile(double k, double referenz, std::string_view dezimaltrenner) {
     // A K near the top of the double range is more than DBL_MAX percent away from a reference
     // below 1: prozent is then infinite, and the sentence says no more than for any K beyond
     // LageGrenzeProzent.
@@ -60,39 +67,84 @@ LageImBand BestimmeLage(double k, double referenz, std::string_view fischart,
     const bool imBand = ImBand(fuenfzehn);
     const double gerundet = std::round(std::fabs(fuenfzehn)); // halves away from zero
 
-    std::string satz = ZahlAlsText(k, dezimaltrenner);
-    satz += texte::LageLiegt;
+    std::string worte(texte::LageLiegt);
     if (fuenfzehn == 0) {
-        satz += texte::LageGenau;
+        worte += texte::LageGenau;
     } else {
         // The whole number must not contradict the verdict: 0,4 % is no "0 %" away, and 15,4 %
         // outside the band is no "15 %".
         if (gerundet == 0) {
-            satz += texte::LageWenigerAlsEins;
+            worte += texte::LageWenigerAlsEins;
         } else if (!imBand && gerundet <= BandProzent) {
-            satz += texte::LageMehrAlsBand;
+            worte += texte::LageMehrAlsBand;
         } else if (gerundet > LageGrenzeProzent) {
-            satz += texte::LageMehrAlsGrenze;
+            worte += texte::LageMehrAlsGrenze;
         } else {
-            satz += ZahlAlsText(gerundet, dezimaltrenner);
-            satz += texte::LageProzent;
+            worte += ZahlAlsText(gerundet, dezimaltrenner);
+            worte += texte::LageProzent;
         }
-        satz += fuenfzehn > 0 ? texte::LageUeber : texte::LageUnter;
-        satz += texte::LageMittelwert;
+        worte += fuenfzehn > 0 ? texte::LageUeber : texte::LageUnter;
+        worte += texte::LageMittelwert;
     }
+    return {prozent, imBand, std::move(worte)};
+}
+
+std::string MitMinus(std::string text) {
+    if (!text.empty() && text.front() == '-') {
+        text.replace(0, 1, Minuszeichen);
+    }
+    return text;
+}
+
+// The K as the sentence names it: five significant digits without trailing zeros, and more where
+// the number so written would be judged otherwise than K itself (2,530001 for a carp lies
+// outside the band, 2,53 inside). Beyond the range that decimals serve, as every field writes it.
+std::string KImSatz(double k, double referenz, const Urteil& urteil,
+                    std::string_view dezimaltrenner) {
+    const double c = AufFuenfzehnStellen(k);
+    if (std::fabs(c) >= 1e-4 && std::fabs(c) < 1e15) {
+        for (int signifikant = 5; signifikant < 15; ++signifikant) {
+            const int stellen = NachkommastellenFuer(c, signifikant);
+            const std::optional<double> geschrieben =
+                TextAlsZahl(GerundetAlsText(c, stellen, ".", AsciiMinus), ".");
+            const Urteil u = Beurteile(geschrieben.value_or(c), referenz, dezimaltrenner);
+            if (u.imBand != urteil.imBand || u.worte != urteil.worte) {
+                continue;
+            }
+            std::string text = GerundetAlsText(c, stellen, dezimaltrenner);
+            if (stellen > 0) {
+                text.erase(text.find_last_not_of('0') + 1);
+                if (text.ends_with(dezimaltrenner)) {
+                    text.erase(text.size() - dezimaltrenner.size());
+                }
+            }
+            return text;
+        }
+    }
+    return MitMinus(ZahlAlsText(c, dezimaltrenner));
+}
+
+} // namespace
+
+LageImBand BestimmeLage(double k, double referenz, std::string_view fischart,
+                        std::string_view dezimaltrenner) {
+    const Urteil urteil = Beurteile(k, referenz, dezimaltrenner);
+    std::string satz = KImSatz(k, referenz, urteil, dezimaltrenner);
+    satz += urteil.worte;
     satz += texte::LageFuer;
     satz += fischart;
     satz += " (" + ZahlAlsText(referenz, dezimaltrenner) + "), ";
-    satz += imBand ? texte::LageInnerhalb : texte::LageAusserhalb;
+    satz += urteil.imBand ? texte::LageInnerhalb : texte::LageAusserhalb;
     satz += texte::LageVonBand;
 
-    const Skalenende jenseits = imBand        ? Skalenende::Keines
+    const double prozent = urteil.prozent;
+    const Skalenende jenseits = urteil.imBand ? Skalenende::Keines
                                 : prozent > 0 ? Skalenende::Plus
                                               : Skalenende::Minus;
     const double anteil = jenseits == Skalenende::Plus    ? 0.0
                           : jenseits == Skalenende::Minus ? 1.0
                                                           : Anteil(prozent);
-    return {prozent, imBand, anteil, jenseits, satz};
+    return {prozent, urteil.imBand, anteil, jenseits, satz};
 }
 
 } // namespace taxelwert

@@ -1,10 +1,13 @@
 // Where a fish's K lies on its species' band of ±BandProzent: the signed deviation from the
 // reference K in percent, whether it lies inside the band, where the marker under the colour scale
-// stands, and a German sentence that says so. The front ends only draw the marker.
+// stands, and a German sentence that says so. The front ends only draw the marker. The place is
+// judged on the fish's exact K, never on the K as a field or the sheet shows it: a K of 1,2574
+// for a brown trout (1,09) lies 15,4 % above, outside the band, though its field shows 1,25.
 #pragma once
 
 #include "fisch/Konditionsfaktor.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -46,6 +49,21 @@ constexpr std::string_view Lagenname(Skalenende jenseits) {
     }
     return {};
 }
+
+// The place's index in every list of the three places that runs below, inside, above: the
+// sheet's words for them, the summary's lines and its counts.
+inline constexpr std::size_t LagenAnzahl = 3;
+constexpr std::size_t Lagenindex(Skalenende jenseits) {
+    switch (jenseits) {
+    case Skalenende::Minus:
+        return 0;
+    case Skalenende::Keines:
+        return 1;
+    case Skalenende::Plus:
+        return 2;
+    }
+    return 1;
+}
 #pragma GCC diagnostic pop
 
 struct LageImBand {
@@ -58,13 +76,14 @@ struct LageImBand {
     double anteil;
     // Outside the band, the end the marker points past; inside, Keines.
     Skalenende jenseits;
-    // "2,27 liegt 3 % über dem Mittelwert für Karpfen (2,2), innerhalb von ±15 %."
+    // "2,27 liegt 3 % über dem Mittelwert für Karpfen (2,2), innerhalb von ±15 %.", the K with
+    // five significant digits, or more where fewer would lie elsewhere on the band.
     std::string satz;
     bool operator==(const LageImBand&) const = default;
 };
 
-// k and referenz as the window shows them; referenz > 0. The numbers of the sentence are written
-// like the fields' numbers, with dezimaltrenner.
+// k the exact K, referenz as the window shows it; referenz > 0. The numbers of the sentence are
+// written with dezimaltrenner and the typographic minus.
 LageImBand BestimmeLage(double k, double referenz, std::string_view fischart,
                         std::string_view dezimaltrenner);
 

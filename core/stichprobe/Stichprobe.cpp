@@ -29,6 +29,9 @@ const Zelle& ZelleDer(const Fischzeile& fisch, Messgroesse groesse) {
     return groesse == Messgroesse::Laenge ? fisch.laenge : fisch.gewicht;
 }
 
+// The table's K and Kn are the summary's figures, with as many decimals.
+static_assert(SpalteZu(Spalte::K).stellen == StellenK && SpalteZu(Spalte::Kn).stellen == StellenK);
+
 std::ptrdiff_t Stelle(std::size_t zeile) {
     return static_cast<std::ptrdiff_t>(zeile);
 }
@@ -451,22 +454,22 @@ std::string Stichprobe::Zelltext(std::size_t zeile, Spalte spalte, Zweck zweck) 
         }
         return text + std::string(texte::KopieUngelesenEnde);
     }
+    // The copy-out's figures carry the ASCII minus, which a spreadsheet reads a number with.
+    const std::string_view minus = zweck == Zweck::Kopie ? AsciiMinus : Minuszeichen;
     switch (spalte) {
     case Spalte::K:
-        return e.ausgelassen ? std::string() : ZahlAlsText(e.kAngezeigt, dezimaltrenner_);
+        return e.ausgelassen ? std::string() : GerundetAlsText(e.k, s.stellen, dezimaltrenner_);
     case Spalte::Abweichung:
         if (!e.lage || !std::isfinite(e.lage->prozent)) {
             return {};
         }
-        return GerundetAlsText(e.lage->prozent, s.stellen, dezimaltrenner_) +
+        return GerundetAlsText(e.lage->prozent, s.stellen, dezimaltrenner_, minus) +
                (zweck == Zweck::Anzeige ? std::string(texte::StichprobeProzent) : std::string());
     case Spalte::Lage:
         if (!e.lage) {
             return {};
         }
-        return std::string(texte::StichprobeLage[e.lage->jenseits == Skalenende::Minus  ? 0
-                                                 : e.lage->jenseits == Skalenende::Plus ? 2
-                                                                                        : 1]);
+        return std::string(texte::StichprobeLage[Lagenindex(e.lage->jenseits)]);
     case Spalte::Kn: {
         const std::optional<double> kn = KnDes(zeile);
         return kn ? GerundetAlsText(*kn, s.stellen, dezimaltrenner_) : std::string();

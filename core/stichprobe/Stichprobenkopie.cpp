@@ -1,5 +1,6 @@
 // The summary's figures are the shown ones (Stichprobentext), so that the copy-out, the screen
-// reader and the window say the same digits.
+// reader and the window say the same digits; only the copy-out's minus is the ASCII one, which a
+// spreadsheet reads a number with.
 #include "stichprobe/Stichprobenkopie.h"
 
 #include "Texte.h"
@@ -10,13 +11,14 @@
 
 namespace taxelwert {
 
-std::vector<Summenzeile> Summenzeilen(const Stichprobe& stichprobe) {
+std::vector<Summenzeile> Summenzeilen(const Stichprobe& stichprobe, std::string_view minus) {
     const Zusammenfassung& z = stichprobe.Summe();
     const std::string& trenner = stichprobe.Dezimaltrenner();
     const auto ganz = [](std::size_t zahl) { return std::to_string(zahl); };
     const auto zahl = [&](double wert, int stellen) {
-        return GerundetAlsText(wert, stellen, trenner);
+        return GerundetAlsText(wert, stellen, trenner, minus);
     };
+    const auto laenge = [&](double wert) { return ZahlAlsText(wert, trenner); };
     std::vector<Summenzeile> zeilen;
     const auto zeile = [&](std::string_view bezeichnung, std::vector<std::string> werte) {
         zeilen.push_back({std::string(bezeichnung), std::move(werte)});
@@ -32,6 +34,9 @@ std::vector<Summenzeile> Summenzeilen(const Stichprobe& stichprobe) {
                   {ganz(z.ausgelassen[grund])});
         }
     }
+    if (z.geraten > 0) {
+        zeile(texte::SummeGeraten, {ganz(z.geraten)});
+    }
     if (z.k) {
         zeile(texte::SummeMittel, {zahl(z.k->mittel, StellenK)});
         if (z.k->standardabweichung) {
@@ -46,45 +51,63 @@ std::vector<Summenzeile> Summenzeilen(const Stichprobe& stichprobe) {
     if (z.n > 0 && !stichprobe.Fischart().empty()) {
         zeile(texte::SpalteStichprobeLage,
               {std::string(texte::SummeFische), std::string(texte::SummeAnteil)});
-        const std::pair<std::size_t, double> lagen[] = {
-            {z.unter, z.anteilUnter}, {z.innerhalb, z.anteilInnerhalb}, {z.ueber, z.anteilUeber}};
-        for (std::size_t i = 0; i < std::size(lagen); ++i) {
-            zeile(texte::SummeLage[i], {ganz(lagen[i].first), zahl(lagen[i].second * 100, 1)});
+        for (std::size_t i = 0; i < LagenAnzahl; ++i) {
+            zeile(texte::SummeLage[i], {ganz(z.lagen[i]), zahl(z.anteile[i] * 100, 1)});
         }
     }
-    if (z.linie) {
-        zeile(texte::SummeB, {zahl(z.linie->b, StellenLinie)});
-        zeile(texte::SummeBUnten, {zahl(z.linie->bUnten, StellenLinie)});
-        zeile(texte::SummeBOben, {zahl(z.linie->bOben, StellenLinie)});
-        zeile(texte::SummeLog10A, {zahl(z.linie->log10a, StellenLinie)});
-        zeile(texte::SummeRQuadrat, {zahl(z.linie->rQuadrat, StellenLinie)});
-        zeile(texte::SummeReststreuung, {zahl(z.linie->reststreuung, StellenLinie)});
+    if (const std::optional<Laengengewicht>& linie = z.linie) {
+        // Each with its own decimals: a's interval spans powers of ten where the sample is small.
+        const auto signifikant = [&](double wert) {
+            return zahl(wert, NachkommastellenFuer(wert, SignifikantA));
+        };
+        zeile(texte::SummeLinie,
+              {std::string(texte::SummeWert), std::string(texte::SummeUntereGrenze),
+               std::string(texte::SummeObereGrenze)});
+        zeile(texte::SummeA,
+              {signifikant(linie->a), signifikant(linie->aUnten), signifikant(linie->aOben)});
+        zeile(texte::SummeB, {zahl(linie->b, StellenLinie), zahl(linie->bUnten, StellenLinie),
+                              zahl(linie->bOben, StellenLinie)});
+        zeile(texte::SummeBStandardfehler, {zahl(linie->bStandardfehler, StellenLinie)});
+        zeile(texte::SummeFreiheitsgrade, {ganz(linie->freiheitsgrade)});
+        zeile(texte::SummeKuerzeste, {laenge(linie->laengeVon)});
+        zeile(texte::SummeLaengste, {laenge(linie->laengeBis)});
+        zeile(texte::SummeRQuadrat, {zahl(linie->rQuadrat, StellenLinie)});
+        zeile(texte::SummeReststreuung, {zahl(linie->reststreuung, StellenLinie)});
     }
     if (!z.klassen.empty()) {
         zeile(texte::SummeKlasse,
               {std::string(texte::SummeFische), std::string(texte::SummeMittel)});
         for (const Laengenklasse& klasse : z.klassen) {
-            zeile(ZahlAlsText(klasse.von, trenner) + std::string(texte::SummeKlasseBis) +
-                      ZahlAlsText(klasse.von + 5, trenner) + std::string(texte::SummeKlasseCm),
+            zeile(laenge(klasse.von) + std::string(texte::SummeKlasseBis) +
+                      laenge(klasse.von + KlassenBreite) + std::string(texte::SummeKlasseCm),
                   {ganz(klasse.n), zahl(klasse.mittelK, StellenK)});
         }
     }
     return zeilen;
 }
 
-std::vector<std::string> Summensaetze(const Stichprobe& stichprobe) {
+std::vector<std::string> Summenhinweise(const Stichprobe& stichprobe) {
+    std::vector<std::string> hinweise;
+    if (const Einheitenhinweis hinweis = stichprobe.Einheiten(); !hinweis.text.empty()) {
+        hinweise.emplace_back(hinweis.text);
+    }
+    return hinweise;
+}
+
+std::vector<std::string> Summensaetze(const Stichprobe& stichprobe, std::string_view minus) {
     std::vector<std::string> saetze;
     if (stichprobe.Summe().n > 0) {
-        saetze.push_back(LinienSatz(stichprobe.Summe().linie, stichprobe.Dezimaltrenner()));
-    }
-    if (const Einheitenhinweis hinweis = stichprobe.Einheiten(); !hinweis.text.empty()) {
-        saetze.emplace_back(hinweis.text);
+        saetze.push_back(LinienSatz(stichprobe.Summe().linie, stichprobe.Dezimaltrenner(), minus));
     }
     return saetze;
 }
 
 std::string Zusammenfassungstext(const Stichprobe& stichprobe) {
     std::string text;
+    for (const std::string& hinweis : Summenhinweise(stichprobe)) {
+        text += hinweis;
+        text += '\n';
+    }
     for (const Summenzeile& zeile : Summenzeilen(stichprobe)) {
         text += zeile.bezeichnung;
         text += texte::SummeTrenner;
@@ -120,7 +143,11 @@ std::string KopiereAlles(const Stichprobe& stichprobe) {
         text += '\n';
     }
     text += '\n';
-    for (const Summenzeile& zeile : Summenzeilen(stichprobe)) {
+    for (const std::string& hinweis : Summenhinweise(stichprobe)) {
+        text += hinweis;
+        text += '\n';
+    }
+    for (const Summenzeile& zeile : Summenzeilen(stichprobe, AsciiMinus)) {
         text += zeile.bezeichnung;
         for (const std::string& wert : zeile.werte) {
             text += '\t';
@@ -128,7 +155,7 @@ std::string KopiereAlles(const Stichprobe& stichprobe) {
         }
         text += '\n';
     }
-    const std::vector<std::string> saetze = Summensaetze(stichprobe);
+    const std::vector<std::string> saetze = Summensaetze(stichprobe, AsciiMinus);
     text += saetze.empty() ? "" : "\n";
     for (const std::string& satz : saetze) {
         text += satz;

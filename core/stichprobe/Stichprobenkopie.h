@@ -6,6 +6,7 @@
 #pragma once
 
 #include "stichprobe/Stichprobe.h"
+#include "zahlen/Zahlentext.h"
 
 #include <cstddef>
 #include <string>
@@ -20,21 +21,29 @@ struct Summenzeile {
     bool operator==(const Summenzeile&) const = default;
 };
 
-// The species, the fish counted and left out by reason, K's figures, the fish by place on the
-// band with their shares in percent, the length–weight line and K by 5-cm class, each group only
-// where it has figures; a group of several figures per line after a line that heads them.
-std::vector<Summenzeile> Summenzeilen(const Stichprobe& stichprobe);
+// The species, the fish counted, left out by reason and read on a guess, K's figures, the fish by
+// place on the band with their shares in percent, the length–weight line and K by 5-cm class,
+// each group only where it has figures; a group of several figures per line after a line that
+// heads them. minus: the sign of a negative figure.
+std::vector<Summenzeile> Summenzeilen(const Stichprobe& stichprobe,
+                                      std::string_view minus = Minuszeichen);
 
-// The sentences that say in words what the figures mean: the line's, then the units note if any.
-std::vector<std::string> Summensaetze(const Stichprobe& stichprobe);
+// The notes that stand at the top of the summary, before its figures: the units note if any.
+std::vector<std::string> Summenhinweise(const Stichprobe& stichprobe);
 
-// One line per Summenzeile, "Median K: 2,31", a further figure in brackets, "Unterhalb von −15 %:
-// 2 (12,5)", then the sentences: what the summary says to a screen reader.
+// The sentences that say in words what the figures mean, after them: the line's, where there
+// are fish.
+std::vector<std::string> Summensaetze(const Stichprobe& stichprobe,
+                                      std::string_view minus = Minuszeichen);
+
+// The notes, then one line per Summenzeile, "Median K: 2,31", a further figure in brackets,
+// "Unterhalb von −15 %: 2 (12,5)", then the sentences: what the summary says to a screen reader.
 std::string Zusammenfassungstext(const Stichprobe& stichprobe);
 
 // The columns' heads with their units, each fish that is not an empty line with its cells as
-// Zweck::Kopie writes them, an empty line, the summary's lines as cells, an empty line and the
-// sentences. Cells are joined by tabs, lines end in LF.
+// Zweck::Kopie writes them, an empty line, the notes, the summary's lines as cells, an empty line
+// and the sentences, every negative figure with the ASCII minus. Cells are joined by tabs, lines
+// end in LF.
 std::string KopiereAlles(const Stichprobe& stichprobe);
 
 // A selection of the table as a spreadsheet takes it: the cells of rows [vonZeile, bisZeile) and

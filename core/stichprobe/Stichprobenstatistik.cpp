@@ -6,6 +6,7 @@
 
 #include "fisch/Fischarten.h"
 #include "fisch/Konditionsfaktor.h"
+#include "stichprobe/Stichprobentext.h"
 #include "zahlen/Zahlentext.h"
 
 #include <boost/math/distributions/students_t.hpp>
@@ -84,6 +85,8 @@ std::optional<Laengengewicht> LinieAus(const std::vector<double>& x, const std::
         syy += (y[i] - mittelY) * (y[i] - mittelY);
     }
     Laengengewicht linie{};
+    linie.n = anzahl;
+    linie.freiheitsgrade = anzahl - 2;
     linie.b = sxy / sxx;
     linie.log10a = mittelY - linie.b * mittelX;
     double rest = 0;
@@ -93,10 +96,16 @@ std::optional<Laengengewicht> LinieAus(const std::vector<double>& x, const std::
     }
     linie.rQuadrat = syy > 0 ? 1 - rest / syy : std::numeric_limits<double>::quiet_NaN();
     linie.reststreuung = std::sqrt(rest / (n - 2));
-    const boost::math::students_t_distribution<double, Politik> t(n - 2);
-    const double halb = boost::math::quantile(t, 0.975) * linie.reststreuung / std::sqrt(sxx);
-    linie.bUnten = linie.b - halb;
-    linie.bOben = linie.b + halb;
+    const boost::math::students_t_distribution<double, Politik> verteilung(n - 2);
+    const double t = boost::math::quantile(verteilung, 0.975);
+    linie.bStandardfehler = linie.reststreuung / std::sqrt(sxx);
+    linie.bUnten = linie.b - t * linie.bStandardfehler;
+    linie.bOben = linie.b + t * linie.bStandardfehler;
+    // The intercept's standard error at log10 L = 0, from the centred fit.
+    const double aStandardfehler = linie.reststreuung * std::sqrt(1 / n + mittelX * mittelX / sxx);
+    linie.a = std::pow(10.0, linie.log10a);
+    linie.aUnten = std::pow(10.0, linie.log10a - t * aStandardfehler);
+    linie.aOben = std::pow(10.0, linie.log10a + t * aStandardfehler);
     return linie;
 }
 
@@ -146,37 +155,45 @@ Fischergebnis WerteFischAus(const Fischzeile& fisch, std::string_view fischart,
         ergebnis.ausgelassen = Auslassung::KeineBerechnung;
         return ergebnis;
     }
-    ergebnis.kAngezeigt = AngezeigtesK(ergebnis.k);
+    ergebnis.kAngezeigt =
+        TextAlsZahl(GerundetAlsText(ergebnis.k, StellenK, ".", AsciiMinus), ".").value_or(0);
     if (const std::optional<double> referenz = ReferenzK(fischart)) {
-        ergebnis.lage = BestimmeLage(ergebnis.kAngezeigt, *referenz, fischart, dezimaltrenner);
+        ergebnis.lage = BestimmeLage(ergebnis.k, *referenz, fischart, dezimaltrenner);
     }
     return ergebnis;
+}
+
+double KlasseVon(double laenge) {
+    return std::floor(laenge / KlassenBreite) * KlassenBreite;
 }
 
 Zusammenfassung FasseZusammen(std::span<const Fischzeile> fische,
                               std::span<const Fischergebnis> ergebnisse) {
     Zusammenfassung z;
     std::vector<double> k, x, y;
+    double kuerzeste = 0, laengste = 0;
     std::map<double, std::pair<std::size_t, double>> klassen;
     for (std::size_t i = 0; i < std::min(fische.size(), ergebnisse.size()); ++i) {
         const Fischergebnis& e = ergebnisse[i];
         if (IstLeer(fische[i])) {
             continue;
         }
+        z.geraten += static_cast<std::size_t>(fische[i].laenge.befund == Zellbefund::Geraten) +
+                     static_cast<std::size_t>(fische[i].gewicht.befund == Zellbefund::Geraten);
         if (e.ausgelassen) {
             ++z.ausgelassen[static_cast<std::size_t>(*e.ausgelassen)];
             continue;
         }
+        kuerzeste = k.empty() ? e.laenge : std::min(kuerzeste, e.laenge);
+        laengste = k.empty() ? e.laenge : std::max(laengste, e.laenge);
         k.push_back(e.k);
         x.push_back(std::log10(e.laenge));
         y.push_back(std::log10(e.gewicht));
-        auto& [anzahl, summe] = klassen[std::floor(e.laenge / 5) * 5];
+        auto& [anzahl, summe] = klassen[KlasseVon(e.laenge)];
         ++anzahl;
         summe += e.k;
         if (e.lage) {
-            ++(e.lage->jenseits == Skalenende::Minus  ? z.unter
-               : e.lage->jenseits == Skalenende::Plus ? z.ueber
-                                                      : z.innerhalb);
+            ++z.lagen[Lagenindex(e.lage->jenseits)];
         }
     }
     z.n = k.size();
@@ -184,10 +201,14 @@ Zusammenfassung FasseZusammen(std::span<const Fischzeile> fische,
         return z;
     }
     const double n = static_cast<double>(z.n);
-    z.anteilUnter = static_cast<double>(z.unter) / n;
-    z.anteilInnerhalb = static_cast<double>(z.innerhalb) / n;
-    z.anteilUeber = static_cast<double>(z.ueber) / n;
+    for (std::size_t i = 0; i < LagenAnzahl; ++i) {
+        z.anteile[i] = static_cast<double>(z.lagen[i]) / n;
+    }
     z.linie = LinieAus(x, y);
+    if (z.linie) {
+        z.linie->laengeVon = kuerzeste;
+        z.linie->laengeBis = laengste;
+    }
     z.k = KennzahlenAus(std::move(k));
     for (const auto& [von, klasse] : klassen) {
         z.klassen.push_back({von, klasse.first, klasse.second / static_cast<double>(klasse.first)});

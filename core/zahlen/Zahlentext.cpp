@@ -1,7 +1,10 @@
 // Number texts: the lenient leading-number read of user input, the strict read of the program's
-// own texts, and writing a number with 15 significant digits. All decimal conversions go through
-// to_chars / from_chars (Zeichenwandlung.h), so the process locale never plays a part.
+// own texts, and writing a number with 15 significant digits or rounded to fixed decimals. All
+// decimal conversions go through to_chars / from_chars (Zeichenwandlung.h), so the process locale
+// never plays a part.
 #include "zahlen/Zahlentext.h"
+
+#include "Texte.h"
 #include "zahlen/Zeichenwandlung.h"
 
 #include <algorithm>
@@ -369,6 +372,84 @@ double AufFuenfzehnStellen(double zahl) {
 
 void NormalisiereFeld(std::string& text, std::string_view dezimaltrenner) {
     text = ZahlAlsText(FuehrendeZahl(text, dezimaltrenner), dezimaltrenner);
+}
+
+// The shown figures are rounded on the decimal digits of the 15-digit text, as the main window
+// writes every number, so that 1,205 is shown as 1,21 although its nearest double lies below.
+std::string GerundetAlsText(double zahl, int nachkommastellen, std::string_view dezimaltrenner,
+                            std::string_view minus) {
+    if (!std::isfinite(zahl)) {
+        return std::string(texte::KeinWert);
+    }
+    if (std::fabs(zahl) >= 1e15) {
+        std::string text = ZahlAlsText(zahl, dezimaltrenner);
+        if (zahl < 0) {
+            text.replace(0, 1, minus);
+        }
+        return text;
+    }
+    // zahl = ±0.D × 10^stelle, D the 15 digits.
+    std::array<char, 32> puffer{};
+    const auto geschrieben = zeichen::to_chars(puffer.data(), puffer.data() + puffer.size(),
+                                               std::fabs(zahl), std::chars_format::scientific, 14);
+    std::string ziffern;
+    const char* p = puffer.data();
+    for (; p != geschrieben.ptr && *p != 'e'; ++p) {
+        if (*p != '.') {
+            ziffern += *p;
+        }
+    }
+    int exponent = 0;
+    std::from_chars(p + (*(p + 1) == '+' ? 2 : 1), geschrieben.ptr, exponent);
+    const int stelle = exponent + 1;
+
+    // The digits before the cut, as a whole number of units of the last shown decimal, then up by
+    // one where the first dropped digit is 5 or more.
+    const int behalten = stelle + nachkommastellen;
+    std::string ganz =
+        behalten <= 0 ? std::string()
+        : behalten >= static_cast<int>(ziffern.size())
+            ? ziffern + std::string(static_cast<std::size_t>(behalten) - ziffern.size(), '0')
+            : ziffern.substr(0, static_cast<std::size_t>(behalten));
+    const bool aufrunden = behalten >= 0 && behalten < static_cast<int>(ziffern.size()) &&
+                           ziffern[static_cast<std::size_t>(behalten)] >= '5';
+    if (aufrunden) {
+        std::size_t i = ganz.size();
+        while (i > 0 && ganz[i - 1] == '9') {
+            ganz[--i] = '0';
+        }
+        if (i == 0) {
+            ganz.insert(ganz.begin(), '1');
+        } else {
+            ++ganz[i - 1];
+        }
+    }
+    const auto stellen = static_cast<std::size_t>(nachkommastellen);
+    if (ganz.size() <= stellen) {
+        ganz.insert(0, stellen + 1 - ganz.size(), '0');
+    }
+    const bool null = ganz.find_first_not_of('0') == std::string::npos;
+    std::string text = zahl < 0 && !null ? std::string(minus) : std::string();
+    text += ganz.substr(0, ganz.size() - stellen);
+    if (stellen > 0) {
+        text += dezimaltrenner;
+        text += ganz.substr(ganz.size() - stellen);
+    }
+    return text;
+}
+
+int NachkommastellenFuer(double zahl, int signifikant) {
+    if (!std::isfinite(zahl) || zahl == 0) {
+        return 0;
+    }
+    // The exponent of the 15-digit text, not of log10: the same on every platform.
+    std::array<char, 32> puffer{};
+    const auto geschrieben = zeichen::to_chars(puffer.data(), puffer.data() + puffer.size(),
+                                               std::fabs(zahl), std::chars_format::scientific, 14);
+    const char* e = std::find(puffer.data(), geschrieben.ptr, 'e');
+    int exponent = 0;
+    std::from_chars(e + (*(e + 1) == '+' ? 2 : 1), geschrieben.ptr, exponent);
+    return std::max(0, signifikant - 1 - exponent);
 }
 
 } // namespace taxelwert

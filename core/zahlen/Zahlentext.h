@@ -34,4 +34,20 @@ void NormalisiereFeld(std::string& text, std::string_view dezimaltrenner);
 // finite double).
 double AufFuenfzehnStellen(double zahl);
 
+// The sign before a negative figure: the typographic minus where a person reads it, the ASCII
+// hyphen-minus where a spreadsheet or a field must read it back as a number.
+inline constexpr std::string_view Minuszeichen = "\u2212";
+inline constexpr std::string_view AsciiMinus = "-";
+
+// zahl as written with 15 significant digits, rounded half away from zero to nachkommastellen
+// decimals, which are always written ("1,20"), with minus before a negative figure that does not
+// round to 0. texte::KeinWert for a non-number or an infinity; from 1E+15 on, as ZahlAlsText
+// writes it.
+std::string GerundetAlsText(double zahl, int nachkommastellen, std::string_view dezimaltrenner,
+                            std::string_view minus = Minuszeichen);
+
+// The decimals that show zahl (its 15-digit value) with the given number of significant digits;
+// 0 for a whole number that has as many digits or more, and for 0.
+int NachkommastellenFuer(double zahl, int signifikant);
+
 } // namespace taxelwert

@@ -97,15 +97,15 @@ inline constexpr std::uint64_t KubikPruefsumme = 0xCEC9CA3BA0BCA32A;
 
 inline constexpr std::uint64_t SitzungenSaat = 16;
 inline constexpr std::size_t SitzungenAnzahl = 50'000;
-inline constexpr std::uint64_t SitzungenPruefsumme = 0xD3BB632968901725;
+inline constexpr std::uint64_t SitzungenPruefsumme = 0x27A3DB8F917374E9;
 
 inline constexpr std::uint64_t StichprobenSaat = 29;
 inline constexpr std::size_t StichprobenAnzahl = 5'000;
-inline constexpr std::uint64_t StichprobenPruefsumme = 0x7FFC7D93C9D5F688;
+inline constexpr std::uint64_t StichprobenPruefsumme = 0x83451B51684005B6;
 
 inline constexpr std::uint64_t BlattSaat = 30;
 inline constexpr std::size_t BlattAnzahl = 300;
 // Over each sheet's copy-out, its summary as one text and its plot, in that order.
-inline constexpr std::uint64_t BlattPruefsumme = 0x3240019E2446CFE9;
+inline constexpr std::uint64_t BlattPruefsumme = 0x616C63D3FC932150;
 
 } // namespace taxelwert::gleichlauf

@@ -188,10 +188,11 @@ std::uint64_t Stichprobenlauf() {
         for (std::size_t anzahl : z.ausgelassen) {
             summe.Dazu(static_cast<std::uint64_t>(anzahl));
         }
-        for (std::size_t anzahl : {z.n, z.unter, z.innerhalb, z.ueber}) {
+        summe.Dazu(static_cast<std::uint64_t>(z.n));
+        for (std::size_t anzahl : z.lagen) {
             summe.Dazu(static_cast<std::uint64_t>(anzahl));
         }
-        for (double anteil : {z.anteilUnter, z.anteilInnerhalb, z.anteilUeber}) {
+        for (double anteil : z.anteile) {
             summe.Dazu(anteil);
         }
         if (z.k) {
@@ -203,9 +204,16 @@ std::uint64_t Stichprobenlauf() {
         }
         summe.Dazu(z.linie.has_value());
         if (z.linie) {
-            for (double wert : {z.linie->log10a, z.linie->b, z.linie->bUnten, z.linie->bOben,
-                                z.linie->rQuadrat, z.linie->reststreuung}) {
+            for (double wert :
+                 {z.linie->log10a, z.linie->b, z.linie->bUnten, z.linie->bOben, z.linie->rQuadrat,
+                  z.linie->reststreuung, z.linie->bStandardfehler}) {
                 gezeigt(wert, StellenLinie, trenner);
+            }
+            for (double wert : {z.linie->a, z.linie->aUnten, z.linie->aOben}) {
+                gezeigt(wert, NachkommastellenFuer(wert, SignifikantA), trenner);
+            }
+            if (std::fabs(z.linie->bUnten) < 1e6 && std::fabs(z.linie->bOben) < 1e6) {
+                summe.Dazu(std::string_view(LinienSatz(z.linie, trenner)));
             }
             for (const Fischergebnis& e : ergebnisse) {
                 if (!e.ausgelassen) {

@@ -157,7 +157,7 @@ class StichprobenfensterTest : public QObject {
         QTest::newRow("Block") << QRect(0, 0, 2, 2) << QStringLiteral("40\t1408\n50\t2000\n")
                                << QStringList{"", "", ""};
         QTest::newRow("Zeile bis zur Lage")
-            << QRect(0, 1, 5, 1) << QStringLiteral("50\t2000\t1,6\t-27,3\tunterhalb\n")
+            << QRect(0, 1, 5, 1) << QStringLiteral("50\t2000\t1,60\t-27,3\tunterhalb\n")
             << QStringList{"40", "1408", ""};
         QTest::newRow("bis in die leere Zeile")
             << QRect(0, 1, 1, 2) << QStringLiteral("50\n\n") << QStringList{"40", "1408", ""};

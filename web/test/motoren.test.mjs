@@ -262,7 +262,7 @@ for (const name of Gewaehlt) {
         // The no-break space before '%' is Chromium's check; here the words count.
         assert.equal(
           eins.satz.replaceAll('\u00a0', ' '),
-          '2,27 liegt 3 % über dem Mittelwert für Karpfen (2,2), innerhalb von ±15 %.',
+          '2,2704 liegt 3 % über dem Mittelwert für Karpfen (2,2), innerhalb von ±15 %.',
         );
         assert.deepEqual(eins.dialoge, []);
       });
@@ -486,8 +486,8 @@ for (const name of Gewaehlt) {
           };
           // The longest sentence of the day: three lines at 360 px.
           await rechne(seite, { Länge01: '40', Gewicht01: '500' }, 'Go01');
-          assert.match((await seite.werte(zustand)).satz, /^0,78 liegt 29/);
-          await pruefeOrte('by the sentence on 0,78');
+          assert.match((await seite.werte(zustand)).satz, /^0,78125 liegt 29/);
+          await pruefeOrte('by the sentence on 0,78125');
           assert.deepEqual(await seite.werte(vermesse), []);
           for (const fall of Lange) {
             const nachher = await rechne(seite, fall.eingaben, fall.knopf);

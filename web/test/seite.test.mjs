@@ -416,7 +416,7 @@ describe('the species and the band', () => {
         sichtbar: true,
         form: 'links',
         anteil: 0,
-        satz: '2,27 liegt 184\u00A0% über dem Mittelwert für Hecht (0,8), außerhalb von ±15\u00A0%.',
+        satz: '2,2704 liegt 184\u00A0% über dem Mittelwert für Hecht (0,8), außerhalb von ±15\u00A0%.',
       });
     });
   });
@@ -426,8 +426,8 @@ describe('the species and the band', () => {
     {
       gewicht: '2838',
       form: 'spitze',
-      anteil: (1 - (0.07 / 2.2) * 100 / 15) / 2,
-      satz: '2,27 liegt 3\u00A0% über dem Mittelwert für Karpfen (2,2), innerhalb von ±15\u00A0%.',
+      anteil: (1 - (0.0704 / 2.2) * 100 / 15) / 2,
+      satz: '2,2704 liegt 3\u00A0% über dem Mittelwert für Karpfen (2,2), innerhalb von ±15\u00A0%.',
     },
     {
       gewicht: '2750',
@@ -1256,7 +1256,7 @@ describe('private, offline and installable', () => {
       assert.equal(await wert(seite, 'Kfaktor01'), '2,27');
       assert.equal(
         (await lage(seite)).satz,
-        '2,27 liegt 3\u00A0% über dem Mittelwert für Karpfen (2,2), innerhalb von ±15\u00A0%.',
+        '2,2704 liegt 3\u00A0% über dem Mittelwert für Karpfen (2,2), innerhalb von ±15\u00A0%.',
       );
     });
   });

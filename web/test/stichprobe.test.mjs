@@ -60,7 +60,7 @@ function blatt() {
     offen: document.getElementById('Stichprobe').open,
     zeilen,
     summe,
-    saetze: [...document.querySelectorAll('#Zusammenfassung p')].map((p) => p.textContent),
+    saetze: [...document.querySelectorAll('#Zusammenfassung p:not(.hinweis)')].map((p) => p.textContent),
     einheiten: einheiten.hidden ? null : einheiten.textContent,
     umrechnen: [...document.querySelectorAll('#StichprobeUmrechnen button')].map((k) => k.textContent),
     hinweis: document.getElementById('StichprobeHinweis').textContent,
@@ -99,47 +99,47 @@ function kopie() {
 const Deutsch = 'Länge;Gewicht\n45,5;1.250\n40;980\n50,5;1.700\n';
 const Englisch = 'Length\tWeight\n45.5\t1,250\n40\t980\n50.5\t1,700\n';
 
-// Karpfen, reference K 2.2: all three fish lie below its band. The K as row 1 shows it, the
-// summary's figures rounded; the copy-out without thousands grouping, in the browser's format.
+// Karpfen, reference K 2.2: all three fish lie below its band. K and the summary's figures
+// rounded to two decimals; the copy-out without thousands grouping, in the browser's format.
 const Faelle = [
   {
     name: 'a German block (decimal comma, "1.250" g) in a German browser',
     sprache: 'de-DE',
     block: Deutsch,
     zeilen: [
-      ['1', '45,5', '1.250', '1,32', 'unterhalb'],
+      ['1', '45,5', '1.250', '1,33', 'unterhalb'],
       ['2', '40', '980', '1,53', 'unterhalb'],
       ['3', '50,5', '1.700', '1,32', 'unterhalb'],
       ['4', '', '', '', ''],
     ],
     mittel: '1,39',
-    kopie: 'Länge in cm\tGewicht in g\tK\tAbweichung in %\tLage\tKn\tHinweis\n45,5\t1250\t1,32\t-40,0\tunterhalb\t0,96\t\n',
+    kopie: 'Länge in cm\tGewicht in g\tK\tAbweichung in %\tLage\tKn\tHinweis\n45,5\t1250\t1,33\t-39,7\tunterhalb\t0,96\t\n',
   },
   {
     name: 'an English block in an English browser',
     sprache: 'en-US',
     block: Englisch,
     zeilen: [
-      ['1', '45.5', '1,250', '1.32', 'unterhalb'],
+      ['1', '45.5', '1,250', '1.33', 'unterhalb'],
       ['2', '40', '980', '1.53', 'unterhalb'],
       ['3', '50.5', '1,700', '1.32', 'unterhalb'],
       ['4', '', '', '', ''],
     ],
     mittel: '1.39',
-    kopie: 'Länge in cm\tGewicht in g\tK\tAbweichung in %\tLage\tKn\tHinweis\n45.5\t1250\t1.32\t-40.0\tunterhalb\t0.96\t\n',
+    kopie: 'Länge in cm\tGewicht in g\tK\tAbweichung in %\tLage\tKn\tHinweis\n45.5\t1250\t1.33\t-39.7\tunterhalb\t0.96\t\n',
   },
   {
     name: 'an English block in a German browser: its decimal point decides',
     sprache: 'de-DE',
     block: Englisch,
     zeilen: [
-      ['1', '45.5', '1,250', '1,32', 'unterhalb'],
+      ['1', '45.5', '1,250', '1,33', 'unterhalb'],
       ['2', '40', '980', '1,53', 'unterhalb'],
       ['3', '50.5', '1,700', '1,32', 'unterhalb'],
       ['4', '', '', '', ''],
     ],
     mittel: '1,39',
-    kopie: 'Länge in cm\tGewicht in g\tK\tAbweichung in %\tLage\tKn\tHinweis\n45,5\t1250\t1,32\t-40,0\tunterhalb\t0,96\t\n',
+    kopie: 'Länge in cm\tGewicht in g\tK\tAbweichung in %\tLage\tKn\tHinweis\n45,5\t1250\t1,33\t-39,7\tunterhalb\t0,96\t\n',
   },
 ];
 
@@ -226,7 +226,7 @@ for (const name of Gewaehlt) {
         await seite.werte(() => document.querySelector('#StichprobeUmrechnen button').click());
         const nachher = await seite.werte(blatt);
         assert.deepEqual(nachher.zeilen.slice(0, 3), [
-          ['1', '45,5', '1250', '1,32', 'unterhalb'],
+          ['1', '45,5', '1250', '1,33', 'unterhalb'],
           ['2', '40', '980', '1,53', 'unterhalb'],
           ['3', '50,5', '1700', '1,32', 'unterhalb'],
         ]);

@@ -490,7 +490,7 @@ TEST_P(Zustand, SecondGoReadsBackTheCleanedLength) {
     EXPECT_EQ(z.Kfaktor01.text, L("51,2"));
 }
 
-// Row 1's K on the chosen species' band, from the K as row 1 shows it.
+// Row 1's K on the chosen species' band, from the exact K, not from the K cut for its field.
 TEST_P(Zustand, Row1PositionOnTheBand) {
     struct Fall {
         const char* art;
@@ -514,9 +514,21 @@ TEST_P(Zustand, Row1PositionOnTheBand) {
          "±15\u00A0%."},
         {"Karpfen", "10", "22", "2,2", true,
          "2,2 liegt genau auf dem Mittelwert für Karpfen (2,2), innerhalb von ±15\u00A0%."},
-        // The K as shown, cut to two decimals: 1,09739… is judged as 1,09.
+        // The K is shown cut to two decimals, but judged exact: 1,09739… lies 10 % above, and
+        // 26,5 cm and 234 g of a brown trout (1,2574) outside the band the field's 1,25 is in.
         {"Dorsch", "45", "1000", "1,09", true,
-         "1,09 liegt 9\u00A0% über dem Mittelwert für Dorsch (1), innerhalb von ±15\u00A0%."},
+         "1,0974 liegt 10\u00A0% über dem Mittelwert für Dorsch (1), innerhalb von ±15\u00A0%."},
+        {"Bachforelle", "26.5", "234", "1,25", false,
+         "1,2574 liegt mehr als 15\u00A0% über dem Mittelwert für Bachforelle (1,09), außerhalb "
+         "von ±15\u00A0%."},
+        // At the band's edges the exact K decides: 10 cm and 25,3 g of a carp above are exactly
+        // 15 % above (inside), 25,30001 g a hair more (outside), though both show 2,53.
+        {"Karpfen", "10", "25.30001", "2,53", false,
+         "2,530001 liegt mehr als 15\u00A0% über dem Mittelwert für Karpfen (2,2), außerhalb von "
+         "±15\u00A0%."},
+        {"Karpfen", "10", "18.69999", "1,86", false,
+         "1,869999 liegt mehr als 15\u00A0% unter dem Mittelwert für Karpfen (2,2), außerhalb von "
+         "±15\u00A0%."},
         {"Karpfen", "1", "1e300", "1E+302", false,
          "1E+302 liegt mehr als 1000\u00A0% über dem Mittelwert für Karpfen (2,2), außerhalb von "
          "±15\u00A0%."},

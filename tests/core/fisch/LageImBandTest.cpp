@@ -63,6 +63,16 @@ TEST(LageImBand, SentenceAndBandAtTheEdges) {
          "0,1785 liegt 15\u00A0% unter dem Mittelwert für Aal (0,21), innerhalb von ±15\u00A0%."},
         {0.25, "Aal", 0.21, 19.047619047619, false,
          "0,25 liegt 19\u00A0% über dem Mittelwert für Aal (0,21), außerhalb von ±15\u00A0%."},
+        // An exact K is written with five significant digits, and more where those would lie
+        // elsewhere on the band: 2,53 is inside, 2,530001 is not.
+        {23400 / (26.5 * 26.5 * 26.5), "Bachforelle", 1.09, 15.359067731117, false,
+         "1,2574 liegt mehr als 15\u00A0% über dem Mittelwert für Bachforelle (1,09), außerhalb "
+         "von ±15\u00A0%."},
+        {2.530001, "Karpfen", 2.2, 15.0000454545455, false,
+         "2,530001 liegt mehr als 15\u00A0% über dem Mittelwert für Karpfen (2,2), außerhalb von "
+         "±15\u00A0%."},
+        {2.5299999, "Karpfen", 2.2, 14.9999954545455, true,
+         "2,53 liegt 15\u00A0% über dem Mittelwert für Karpfen (2,2), innerhalb von ±15\u00A0%."},
         // Halves round away from zero, on the decimal numbers: 2,01 − 2 is 0,01.
         {2.01, "Giebel", 2, 0.5, true,
          "2,01 liegt 1\u00A0% über dem Mittelwert für Giebel (2), innerhalb von ±15\u00A0%."},
@@ -87,7 +97,7 @@ TEST(LageImBand, SentenceAndBandAtTheEdges) {
         {0, "Karpfen", 2.2, -100, false,
          "0 liegt 100\u00A0% unter dem Mittelwert für Karpfen (2,2), außerhalb von ±15\u00A0%."},
         {-10, "Karpfen", 2.2, -554.545454545455, false,
-         "-10 liegt 555\u00A0% unter dem Mittelwert für Karpfen (2,2), außerhalb von "
+         "\u221210 liegt 555\u00A0% unter dem Mittelwert für Karpfen (2,2), außerhalb von "
          "±15\u00A0%."},
         {1e-200, "Karpfen", 2.2, -100, false,
          "1E-200 liegt 100\u00A0% unter dem Mittelwert für Karpfen (2,2), außerhalb von "
@@ -103,12 +113,14 @@ TEST(LageImBand, SentenceAndBandAtTheEdges) {
          "11,005 liegt mehr als 1000\u00A0% über dem Mittelwert für Dorsch (1), außerhalb von "
          "±15\u00A0%."},
         {-9, "Dorsch", 1, -1000, false,
-         "-9 liegt 1000\u00A0% unter dem Mittelwert für Dorsch (1), außerhalb von ±15\u00A0%."},
+         "\u22129 liegt 1000\u00A0% unter dem Mittelwert für Dorsch (1), außerhalb von "
+         "±15\u00A0%."},
         {-100, "Karpfen", 2.2, -4645.45454545455, false,
-         "-100 liegt mehr als 1000\u00A0% unter dem Mittelwert für Karpfen (2,2), außerhalb von "
+         "\u2212100 liegt mehr als 1000\u00A0% unter dem Mittelwert für Karpfen (2,2), außerhalb "
+         "von "
          "±15\u00A0%."},
         {1234567.89, "Wels", 0.7, 176366741.428571, false,
-         "1234567,89 liegt mehr als 1000\u00A0% über dem Mittelwert für Wels (0,7), außerhalb "
+         "1234568 liegt mehr als 1000\u00A0% über dem Mittelwert für Wels (0,7), außerhalb "
          "von ±15\u00A0%."},
         {1e302, "Karpfen", 2.2, 4.54545454545455e303, false,
          "1E+302 liegt mehr als 1000\u00A0% über dem Mittelwert für Karpfen (2,2), außerhalb von "
@@ -120,7 +132,7 @@ TEST(LageImBand, SentenceAndBandAtTheEdges) {
          "1,79769313486232E+308 liegt mehr als 1000\u00A0% über dem Mittelwert für Aal (0,21), "
          "außerhalb von ±15\u00A0%."},
         {-DBL_MAX, "Hecht", 0.8, -Unendlich, false,
-         "-1,79769313486232E+308 liegt mehr als 1000\u00A0% unter dem Mittelwert für Hecht "
+         "\u22121,79769313486232E+308 liegt mehr als 1000\u00A0% unter dem Mittelwert für Hecht "
          "(0,8), außerhalb von ±15\u00A0%."},
     };
     for (const std::string& trenner : Dezimaltrenner) {

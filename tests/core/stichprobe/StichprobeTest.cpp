@@ -278,7 +278,7 @@ TEST(Stichprobe, AStepUndoneAfterAnotherSpeciesIsPlacedOnItsBand) {
     ASSERT_TRUE(s.Rueckgaengig());
     ASSERT_TRUE(s.Wiederholen());
     EXPECT_EQ(s.Zelltext(0, Spalte::Lage), "innerhalb");
-    EXPECT_EQ(s.Summe().unter, 1u);
+    EXPECT_EQ(s.Summe().lagen[Lagenindex(Skalenende::Minus)], 1u);
 }
 
 TEST(Stichprobe, WritesEachColumnInTheLocalesForm) {
@@ -291,10 +291,12 @@ TEST(Stichprobe, WritesEachColumnInTheLocalesForm) {
         {Spalte::Gewicht,
          {"1408", "2000", "675", "240", "100"},
          {"1408", "2000", "675", "240", "100"}},
-        {Spalte::K, {"2,2", "1,6", "2,37", "3", ""}, {"2,2", "1,6", "2,37", "3", ""}},
+        // K rounded to two fixed decimals; the deviation from the exact K (2,37904…), with the
+        // typographic minus where it is shown and the ASCII one in the copy-out.
+        {Spalte::K, {"2,20", "1,60", "2,38", "3,00", ""}, {"2,20", "1,60", "2,38", "3,00", ""}},
         {Spalte::Abweichung,
-         {"0,0\u00A0%", "-27,3\u00A0%", "7,7\u00A0%", "36,4\u00A0%", ""},
-         {"0,0", "-27,3", "7,7", "36,4", ""}},
+         {"0,0\u00A0%", "\u221227,3\u00A0%", "8,1\u00A0%", "36,4\u00A0%", ""},
+         {"0,0", "-27,3", "8,1", "36,4", ""}},
         {Spalte::Lage,
          {"innerhalb", "unterhalb", "innerhalb", "oberhalb", ""},
          {"innerhalb", "unterhalb", "innerhalb", "oberhalb", ""}},
@@ -465,10 +467,10 @@ TEST(Stichprobe, ChoosingASpeciesPlacesEveryFish) {
     EXPECT_EQ(s.Zelltext(1, Spalte::Lage), "");
     s.WaehleFischart("Karpfen");
     EXPECT_EQ(s.Zelltext(1, Spalte::Lage), "unterhalb");
-    EXPECT_EQ(s.Summe().unter, 1u);
+    EXPECT_EQ(s.Summe().lagen[Lagenindex(Skalenende::Minus)], 1u);
     s.WaehleFischart("kein Fisch");
     EXPECT_EQ(s.Fischart(), "");
-    EXPECT_EQ(s.Summe().unter, 0u);
+    EXPECT_EQ(s.Summe().lagen[Lagenindex(Skalenende::Minus)], 0u);
 }
 
 TEST(Stichprobe, KeepsItselfAsTextAndComesBackTheSame) {
@@ -541,7 +543,7 @@ TEST(Stichprobe, AKeptEnglishBlockReadsTheSameInAGermanSheet) {
     EXPECT_EQ(deutsch.Fisch(0).laenge.wert, 12.5);
     EXPECT_EQ(deutsch.Fisch(0).gewicht.wert, 1250);
     EXPECT_EQ(deutsch.Fisch(1).laenge.wert, 30.5);
-    EXPECT_EQ(deutsch.Zelltext(1, Spalte::K), "2,37");
+    EXPECT_EQ(deutsch.Zelltext(1, Spalte::K), "2,38");
     deutsch.SetzeZelle(2, M::Laenge, "20.5");
     EXPECT_EQ(deutsch.Fisch(2).laenge.wert, 20.5);
 }

@@ -34,8 +34,8 @@ TEST(Stichprobendiagramm, AxesRunInRoundStepsWrittenInTheLocalesForm) {
         {0.1234, 0.1876, {"0,12", "0,14", "0,16", "0,18", "0,20"}},
         {0, 1, {"0,0", "0,2", "0,4", "0,6", "0,8", "1,0"}},
         {997, 1003, {"997", "998", "999", "1000", "1001", "1002", "1003"}},
-        {20, 20, {"15", "20", "25"}}, // one value: a step either side
-        {0, 0, {"-0,2", "0,0", "0,2"}},
+        {20, 20, {"15", "20", "25"}},        // one value: a step either side
+        {0, 0, {"\u22120,2", "0,0", "0,2"}}, // the typographic minus
         {1e20, 3e20, {"1E+20", "1,5E+20", "2E+20", "2,5E+20", "3E+20"}},
     };
     for (const std::string& trenner : Dezimaltrenner) {

@@ -35,9 +35,9 @@ std::vector<std::string_view> Teile(std::string_view text, char trenner) {
 TEST(Stichprobenkopie, WritesTheFishThenTheSummaryAsTabSeparatedText) {
     const std::string soll = // with ',' as the separator
         "Länge in cm\tGewicht in g\tK\tAbweichung in %\tLage\tKn\tHinweis\n"
-        "40\t1408\t2,2\t0,0\tinnerhalb\t1,10\t\n"
-        "50\t2000\t1,6\t-27,3\tunterhalb\t0,96\t\n"
-        "32,5\t775\t2,25\t2,3\tinnerhalb\t0,95\t\n"
+        "40\t1408\t2,20\t0,0\tinnerhalb\t1,10\t\n"
+        "50\t2000\t1,60\t-27,3\tunterhalb\t0,96\t\n"
+        "32,5\t775\t2,26\t2,6\tinnerhalb\t0,95\t\n"
         "„x“\t100\t\t\t\t\tLänge ist keine Zahl\n"
         "\n"
         "Fischart\tKarpfen\n"
@@ -54,10 +54,14 @@ TEST(Stichprobenkopie, WritesTheFishThenTheSummaryAsTabSeparatedText) {
         "Unterhalb von −15\u00A0%\t1\t33,3\n"
         "Innerhalb von ±15\u00A0%\t2\t66,7\n"
         "Oberhalb von +15\u00A0%\t0\t0,0\n"
-        "b\t2,193\n"
-        "b, untere Grenze (95\u00A0%)\t-2,577\n"
-        "b, obere Grenze (95\u00A0%)\t6,963\n"
-        "log10 a\t-0,405\n"
+        "Längen-Gewichts-Linie W = a · L^b\tWert\tuntere Grenze (95\u00A0%)\tobere Grenze "
+        "(95\u00A0%)\n"
+        "a\t0,3934\t0,000000008594\t18009087\n"
+        "b\t2,193\t-2,577\t6,963\n"
+        "Standardfehler von b\t0,375\n"
+        "Freiheitsgrade\t1\n"
+        "Kürzester Fisch in cm\t32,5\n"
+        "Längster Fisch in cm\t50\n"
         "R²\t0,972\n"
         "Reststandardfehler (log10)\t0,050\n"
         "Längenklasse\tFische\tMittelwert K\n"
@@ -65,8 +69,9 @@ TEST(Stichprobenkopie, WritesTheFishThenTheSummaryAsTabSeparatedText) {
         "40 bis unter 45 cm\t1\t2,20\n"
         "50 bis unter 55 cm\t1\t1,60\n"
         "\n"
-        "b = 2,193 (95\u00A0%: -2,577 bis 6,963) ist von 3 nicht zu unterscheiden: Die K-Faktoren "
-        "lassen sich über alle Längen vergleichen.\n";
+        "b = 2,193 (95\u00A0%: -2,577 bis 6,963) lässt sich nicht beurteilen: Das 95-%-Intervall "
+        "ist breiter als der ganze Bereich von 2,5 bis 3,5, in dem b fast aller Fischarten liegt: "
+        "Es braucht mehr Fische.\n";
     for (const std::string& trenner : Dezimaltrenner) {
         SCOPED_TRACE("separator " + trenner);
         Stichprobe s(trenner);
@@ -90,7 +95,7 @@ TEST(Stichprobenkopie, CopiesASelectionAsTabSeparatedCells) {
     const Fall faelle[] = {
         {"one cell", 0, 1, Spalte::Laenge, Spalte::Laenge, "32,5\n"},
         {"the typed columns", 0, 2, Spalte::Laenge, Spalte::Gewicht, "32,5\t775\n50\t2000\n"},
-        {"figures", 1, 2, Spalte::K, Spalte::Lage, "1,6\t-27,3\tunterhalb\n"},
+        {"figures", 1, 2, Spalte::K, Spalte::Lage, "1,60\t-27,3\tunterhalb\n"},
         {"unreadable cell", 2, 3, Spalte::Laenge, Spalte::K, "„x“\t100\t\n"},
         {"past the end", 2, 4, Spalte::Gewicht, Spalte::Gewicht, "100\n\n"},
         {"nothing", 1, 1, Spalte::Laenge, Spalte::Hinweis, ""},
@@ -169,6 +174,50 @@ TEST(Stichprobenkopie, SaysTheSummaryAsOneText) {
               "50 bis unter 55 cm: 1 (1,60)\n"
               "Für die Längen-Gewichts-Linie braucht es mindestens drei Fische verschiedener "
               "Länge.\n");
+    // The notes first: the units note above every figure, the guessed cells beside the fish
+    // left out. "1.408" without a decimal comma in the block is the locale's guess.
+    s.Leere();
+    s.FuegeEin(0, Messgroesse::Laenge, "400\t1.408\n500\t2.000\nx\t1\n");
+    const std::string text = Zusammenfassungstext(s);
+    EXPECT_TRUE(text.starts_with("Die K-Faktoren sind etwa 1000-mal zu klein: Die Längen sind "
+                                 "wohl in mm gemessen.\nFischart: Karpfen\nFische: 2\n"
+                                 "Ausgelassen: keine Zahl: 1\n"
+                                 "Mit geratenem Dezimalzeichen gelesen: 2\nMittelwert K: 0,00\n"))
+        << text;
+}
+
+// A single fish: the table's K, rounded to two fixed decimals, is the summary's minimum and
+// maximum, and never a cut or shortened figure beside them.
+TEST(Stichprobenkopie, OneFishShowsTheSameKInTheTableAndTheSummary) {
+    struct Fall {
+        const char *laenge, *gewicht;
+        const char* k; // with ',' as the separator
+    };
+    const Fall faelle[] = {
+        {"45.5", "1250", "1,33"}, // 1,32701…: cut, it was 1,32
+        {"26.5", "234", "1,26"},  // 1,25741…
+        {"10", "12.05", "1,21"},  // exactly 1,205: halves up
+        {"10", "12.0449", "1,20"}, {"10", "10", "1,00"}, {"10", "11", "1,10"}, {"100", "1", "0,00"},
+    };
+    for (const std::string& trenner : Dezimaltrenner) {
+        for (const Fall& f : faelle) {
+            SCOPED_TRACE(std::string(f.laenge) + " cm, " + f.gewicht + " g, " + trenner);
+            Stichprobe s(trenner);
+            s.FuegeEin(0, Messgroesse::Laenge, std::string(f.laenge) + "\t" + f.gewicht + "\n");
+            const std::string k = Lokal(f.k, trenner);
+            EXPECT_EQ(s.Zelltext(0, Spalte::K), k);
+            EXPECT_EQ(s.Zelltext(0, Spalte::K, Zweck::Kopie), k);
+            int gefunden = 0;
+            for (const Summenzeile& zeile : Summenzeilen(s)) {
+                if (zeile.bezeichnung == texte::SummeMinimum ||
+                    zeile.bezeichnung == texte::SummeMaximum) {
+                    EXPECT_EQ(zeile.werte, std::vector<std::string>{k}) << zeile.bezeichnung;
+                    ++gefunden;
+                }
+            }
+            EXPECT_EQ(gefunden, 2);
+        }
+    }
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
@@ -66,6 +67,16 @@ TEST(Stichprobenstatistik, AgreesWithR) {
         Nahe(z.linie->bOben, probe.bOben, "b's upper bound");
         Nahe(z.linie->rQuadrat, probe.rQuadrat, "R²");
         Nahe(z.linie->reststreuung, probe.sigma, "residual standard error");
+        Nahe(z.linie->a, probe.a, "a");
+        Nahe(z.linie->aUnten, probe.aUnten, "a's lower bound");
+        Nahe(z.linie->aOben, probe.aOben, "a's upper bound");
+        Nahe(z.linie->bStandardfehler, probe.bStandardfehler, "b's standard error");
+        EXPECT_EQ(z.linie->freiheitsgrade, probe.freiheitsgrade);
+        EXPECT_EQ(z.linie->n, probe.laengen.size());
+        EXPECT_EQ(z.linie->laengeVon,
+                  *std::min_element(probe.laengen.begin(), probe.laengen.end()));
+        EXPECT_EQ(z.linie->laengeBis,
+                  *std::max_element(probe.laengen.begin(), probe.laengen.end()));
         for (std::size_t i = 0; i < fische.size(); ++i) {
             Nahe(Kn(a.fische[i].laenge, a.fische[i].gewicht, *z.linie), probe.kn[i], "Kn");
         }
@@ -79,8 +90,8 @@ TEST(Stichprobenstatistik, AgreesWithR) {
 }
 
 // Row 1 reads what the user typed with '.' and shows it with the locale's separator; a fish of
-// the sheet with the same numbers shows the same K and lies at the same place on the band, and
-// where row 1 cannot compute, the fish is left out.
+// the sheet with the same numbers has the same exact K, which row 1 shows cut, and lies at the
+// same place on the band, and where row 1 cannot compute, the fish is left out.
 TEST(Stichprobenstatistik, EachFishAgreesWithRowOne) {
     Zufall zufall(29);
     const auto zahl = [&zufall] {
@@ -106,7 +117,7 @@ TEST(Stichprobenstatistik, EachFishAgreesWithRowOne) {
                 continue;
             }
             ASSERT_FALSE(fisch.ausgelassen);
-            EXPECT_EQ(ZahlAlsText(fisch.kAngezeigt, trenner), zeile.Kfaktor01.text);
+            EXPECT_EQ(ZahlAlsText(AngezeigtesK(fisch.k), trenner), zeile.Kfaktor01.text);
             EXPECT_EQ(fisch.lage, zeile.Lage01);
         }
     }
@@ -190,13 +201,12 @@ TEST(Stichprobenstatistik, LeavesOutWhatCannotCountAndPlacesTheRestOnTheBand) {
         const Zusammenfassung z = WerteAus(fall.fische, fall.fischart).zusammenfassung;
         EXPECT_EQ(z.n, fall.n);
         EXPECT_EQ(z.ausgelassen, fall.ausgelassen);
-        EXPECT_EQ(z.unter, fall.unter);
-        EXPECT_EQ(z.innerhalb, fall.innerhalb);
-        EXPECT_EQ(z.ueber, fall.ueber);
-        const double n = static_cast<double>(fall.n);
-        EXPECT_EQ(z.anteilUnter, fall.n ? static_cast<double>(fall.unter) / n : 0);
-        EXPECT_EQ(z.anteilInnerhalb, fall.n ? static_cast<double>(fall.innerhalb) / n : 0);
-        EXPECT_EQ(z.anteilUeber, fall.n ? static_cast<double>(fall.ueber) / n : 0);
+        const std::array<std::size_t, LagenAnzahl> lagen = {fall.unter, fall.innerhalb, fall.ueber};
+        EXPECT_EQ(z.lagen, lagen);
+        for (std::size_t i = 0; i < LagenAnzahl; ++i) {
+            EXPECT_EQ(z.anteile[i],
+                      fall.n ? static_cast<double>(lagen[i]) / static_cast<double>(fall.n) : 0);
+        }
         EXPECT_EQ(z.k.has_value(), fall.n > 0);
         EXPECT_EQ(z.k && z.k->standardabweichung, fall.streuung);
         EXPECT_EQ(z.linie.has_value(), fall.linie);
