@@ -190,7 +190,13 @@ function hole(von, bis) {
   return Math.min(bis, zeilen + 1);
 }
 
+// Columns whose text may wrap and so change a line's height; the others hold short figures.
+const Umbrechend = ['Lage', 'Hinweis'];
+
+// Draws the lines [von, bis); true when a line was added or a text that may wrap changed, so that
+// the lines' height must be measured again (which costs a layout of the table).
 function zeichneZeilen(von, bis) {
+  let neu = false;
   for (const [zeile, el] of gezeichnet) {
     if (zeile < von || zeile >= bis) {
       el.remove();
@@ -201,6 +207,7 @@ function zeichneZeilen(von, bis) {
   for (let zeile = von; zeile < bis; zeile++) {
     let el = gezeichnet.get(zeile);
     if (!el) {
+      neu = true;
       el = neueZeile(zeile);
       gezeichnet.set(zeile, el);
       if (davor) davor.after(el);
@@ -222,11 +229,13 @@ function zeichneZeilen(von, bis) {
         else feld.removeAttribute('aria-invalid');
       } else if (zelle.textContent !== zellen[i]) {
         zelle.textContent = zellen[i];
+        neu ||= Umbrechend.includes(spalte);
       }
     }
   }
   fischeEl.style.paddingTop = `${von * hoehe}px`;
   fischeEl.style.paddingBottom = `${(zeilen + 1 - bis) * hoehe}px`;
+  return neu;
 }
 
 // Every line as tall as the tallest drawn: a long note that wraps makes them all taller, so
@@ -402,7 +411,11 @@ function jederWievielte(orte, ausmasse) {
   return Math.max(1, orte.length);
 }
 
+let notizen = null;
 function zeigeNotizen(z) {
+  const jetzt = JSON.stringify([z.einheiten, z.andersLesbar]);
+  if (jetzt === notizen) return;
+  notizen = jetzt;
   einheiten.hidden = z.einheiten === null;
   einheiten.textContent = z.einheiten?.satz ?? '';
   const knoepfe = (z.einheiten?.umrechnen ?? []).map(({ spalte, text }) => {
@@ -422,8 +435,8 @@ function zeigeNotizen(z) {
 // The lines in view, and again once more if one of them changed the lines' height.
 function zeichneImBlick() {
   let { von, bis } = imBlick();
-  zeichneZeilen(von, hole(von, bis));
-  if (miss()) {
+  const neu = zeichneZeilen(von, hole(von, bis));
+  if ((neu || hoehe === 0) && miss()) {
     ({ von, bis } = imBlick());
     zeichneZeilen(von, hole(von, bis));
   }
@@ -538,6 +551,7 @@ function binde() {
     const alle = spaltenKnopf.getAttribute('aria-pressed') !== 'true';
     spaltenKnopf.setAttribute('aria-pressed', String(alle));
     dialog.classList.toggle('allespalten', alle);
+    hoehe = 0;
     zeige();
   });
   zurueck.addEventListener('click', () => {
