@@ -42,6 +42,9 @@ let stand = { summe: null, diagramm: null }; // the core's stand each was drawn 
 // The kept text could not be set aside: the sheet is not written over it.
 let nichtSichern = false;
 let hoehe = 0; // a line's height in px, the tallest drawn line's
+// A new width or columns: the lines' height is measured again, the old one kept meanwhile so that
+// the table's length, and with it the place it is scrolled to, stays.
+let neuMessen = false;
 const gezeichnet = new Map(); // line number -> its element
 
 // The sheet's own notice, from its template; null clears it.
@@ -290,7 +293,7 @@ function svg(name, attribute, text) {
 // and the axes' names (which the served frame carries), so that its texts keep the page's size
 // on a phone as on a computer.
 const RandLinks = 52;
-const RandUnten = 52;
+const RandUnten = 58;
 const RandOben = 12;
 const RandRechts = 14;
 let letztesDiagramm = null;
@@ -341,7 +344,8 @@ function zeichneDiagramm(d, satz, breite = Math.max(100, diagramm.parentElement.
   for (const [i, t] of laengen.entries()) {
     const tx = x(t.ort);
     teile.push(svg('line', { class: 'strich', x1: tx, x2: tx, y1: unten, y2: unten + 5 }));
-    if (i % jederX === 0) teile.push(svg('text', { x: tx, y: unten + 20, 'text-anchor': 'middle' }, t.text));
+    // Low enough to keep clear of the lowest K value beside it, whatever the engine's text box.
+    if (i % jederX === 0) teile.push(svg('text', { x: tx, y: unten + 26, 'text-anchor': 'middle' }, t.text));
   }
   const ks = d.k.teilstriche;
   const jederY = jederWievielte(ks.map((t) => y(t.ort)), ks.map(() => schrift.hoehe + 2));
@@ -436,7 +440,9 @@ function zeigeNotizen(z) {
 function zeichneImBlick() {
   let { von, bis } = imBlick();
   const neu = zeichneZeilen(von, hole(von, bis));
-  if ((neu || hoehe === 0) && miss()) {
+  const messen = neu || neuMessen || hoehe === 0;
+  neuMessen = false;
+  if (messen && miss()) {
     ({ von, bis } = imBlick());
     zeichneZeilen(von, hole(von, bis));
   }
@@ -532,7 +538,7 @@ function binde() {
   addEventListener('storage', anderswoGeaendert);
   new ResizeObserver(() => {
     if (!blatt || !dialog.open || druck) return;
-    hoehe = 0;
+    neuMessen = true;
     zeige();
   }).observe(rollbereich);
   new ResizeObserver(() => {
@@ -551,7 +557,7 @@ function binde() {
     const alle = spaltenKnopf.getAttribute('aria-pressed') !== 'true';
     spaltenKnopf.setAttribute('aria-pressed', String(alle));
     dialog.classList.toggle('allespalten', alle);
-    hoehe = 0;
+    neuMessen = true;
     zeige();
   });
   zurueck.addEventListener('click', () => {
