@@ -5,8 +5,8 @@
 // fish's place on the band by Lagenname, a typed column by Seitenname of its column; a figure that
 // is no number is null (Json.h). The plot's fish come in one flat list of x and y per place on the
 // band, its coordinates with the two decimals the core rounds them to: ten thousand fish are then
-// about a tenth of the text they would be as objects of seventeen digits. The differential run
-// writes the same texts natively, so the page's state is checked byte for byte.
+// about 90 KB, a seventh of what they were as objects with seventeen digits and the row. The
+// differential run writes the same texts natively, so the page's state is checked byte for byte.
 //
 // Every writer is one Json overload; an object is written by JsonObjekt from its names and values,
 // a list by the overload for ranges.
