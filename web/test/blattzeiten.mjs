@@ -68,7 +68,8 @@ async function runde(browser, bremse, block) {
 
   // Key presses into the third line's Gewicht, each after the last one's pause, as a user types
   // one digit after another: the input event until its frame. The plot follows once typing
-  // pauses; the longest task in that second (the plot redrawn) is noted apart.
+  // pauses, and the sheet is kept then too; the longest task in the second after a key (either
+  // of the two) is noted apart.
   const tasten = await seite.evaluate(async (anzahl) => {
     const feld = document.querySelector('#StichprobeFische .fisch[data-zeile="2"] input[data-spalte="Gewicht"]');
     feld.focus();
@@ -131,11 +132,11 @@ server.close();
 
 console.log(`${Fische.toLocaleString('en')} fish in the sample sheet, Chromium, ${Runden} rounds in fresh profiles after one not counted; load average (1 min) ${last.map((l) => l.toFixed(1)).join(' → ')} on ${os.cpus().length} CPUs:
 
-| Profile | Paste shown (budget 1.5 s) | Key press shown (budget 50 ms) | Plot redrawn after the pause | Kept sheet reopened after a reload (budget 1 s) |
+| Profile | Paste shown (budget 1.5 s) | Key press shown (budget 50 ms) | Longest task after the pause (plot redrawn, sheet kept) | Kept sheet reopened after a reload (budget 1 s) |
 |---|---|---|---|---|
 ${Object.entries(ergebnisse)
   .map(
     ([p, w]) =>
-      `| ${p} | ${ms(median(w.einfuegen))} (${w.einfuegen.map(ms).join(', ')}) | ${ms(median(w.tasten))} (max ${ms(Math.max(...w.tasten))} of ${w.tasten.length}) | ${ms(median(w.plot))} (longest task) | ${ms(median(w.wieder))} (${w.wieder.map(ms).join(', ')}) |`,
+      `| ${p} | ${ms(median(w.einfuegen))} (${w.einfuegen.map(ms).join(', ')}) | ${ms(median(w.tasten))} (max ${ms(Math.max(...w.tasten))} of ${w.tasten.length}) | ${ms(median(w.plot))} | ${ms(median(w.wieder))} (${w.wieder.map(ms).join(', ')}) |`,
   )
   .join('\n')}`);
