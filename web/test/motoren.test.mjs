@@ -593,14 +593,14 @@ for (const name of Gewaehlt) {
           assert.equal(await seite.werte(fuegeEinImBlatt, Block), true);
           assert.deepEqual(await seite.werte(blattpruefung), []);
           assert.deepEqual(await seite.werte(wortpruefung), []);
-          // The table scrolled to its end, and the sheet too: its last line stays clear of the foot.
-          await seite.werte(() => {
+          // The table scrolled to its end, and the sheet too (again while the lines drawn meanwhile
+          // lengthen the table): its last line stays clear of the foot.
+          await seite.warteAuf(() => {
             document.getElementById('StichprobeRollbereich').scrollTop = 1e6;
-            const inhalt = document.querySelector('#Stichprobe .blattinhalt');
-            inhalt.scrollTop = 1e6;
+            document.querySelector('#Stichprobe .blattinhalt').scrollTop = 1e6;
             document.getElementById('Stichprobe').scrollTop = 1e6;
+            return document.querySelector('#StichprobeFische .fisch[data-zeile="45"]') !== null;
           });
-          await seite.warteAuf(() => document.querySelector('#StichprobeFische .fisch[data-zeile="45"]') !== null);
           assert.deepEqual(await seite.werte(zeilenUnterDemFuss), []);
           await seite.klicke('StichprobeLeeren');
           assert.deepEqual(await seite.werte(fensterpruefung, 'LeerenFrage'), []);
