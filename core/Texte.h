@@ -175,9 +175,15 @@ inline constexpr std::string_view Wiederholen = "Wiederholen";
 inline constexpr std::string_view Kopiert =
     "Die Stichprobe ist in der Zwischenablage und kann in eine Tabelle eingefügt werden.";
 inline constexpr std::string_view VonHandKopieren =
-    "Der Browser lässt nicht in die Zwischenablage schreiben. Der Text unten ist markiert: Bitte "
+    "Der Browser lässt nicht in die Zwischenablage schreiben. Der Text darüber ist markiert: Bitte "
     "selbst kopieren (Strg+C oder lange tippen, dann „Kopieren“).";
 inline constexpr std::string_view LeerenJa = "Löschen";
+inline constexpr std::string_view StichprobeBeiseite =
+    "Die auf diesem Gerät gespeicherte Stichprobe ließ sich nicht lesen, vielleicht weil sie von "
+    "einer anderen Version stammt. Sie bleibt unverändert aufbewahrt und wird nicht überschrieben.";
+inline constexpr std::string_view BeiseiteZeigenKnopf = "Gespeicherten Text zeigen";
+inline constexpr std::string_view StichprobeAnderswo =
+    "Die Stichprobe wurde in einem anderen Fenster geändert. Hier steht jetzt ihr neuer Stand.";
 inline constexpr std::string_view SpeicherFehlt =
     "Die Stichprobe kann auf diesem Gerät nicht gespeichert werden (Speicher voll oder nicht "
     "erlaubt). Sie geht beim Schließen der Seite verloren: Bitte mit „Alles kopieren“ sichern.";

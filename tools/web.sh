@@ -7,7 +7,8 @@
 #                   headless Chromium (with axe-core), and the common ones in Firefox ESR and
 #                   WebKit too
 #   --figures       builds it and measures: transfer size, Lighthouse, first paint and first result
-#                   against the floor; writes the pictures of the page at 360 px in each engine to
+#                   against the floor; the sample sheet with 10,000 fish (a paste, a key press, the
+#                   kept sheet reopened), at full speed and with the CPU slowed 4×; writes the pictures of the page at 360 px in each engine to
 #                   build/web/fotos, and Chromium's after the first results to docs/web.png
 set -euo pipefail
 shopt -s inherit_errexit
@@ -55,6 +56,7 @@ case "$art" in
 --figures)
     cmake --build --preset web -j "$jobs" --target taxelwert_web
     (cd web/test && CHROME_PATH=/usr/bin/chromium node kennzahlen.mjs "$PWD/../../build/web/site")
+    (cd web/test && CHROME_PATH=/usr/bin/chromium node blattzeiten.mjs "$PWD/../../build/web/site")
     (cd web/test && node fotos.mjs "$PWD/../../build/web/site" "$PWD/../../build/web/fotos")
     # The README shows one of them: Chromium's, light, after the first results.
     cp build/web/fotos/chromium-360-hell-ergebnis.png docs/web.png

@@ -289,17 +289,21 @@ std::string Einfacher(std::string_view id, std::string_view text, std::string_vi
 // The sample sheet's frame: everything but the fish, the summary's figures and the plot's marks,
 // which stichprobe.js draws from the core's state. Its table's heads come from the column table,
 // one cell a column after the fish's number; each head names its column for the style sheet,
-// which shows the columns a screen has room for.
+// which shows the columns a screen has room for. All but the foot scroll in a box of their own
+// above it, so that no line of the table can lie under the foot's buttons; the foot says beside
+// its buttons what the copy-out did.
 std::string Stichprobenblatt(const HauptFormZustand& z) {
-    std::string a = "<dialog id=\"Stichprobe\" class=\"blatt\" tabindex=\"-1\" "
-                    "aria-labelledby=\"StichprobeTitel\">\n<div class=\"blattkopf\">\n<h2 "
-                    "id=\"StichprobeTitel\">" +
-                    Html(texte::TitelStichprobe) + "</h2>\n" +
-                    Einfacher("StichprobeZu", texte::FensterSchliessen) +
-                    "\n</div>\n<div class=\"blattart\">\n<label for=\"StichprobeArt\">" +
-                    Html(texte::SummeFischart) +
-                    "</label>\n<select id=\"StichprobeArt\" autocomplete=\"off\"><option "
-                    "value=\"\" selected disabled hidden></option>";
+    std::string a =
+        "<dialog id=\"Stichprobe\" class=\"blatt\" tabindex=\"-1\" "
+        "aria-labelledby=\"StichprobeTitel\">\n<div class=\"blattinhalt\">\n<div "
+        "class=\"blattkopf\">\n<h2 id=\"StichprobeTitel\">" +
+        Html(texte::TitelStichprobe) + "</h2>\n" +
+        Einfacher("StichprobeZu", texte::FensterSchliessen) +
+        "\n</div>\n<p id=\"StichprobeHinweis\" class=\"blatthinweis\" "
+        "role=\"status\"></p>\n<div class=\"blattart\">\n<label for=\"StichprobeArt\">" +
+        Html(texte::SummeFischart) +
+        "</label>\n<select id=\"StichprobeArt\" autocomplete=\"off\"><option "
+        "value=\"\" selected disabled hidden></option>";
     for (const std::string& art : z.Kfaktor) {
         a += "<option>" + Html(art) + "</option>";
     }
@@ -335,10 +339,10 @@ std::string Stichprobenblatt(const HauptFormZustand& z) {
          Attribut("aria-label", texte::StichprobeDiagramm) +
          Attribut("data-achse-laenge", texte::DiagrammAchseLaenge) +
          Attribut("data-achse-k", texte::DiagrammAchseK) +
-         "></svg>\n</figure>\n<p id=\"StichprobeHinweis\" class=\"blatthinweis\" "
-         "role=\"status\"></p>\n<textarea id=\"StichprobeKopie\" readonly hidden" +
+         "></svg>\n</figure>\n</div>\n<div class=\"fensterfuss blattfuss\">\n<textarea "
+         "id=\"StichprobeKopie\" readonly hidden" +
          Attribut("aria-label", texte::AllesKopierenKnopf) +
-         "></textarea>\n<div class=\"fensterfuss blattfuss\">\n" +
+         "></textarea>\n<p id=\"StichprobeKopiert\" role=\"status\"></p>\n" +
          Einfacher("StichprobeKopieren", texte::AllesKopierenKnopf) + "\n" +
          Einfacher("StichprobeLeeren", texte::LeerenKnopf) +
          "\n</div>\n</dialog>\n<dialog id=\"LeerenFrage\" "
@@ -353,9 +357,13 @@ std::string Stichprobenblatt(const HauptFormZustand& z) {
                                    std::pair{"StichprobeFehlt", texte::StichprobeFehlt},
                                    std::pair{"Kopiert", texte::Kopiert},
                                    std::pair{"VonHandKopieren", texte::VonHandKopieren},
+                                   std::pair{"StichprobeAnderswo", texte::StichprobeAnderswo},
                                    std::pair{"SpeicherFehlt", texte::SpeicherFehlt}}) {
         a += "<template" + Attribut("id", id) + ">" + Html(text) + "</template>\n";
     }
+    // A kept text set aside: the notice, and a button that shows the text to copy it.
+    a += "<template id=\"StichprobeBeiseite\">" + Html(texte::StichprobeBeiseite) + " " +
+         Einfacher("BeiseiteZeigen", texte::BeiseiteZeigenKnopf) + "</template>\n";
     return a;
 }
 

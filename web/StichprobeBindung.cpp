@@ -1,8 +1,9 @@
 // The sample sheet's view of the core for the page, a module of its own beside the form's
 // (Bindung.cpp), so that the page's first visit carries none of it and the sheet's code comes
 // when the sheet is first opened. One Stichprobe, its operations as plain C functions, one per
-// event, texts in UTF-8 both ways, and what the page draws as one JSON text
-// (Stichprobenzustand.h). The page names a typed column by Seitenname of its column.
+// event, texts in UTF-8 both ways, and what the page draws as JSON texts, the rows in view
+// apart from the summary and the plot (Stichprobenzustand.h). The page names a typed column by
+// Seitenname of its column.
 #include "Stichprobenzustand.h"
 #include "stichprobe/Stichprobe.h"
 #include "stichprobe/Stichprobenkopie.h"
@@ -26,9 +27,9 @@ std::optional<Stichprobe> blatt;
 // What a function hands back to the page stays valid until the next call.
 std::string antwort;
 
-// The summary and the plot as JSON, which only a change to the sheet changes: a page that
-// scrolls through ten thousand fish asks for rows, not for these again.
-std::optional<std::string> ganzes;
+// Counts the changes to the sheet, so that the page asks for the summary and the plot only when
+// they may have changed: a page that scrolls through ten thousand fish asks for rows.
+int stand = 0;
 
 Messgroesse GroesseZu(std::string_view name) {
     return name == Seitenname(Spalte::Gewicht) ? Messgroesse::Gewicht : Messgroesse::Laenge;
@@ -45,7 +46,7 @@ std::size_t Zeile(int zeile) {
 
 // Every operation that may change the sheet ends here.
 void Geaendert() {
-    ganzes.reset();
+    ++stand;
 }
 
 } // namespace
@@ -79,8 +80,7 @@ EMSCRIPTEN_KEEPALIVE void FuegeEin(int zeile, const char* spalte, const char* te
 }
 
 EMSCRIPTEN_KEEPALIVE bool LiesAndersHerum() {
-    Geaendert();
-    return blatt->LiesAndersHerum();
+    return blatt->LiesAndersHerum() && (Geaendert(), true);
 }
 
 // A units note's mend by its page name (Umrechnungen); an unknown name changes nothing.
@@ -106,13 +106,11 @@ EMSCRIPTEN_KEEPALIVE void Leere() {
 }
 
 EMSCRIPTEN_KEEPALIVE bool Rueckgaengig() {
-    Geaendert();
-    return blatt->Rueckgaengig();
+    return blatt->Rueckgaengig() && (Geaendert(), true);
 }
 
 EMSCRIPTEN_KEEPALIVE bool Wiederholen() {
-    Geaendert();
-    return blatt->Wiederholen();
+    return blatt->Wiederholen() && (Geaendert(), true);
 }
 
 EMSCRIPTEN_KEEPALIVE const char* Sichere() {
@@ -121,8 +119,7 @@ EMSCRIPTEN_KEEPALIVE const char* Sichere() {
 }
 
 EMSCRIPTEN_KEEPALIVE bool StelleWieder(const char* text) {
-    Geaendert();
-    return blatt->StelleWieder(text);
+    return blatt->StelleWieder(text) && (Geaendert(), true);
 }
 
 EMSCRIPTEN_KEEPALIVE const char* KopiereAlles() {
@@ -130,15 +127,25 @@ EMSCRIPTEN_KEEPALIVE const char* KopiereAlles() {
     return antwort.c_str();
 }
 
-// Stichprobenzustand.h: the rows [von, bis), the summary and the plot.
-EMSCRIPTEN_KEEPALIVE const char* Zustand(int von, int bis) {
-    if (!ganzes) {
-        ganzes = SummeUndDiagramm(*blatt);
-    }
+// Stichprobenzustand.h: the sheet's head with the rows [von, bis); the summary; the plot.
+EMSCRIPTEN_KEEPALIVE const char* Zeilen(int von, int bis) {
     antwort = KopfUndZeilen(*blatt, Zeile(von), Zeile(bis));
-    antwort += *ganzes;
-    antwort += '}';
     return antwort.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* Summe() {
+    antwort = taxelwert::Summe(*blatt);
+    return antwort.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* Diagramm() {
+    antwort = taxelwert::Diagramm(*blatt);
+    return antwort.c_str();
+}
+
+// Changes with every change to the sheet: what the summary and the plot were last asked at.
+EMSCRIPTEN_KEEPALIVE int Stand() {
+    return stand;
 }
 
 } // extern "C"

@@ -225,9 +225,11 @@ function zeigeMeldung(text, knopf) {
   document.getElementById('MeldungOk').focus();
 }
 
-function setzeCaret() {
+// At the start the page stays at its top, where the reading begins, though the caret is further
+// down (at a large text size the first field is out of sight).
+function setzeCaret(optionen) {
   if (!seite) return;
-  felder.get(seite.Activate())?.focus();
+  felder.get(seite.Activate())?.focus(optionen);
 }
 
 function zeigeZustand() {
@@ -299,7 +301,7 @@ function uebernimm(neu) {
   waehleFischart();
   zeigeZustand();
   const unberuehrt = document.activeElement === document.body || document.activeElement === null;
-  if (unberuehrt) setzeCaret();
+  if (unberuehrt) setzeCaret({ preventScroll: true });
   zeigeHinweis(null);
   for (const knopf of warteschlange.splice(0)) {
     if (fuehreAus(knopf)) break;

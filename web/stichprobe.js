@@ -1,13 +1,18 @@
 // The sample sheet on the page, loaded when it is first opened. Like the form's script it only
 // binds and draws: each event is one call of the core's sheet (stichprobenkern.js), and what is
 // shown is the core's state, the plot drawn from its geometry. Only the lines in view, and a few
-// beyond, stand in the DOM, so a sheet of ten thousand fish scrolls as one of ten. The sheet is
-// kept in localStorage after every change (once a run of changes pauses) and comes back when the
-// sheet is opened again. It carries no German text: its words stand in the served frame and its
-// templates, or come from the core.
+// beyond, stand in the DOM, and only they are asked of the core, so a sheet of ten thousand fish
+// scrolls and types as one of ten: the summary and the plot are asked for apart, and only when
+// the sheet changed. The sheet is kept in localStorage after every change (once a run of changes
+// pauses) and comes back when the sheet is opened again; a kept text the core cannot read is set
+// aside, never overwritten, and another tab's change is shown here rather than overwritten. It
+// carries no German text: its words stand in the served frame and its templates, or come from the
+// core.
 import { starteStichprobe } from './stichprobenkern.js';
 
 const Schluessel = 'taxelwert-stichprobe';
+// Where a kept text that the core refuses is set aside, with the time it was found.
+const Beiseite = 'taxelwert-stichprobe-beiseite-';
 // Lines drawn above and below those in view, so that a quick flick meets drawn lines.
 const Rand = 8;
 const Spalten = ['Laenge', 'Gewicht', 'K', 'Abweichung', 'Lage', 'Kn', 'Hinweis'];
@@ -30,11 +35,18 @@ const zurueck = document.getElementById('StichprobeZurueck');
 const vor = document.getElementById('StichprobeVor');
 const hinweis = document.getElementById('StichprobeHinweis');
 const kopie = document.getElementById('StichprobeKopie');
+const kopiert = document.getElementById('StichprobeKopiert');
 const frage = document.getElementById('LeerenFrage');
 
 let blatt = null;
 let zeilen = 0; // the fish in the sheet; one empty line more is shown to type into
+let stand = { summe: null, diagramm: null }; // the core's stand each was drawn at
+// The kept text could not be set aside: the sheet is not written over it.
+let nichtSichern = false;
 let hoehe = 0; // a line's height in px, the tallest drawn line's
+// A new width or columns: the lines' height is measured again, the old one kept meanwhile so that
+// the table's length, and with it the place it is scrolled to, stays.
+let neuMessen = false;
 const gezeichnet = new Map(); // line number -> its element
 
 // The sheet's own notice, from its template; null clears it.
@@ -45,6 +57,7 @@ function sage(vorlage) {
 
 // After every change: the sheet into storage, or a word that it cannot be kept.
 function sichere() {
+  if (nichtSichern) return;
   try {
     localStorage.setItem(Schluessel, blatt.sichere());
     if (hinweis.dataset.vorlage === 'SpeicherFehlt') {
@@ -80,12 +93,46 @@ document.addEventListener('visibilitychange', () => {
   if (document.visibilityState === 'hidden') sichereJetzt();
 });
 
+// A change made here: the copy-out's word on what it did is past, and the sheet is kept.
 function geaendert() {
+  kopieVorbei();
   sichereBald();
   zeige();
 }
 
 let zeilenId = 0; // for the ids of the cells' notes, unique over every line ever drawn
+
+// A kept text the core refuses (from another version, say, or cut short) stays where it can be
+// found: under a key of its own, and the page says so and offers to show it. Where even that
+// cannot be written, this page keeps nothing, so that the text is not overwritten.
+function legeBeiseite(text) {
+  try {
+    localStorage.setItem(`${Beiseite}${new Date().toISOString()}`, text);
+  } catch {
+    nichtSichern = true;
+  }
+  beiseite = text;
+  sage('StichprobeBeiseite');
+  document.getElementById('BeiseiteZeigen')?.addEventListener('click', () => zeigeZumKopieren(beiseite));
+}
+let beiseite = null;
+
+// Another tab of this page kept its sheet: this one shows it instead of overwriting it with its
+// own at its next change. A text this core cannot read is set aside as at the start.
+function anderswoGeaendert(e) {
+  if (e.storageArea !== localStorage || (e.key !== null && e.key !== Schluessel)) return;
+  clearTimeout(sicherung);
+  sicherung = null;
+  const text = e.key === null ? null : e.newValue;
+  if (text === null) blatt.leere();
+  else if (!blatt.stelleWieder(text)) {
+    legeBeiseite(text);
+    return;
+  }
+  kopieVorbei();
+  sage('StichprobeAnderswo');
+  zeige();
+}
 
 // One line of the table: its number, the two fields and the cells the core fills.
 function neueZeile(zeile) {
@@ -133,38 +180,35 @@ function setzeNummer(el, zeile) {
   }
 }
 
-// The lines in view of the table's box, with the margin; the empty line after the last fish
-// included.
+// The lines in view of the table's box, with the margin, as far as the box reaches: the core's
+// answer says how many lines there are, the empty one after the last fish included.
 function imBlick() {
   const kopf = rollbereich.querySelector('.koepfe').offsetHeight;
   const h = hoehe || 48;
   const oben = Math.max(0, rollbereich.scrollTop - kopf);
   const von = Math.max(0, Math.floor(oben / h) - Rand);
-  const bis = Math.min(zeilen + 1, Math.ceil((oben + rollbereich.clientHeight) / h) + Rand);
+  const bis = Math.ceil((oben + rollbereich.clientHeight) / h) + Rand;
   return { von, bis };
 }
 
-// The fish the core gave last, for the rows [von, bis): scrolling within them asks the core
-// nothing. Asked for with a wide margin, since each answer carries the summary and the plot too.
-const Vorrat = 200;
-let vorrat = { von: 0, bis: 0, fische: new Map() };
+// The sheet's head and the fish of the lines [von, bis), from the core.
+let kopf = null;
+let fische = new Map();
 
 function hole(von, bis) {
-  const z = blatt.zustand(Math.max(0, von - Vorrat), bis + Vorrat);
-  vorrat = {
-    von: Math.max(0, von - Vorrat),
-    bis: bis + Vorrat,
-    fische: new Map(z.fische.map((f) => [f.zeile, f])),
-  };
-  return z;
+  kopf = blatt.zeilen(von, bis);
+  zeilen = kopf.zeilen;
+  fische = new Map(kopf.fische.map((f) => [f.zeile, f]));
+  return Math.min(bis, zeilen + 1);
 }
 
-function sorgeFuer(von, bis) {
-  if (von < vorrat.von || bis > vorrat.bis) hole(von, bis);
-}
+// Columns whose text may wrap and so change a line's height; the others hold short figures.
+const Umbrechend = ['Lage', 'Hinweis'];
 
+// Draws the lines [von, bis); true when a line was added or a text that may wrap changed, so that
+// the lines' height must be measured again (which costs a layout of the table).
 function zeichneZeilen(von, bis) {
-  const fische = vorrat.fische;
+  let neu = false;
   for (const [zeile, el] of gezeichnet) {
     if (zeile < von || zeile >= bis) {
       el.remove();
@@ -175,6 +219,7 @@ function zeichneZeilen(von, bis) {
   for (let zeile = von; zeile < bis; zeile++) {
     let el = gezeichnet.get(zeile);
     if (!el) {
+      neu = true;
       el = neueZeile(zeile);
       gezeichnet.set(zeile, el);
       if (davor) davor.after(el);
@@ -198,11 +243,13 @@ function zeichneZeilen(von, bis) {
         else feld.removeAttribute('aria-invalid');
       } else if (zelle.textContent !== zellen[i]) {
         zelle.textContent = zellen[i];
+        neu ||= Umbrechend.includes(spalte);
       }
     }
   }
   fischeEl.style.paddingTop = `${von * hoehe}px`;
   fischeEl.style.paddingBottom = `${(zeilen + 1 - bis) * hoehe}px`;
+  return neu;
 }
 
 // Every line as tall as the tallest drawn: a long note that wraps makes them all taller, so
@@ -263,7 +310,7 @@ function svg(name, attribute, text) {
 // and the axes' names (which the served frame carries), so that its texts keep the page's size
 // on a phone as on a computer.
 const RandLinks = 52;
-const RandUnten = 52;
+const RandUnten = 58;
 const RandOben = 12;
 const RandRechts = 14;
 let letztesDiagramm = null;
@@ -306,15 +353,23 @@ function zeichneDiagramm(d, satz, breite = Math.max(100, diagramm.parentElement.
     const ry = y(d.referenz);
     teile.push(svg('line', { class: 'referenz', x1: links, x2: x(d.breite), y1: ry, y2: ry }));
   }
-  for (const t of d.laenge.teilstriche) {
+  // Every tick gets its stroke; its text only where it has room beside the next one drawn, so
+  // that at a large text size or on a narrow screen every second or fifth value stands.
+  const schrift = schriftDesDiagramms();
+  const laengen = d.laenge.teilstriche;
+  const jederX = jederWievielte(laengen.map((t) => x(t.ort)), laengen.map((t) => textBreite(t.text, schrift.font) + 6));
+  for (const [i, t] of laengen.entries()) {
     const tx = x(t.ort);
     teile.push(svg('line', { class: 'strich', x1: tx, x2: tx, y1: unten, y2: unten + 5 }));
-    teile.push(svg('text', { x: tx, y: unten + 20, 'text-anchor': 'middle' }, t.text));
+    // Low enough to keep clear of the lowest K value beside it, whatever the engine's text box.
+    if (i % jederX === 0) teile.push(svg('text', { x: tx, y: unten + 26, 'text-anchor': 'middle' }, t.text));
   }
-  for (const t of d.k.teilstriche) {
+  const ks = d.k.teilstriche;
+  const jederY = jederWievielte(ks.map((t) => y(t.ort)), ks.map(() => schrift.hoehe + 2));
+  for (const [i, t] of ks.entries()) {
     const ty = y(t.ort);
     teile.push(svg('line', { class: 'strich', x1: links - 5, x2: links, y1: ty, y2: ty }));
-    teile.push(svg('text', { x: links - 8, y: ty + 5, 'text-anchor': 'end' }, t.text));
+    if (i % jederY === 0) teile.push(svg('text', { x: links - 8, y: ty + 5, 'text-anchor': 'end' }, t.text));
   }
   const mitte = { 'text-anchor': 'middle' };
   const drehung = `translate(14 ${y(d.hoehe / 2)}) rotate(-90)`;
@@ -323,29 +378,65 @@ function zeichneDiagramm(d, satz, breite = Math.max(100, diagramm.parentElement.
     svg('text', { ...mitte, x: 0, y: 0, transform: drehung }, diagramm.dataset.achseK),
   );
   for (const stueck of d.kurve) {
-    if (stueck.length < 2) continue;
-    const punkte = stueck.map((p) => `${x(p.x).toFixed(1)},${y(p.y).toFixed(1)}`).join(' ');
-    teile.push(svg('polyline', { class: 'kurve', points: punkte }));
+    if (stueck.length < 4) continue;
+    const punkte = [];
+    for (let i = 0; i < stueck.length; i += 2) {
+      punkte.push(`${x(stueck[i]).toFixed(1)},${y(stueck[i + 1]).toFixed(1)}`);
+    }
+    teile.push(svg('polyline', { class: 'kurve', points: punkte.join(' ') }));
   }
   // Each fish's mark by its place: a dot inside the band, a triangle pointing up above it and
-  // down below it, so that the place shows without colour too.
-  for (const f of d.fische) {
-    const [px, py] = [x(f.x).toFixed(1), y(f.y).toFixed(1)];
-    let mark;
-    if (f.lage === 'oberhalb') {
-      mark = svg('path', { d: `M${px},${py}m0,-5l4.5,8h-9z` });
-    } else if (f.lage === 'unterhalb') {
-      mark = svg('path', { d: `M${px},${py}m0,5l4.5,-8h-9z` });
-    } else {
-      mark = svg('circle', { cx: px, cy: py, r: 3.5 });
+  // down below it, so that the place shows without colour too. The marks of one place are one
+  // path, which ten thousand fish draw in a moment, where ten thousand elements take long.
+  for (const { lage, punkte } of d.fische) {
+    const mark = Marken[lage] ?? Marken.innerhalb;
+    const teilwege = [];
+    for (let i = 0; i < punkte.length; i += 2) {
+      teilwege.push(`M${x(punkte[i]).toFixed(1)},${y(punkte[i + 1]).toFixed(1)}${mark}`);
     }
-    mark.setAttribute('class', `fischpunkt lage-${f.lage ?? 'keine'}`);
-    teile.push(mark);
+    teile.push(svg('path', { class: `fischpunkt lage-${lage ?? 'keine'}`, d: teilwege.join('') }));
   }
   diagramm.replaceChildren(...teile);
 }
 
+// A fish's mark from its place, relative to it.
+const Marken = {
+  oberhalb: 'm0,-5l4.5,8h-9z',
+  unterhalb: 'm0,5l4.5,-8h-9z',
+  innerhalb: 'm-3.5,0a3.5,3.5 0 1,0 7,0a3.5,3.5 0 1,0 -7,0z',
+};
+
+// The plot's font as the style sheet sets it, for measuring its texts.
+function schriftDesDiagramms() {
+  const stil = getComputedStyle(diagramm);
+  const groesse = parseFloat(stil.fontSize);
+  return { font: `${stil.fontStyle} ${stil.fontWeight} ${groesse}px ${stil.fontFamily}`, hoehe: groesse };
+}
+
+const messer = document.createElement('canvas').getContext('2d');
+function textBreite(text, font) {
+  messer.font = font;
+  return messer.measureText(text).width;
+}
+
+// The smallest step n such that every n-th text, centred on its place, keeps clear of the next:
+// places along an axis and each text's extent along it.
+function jederWievielte(orte, ausmasse) {
+  for (let n = 1; n < orte.length; n++) {
+    let frei = true;
+    for (let i = 0; i + n < orte.length && frei; i += n) {
+      frei = Math.abs(orte[i + n] - orte[i]) >= (ausmasse[i] + ausmasse[i + n]) / 2;
+    }
+    if (frei) return n;
+  }
+  return Math.max(1, orte.length);
+}
+
+let notizen = null;
 function zeigeNotizen(z) {
+  const jetzt = JSON.stringify([z.einheiten, z.andersLesbar, z.lesezeile, z.zeichenzeile]);
+  if (jetzt === notizen) return;
+  notizen = jetzt;
   einheiten.hidden = z.einheiten === null;
   einheiten.textContent = z.einheiten?.satz ?? '';
   const knoepfe = (z.einheiten?.umrechnen ?? []).map(({ art, text }) => {
@@ -367,30 +458,54 @@ function zeigeNotizen(z) {
 // The lines in view, and again once more if one of them changed the lines' height.
 function zeichneImBlick() {
   let { von, bis } = imBlick();
-  sorgeFuer(von, bis);
-  zeichneZeilen(von, bis);
-  if (miss()) {
+  const neu = zeichneZeilen(von, hole(von, bis));
+  const messen = neu || neuMessen || hoehe === 0;
+  neuMessen = false;
+  if (messen && miss()) {
     ({ von, bis } = imBlick());
-    sorgeFuer(von, bis);
-    zeichneZeilen(von, bis);
+    zeichneZeilen(von, hole(von, bis));
   }
 }
 
+// The summary and the plot at the core's stand; each only if the sheet changed since it was
+// drawn. The plot, the costliest with thousands of fish, may wait for a pause (zeigeBald).
+let summe = null;
+function zeigeSumme() {
+  const jetzt = blatt.stand();
+  if (stand.summe !== jetzt) {
+    stand.summe = jetzt;
+    summe = blatt.summe();
+    zeichneZusammenfassung(summe);
+  }
+}
+
+function zeigeDiagramm() {
+  clearTimeout(diagrammPlan);
+  diagrammPlan = null;
+  const jetzt = blatt.stand();
+  if (stand.diagramm === jetzt) return;
+  stand.diagramm = jetzt;
+  zeigeSumme();
+  zeichneDiagramm(blatt.diagramm(), summe.saetze.at(-1) ?? summe.text);
+}
+
 // Draws the core's state: the lines in view, the notes, the summary and the plot.
-function zeige() {
-  const vorher = imBlick();
-  const z = hole(vorher.von, vorher.bis);
-  zeilen = z.zeilen;
+function zeige({ diagrammSpaeter = false } = {}) {
   zeichneImBlick();
   rollbereich.setAttribute('aria-rowcount', String(zeilen + 2));
-  liste.value = z.fischart ?? '';
-  if (!z.fischart) liste.selectedIndex = 0;
-  zurueck.disabled = !z.kannRueckgaengig;
-  vor.disabled = !z.kannWiederholen;
-  zeigeNotizen(z);
-  zeichneZusammenfassung(z.summe);
-  zeichneDiagramm(z.diagramm, z.summe.saetze.at(-1) ?? z.summe.text);
+  liste.value = kopf.fischart ?? '';
+  if (!kopf.fischart) liste.selectedIndex = 0;
+  zurueck.disabled = !kopf.kannRueckgaengig;
+  vor.disabled = !kopf.kannWiederholen;
+  zeigeNotizen(kopf);
+  zeigeSumme();
+  if (!diagrammSpaeter) zeigeDiagramm();
+  else {
+    clearTimeout(diagrammPlan);
+    diagrammPlan = setTimeout(zeigeDiagramm, Pause);
+  }
 }
+let diagrammPlan = null;
 
 // Only the lines: scrolling changes nothing else.
 let geplant = false;
@@ -412,7 +527,9 @@ function binde() {
     const feld = e.target;
     if (feld.tagName !== 'INPUT') return;
     blatt.setzeZelle(feldZeile(feld), feld.dataset.spalte, feld.value);
-    geaendert();
+    kopieVorbei();
+    sichereBald();
+    zeige({ diagrammSpaeter: true });
   });
   // What was typed into a field is undone as one, once the field is left.
   fischeEl.addEventListener('focusout', (e) => {
@@ -441,9 +558,10 @@ function binde() {
     ziel?.scrollIntoView({ block: 'nearest' });
   });
   rollbereich.addEventListener('scroll', rolle, { passive: true });
+  addEventListener('storage', anderswoGeaendert);
   new ResizeObserver(() => {
     if (!blatt || !dialog.open || druck) return;
-    hoehe = 0;
+    neuMessen = true;
     zeige();
   }).observe(rollbereich);
   new ResizeObserver(() => {
@@ -462,6 +580,7 @@ function binde() {
     const alle = spaltenKnopf.getAttribute('aria-pressed') !== 'true';
     spaltenKnopf.setAttribute('aria-pressed', String(alle));
     dialog.classList.toggle('allespalten', alle);
+    neuMessen = true;
     zeige();
   });
   zurueck.addEventListener('click', () => {
@@ -492,7 +611,11 @@ function binde() {
     blatt.leere();
     clearTimeout(sicherung);
     sicherung = null;
-    kopie.hidden = true;
+    kopieVorbei();
+    if (nichtSichern) {
+      zeige();
+      return;
+    }
     try {
       localStorage.removeItem(Schluessel);
     } catch {
@@ -514,8 +637,9 @@ function vorDemDruck() {
     dialog.close();
     dialog.show();
   }
-  hole(0, zeilen);
+  hole(0, Infinity);
   zeichneZeilen(0, zeilen);
+  zeigeDiagramm();
   if (letztesDiagramm) zeichneDiagramm(...letztesDiagramm, Papierbreite);
 }
 
@@ -536,20 +660,36 @@ addEventListener('afterprint', nachDemDruck);
 matchMedia('print').addEventListener('change', (e) => (e.matches ? vorDemDruck() : nachDemDruck()));
 
 // The Clipboard API where the browser allows it; elsewhere the text stands selected in a box
-// for the user to copy. The page says which of the two happened.
+// for the user to copy. The page says which of the two happened, beside the button, until the
+// next change.
 async function kopiere() {
   const text = blatt.kopiereAlles();
   try {
     await navigator.clipboard.writeText(text);
     kopie.hidden = true;
-    sage('Kopiert');
+    sageKopie('Kopiert');
   } catch {
-    kopie.value = text;
-    kopie.hidden = false;
-    kopie.focus();
-    kopie.select();
-    sage('VonHandKopieren');
+    zeigeZumKopieren(text);
+    sageKopie('VonHandKopieren');
   }
+}
+
+function zeigeZumKopieren(text) {
+  kopie.value = text;
+  kopie.hidden = false;
+  kopie.focus();
+  kopie.select();
+}
+
+function sageKopie(vorlage) {
+  kopiert.replaceChildren(document.getElementById(vorlage).content.cloneNode(true));
+}
+
+function kopieVorbei() {
+  if (kopie.hidden && kopiert.childNodes.length === 0) return;
+  kopiert.replaceChildren();
+  kopie.hidden = true;
+  kopie.value = '';
 }
 
 let start = null;
@@ -572,10 +712,10 @@ export async function oeffne(trenner, waehltAlles, fischart = '') {
       } catch {
         // A refused storage is said at the first change.
       }
-      if (gespeichert) blatt.stelleWieder(gespeichert);
+      sage(null);
+      if (gespeichert && !blatt.stelleWieder(gespeichert)) legeBeiseite(gespeichert);
       if (fischart) blatt.waehleFischart(fischart);
       binde();
-      sage(null);
       dialog.dataset.bereit = '1';
     });
     start.catch(() => {

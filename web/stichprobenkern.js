@@ -24,7 +24,7 @@ export async function starteStichprobeAus(js, wasm, trenner) {
 }
 
 // A row or column index as the module's 32-bit ints take it: Infinity as the largest, so that
-// zustand(0, Infinity) gives every row.
+// zeilen(0, Infinity) gives every row.
 const ganz = (n) => Math.max(0, Math.min(2 ** 31 - 1, Math.trunc(n)));
 
 class Blatt {
@@ -100,8 +100,24 @@ class Blatt {
     return this.#kern.text('KopiereAlles');
   }
 
-  // The sheet's state with the rows [von, bis) only; every figure that is no number is null.
-  zustand(von, bis) {
-    return this.#kern.json('Zustand', ganz(von), ganz(bis));
+  // The sheet's head with the rows [von, bis) only; every figure that is no number is null.
+  zeilen(von, bis) {
+    return this.#kern.json('Zeilen', ganz(von), ganz(bis));
+  }
+
+  // The summary: its lines, its sentences and its whole text.
+  summe() {
+    return this.#kern.json('Summe');
+  }
+
+  // The plot's geometry in the core's box, the fish as flat lists of x and y by their place.
+  diagramm() {
+    return this.#kern.json('Diagramm');
+  }
+
+  // A number that changes with every change to the sheet: the summary and the plot asked for at
+  // one stand need not be asked for again until it moves.
+  stand() {
+    return this.#kern.rufe('Stand');
   }
 }

@@ -2,8 +2,8 @@
 // test server sends it), Lighthouse's mobile scores, and under Lighthouse's mobile throttling the
 // first contentful paint and the first computed result, each against the floor: the time the
 // page's own files need to arrive, measured in the same run on the page's HTML without its
-// scripts, preloading what the page fetches; and the time 10,000 fish pasted into the sample
-// sheet take. Prints Markdown for the README.
+// scripts, preloading what the page fetches. Prints Markdown for the README. The sample sheet's
+// figures: blattzeiten.mjs.
 // Usage: node kennzahlen.mjs <site folder>
 import fs from 'node:fs';
 import os from 'node:os';
@@ -11,7 +11,6 @@ import path from 'node:path';
 import lighthouse from 'lighthouse';
 import * as chromeLauncher from 'chrome-launcher';
 
-import { fuegeEinImBlatt } from './blatt.mjs';
 import { Chromium, Schalter, starteBrowser } from './browser.mjs';
 import { starte } from './server.mjs';
 
@@ -62,81 +61,6 @@ async function uebertragung() {
   const antworten = [...server.gesendet];
   await browser.close();
   return antworten;
-}
-
-// 10,000 fish pasted as one German block into the sample sheet in Chromium, on the development
-// machine and with the mobile profile's CPU (×4), each time into an empty sheet just opened in a
-// fresh profile, five times after one not counted. Taken in the page: the core's part (fuegeEin,
-// then zustand of the first screen's lines with the summary and the plot, in a sheet of its own
-// beside the view's), and the paste as the user makes it into the view's first Länge field, from
-// the paste event until the frame after it, in which the view's lines, summary and plot are drawn.
-const Fische = 10000;
-// Lengths of 20 to 70 cm, weights near K 1.2, with a header, as a German spreadsheet copies them.
-function blattBlock(anzahl) {
-  const zeilen = ['Länge\tGewicht'];
-  for (let i = 0; i < anzahl; i++) {
-    const laenge = 20 + ((i * 37) % 500) / 10;
-    const gewicht = Math.round(0.012 * laenge ** 3 * (0.85 + ((i * 53) % 300) / 1000));
-    zeilen.push(`${String(laenge).replace('.', ',')}\t${gewicht.toLocaleString('de-DE')}`);
-  }
-  return zeilen.join('\n');
-}
-
-async function blattZeiten() {
-  const block = blattBlock(Fische);
-  const browser = await starteBrowser();
-  const ergebnis = {};
-  for (const [profil, bremse] of [['development machine', 1], ['mobile profile (CPU ×4)', Rechenbremse]]) {
-    const werte = { kern: [], gezeigt: [] };
-    for (let runde = -1; runde < 5; runde++) {
-      const kontext = await browser.createBrowserContext();
-      const seite = await kontext.newPage();
-      await seite.setViewport(Telefon);
-      await seite.goto(adresse, { waitUntil: 'load' });
-      await seite.waitForSelector('html[data-bereit]');
-      await seite.evaluate(() => document.getElementById('StichprobeOeffnen').click());
-      await seite.waitForSelector('#Stichprobe[data-bereit]');
-      await seite.evaluate(`window.fuegeEinImBlatt = ${fuegeEinImBlatt}`);
-      const cdp = await seite.createCDPSession();
-      await cdp.send('Emulation.setCPUThrottlingRate', { rate: bremse });
-      const zeiten = await seite.evaluate(
-        async (text, anzahl) => {
-          const art = document.getElementById('StichprobeArt');
-          art.value = 'Hecht';
-          art.dispatchEvent(new Event('change', { bubbles: true }));
-          const { starteStichprobe } = await import('./stichprobenkern.js');
-          const blatt = await starteStichprobe(',');
-          blatt.waehleFischart('Hecht');
-          let anfang = performance.now();
-          blatt.fuegeEin(0, 'Laenge', text);
-          const zustand = blatt.zustand(0, 30);
-          const kern = performance.now() - anfang;
-          if (zustand.zeilen !== anzahl) throw new Error(`the core holds ${zustand.zeilen} rows`);
-          const frame = () => new Promise((r) => requestAnimationFrame(() => setTimeout(r, 0)));
-          await frame();
-          anfang = performance.now();
-          if (!window.fuegeEinImBlatt(text)) throw new Error('the sheet did not take the paste');
-          await frame();
-          const gezeigt = performance.now() - anfang;
-          const zeilen = document.querySelectorAll('#StichprobeFische .fisch').length;
-          const fische = document.querySelectorAll('#StichprobeDiagramm .fischpunkt').length;
-          if (zeilen < 10 || fische !== anzahl) {
-            throw new Error(`the sheet shows ${zeilen} lines and ${fische} points`);
-          }
-          return { kern, gezeigt };
-        },
-        block,
-        Fische,
-      );
-      await kontext.close();
-      if (runde < 0) continue;
-      werte.kern.push(zeiten.kern);
-      werte.gezeigt.push(zeiten.gezeigt);
-    }
-    ergebnis[profil] = werte;
-  }
-  await browser.close();
-  return ergebnis;
 }
 
 // The page's own requests on a first visit (not those of its service worker), in order, with
@@ -359,7 +283,6 @@ for (const { pfad, status, bytes } of antworten) {
   else summe += bytes;
   zeilen.push(`| ${pfad}${nachher ? ' (once idle, for the sheet)' : ''} | ${status} | ${(bytes / 1024).toFixed(1)} KB |`);
 }
-const blatt = await blattZeiten();
 const boden = await bodenSeite(await eigeneAnfragen());
 const zeit = await gegenDenBoden(boden);
 const lh = await leuchtturm();
@@ -385,12 +308,3 @@ ${zeile('(the floor with the site icon the browser fetches after the load event)
 ${zeile('first contentful paint', zeit.fcp)}
 ${zeile('first computed result (Karpfen, row 2, 50 cm, Go → 2750)', zeit.ergebnis)}`);
 
-const median = (werte) => [...werte].sort((a, b) => a - b)[Math.floor(werte.length / 2)];
-console.log(`
-${Fische.toLocaleString('en')} fish pasted as one German block into the sample sheet in Chromium, each into an empty sheet just opened (5 pastes after one not counted; budget for read, computed and shown: 1.5 s):
-
-| Profile | The core: fuegeEin + zustand, median | The 5 | Pasted into the view until drawn, median | The 5 |
-|---|---|---|---|---|
-${Object.entries(blatt)
-  .map(([profil, w]) => `| ${profil} | ${ms(median(w.kern))} | ${w.kern.map(ms).join(', ')} | ${ms(median(w.gezeigt))} | ${w.gezeigt.map(ms).join(', ')} |`)
-  .join('\n')}`);

@@ -165,6 +165,53 @@ function blattpruefung() {
   return fehler;
 }
 
+// What is wrong with the words of the open sample sheet: a word broken across two lines other than
+// at a hyphen, a dash or a soft hyphen; two of the plot's texts (its tick values and axis names)
+// on top of each other.
+function wortpruefung() {
+  const fehler = [];
+  const d = document.getElementById('Stichprobe');
+  const gang = document.createTreeWalker(d, NodeFilter.SHOW_TEXT);
+  for (let knoten = gang.nextNode(); knoten; knoten = gang.nextNode()) {
+    const eltern = knoten.parentElement;
+    if (!eltern.checkVisibility() || eltern.closest('svg, template, textarea, option, select')) continue;
+    for (const treffer of knoten.data.matchAll(/\S+/g)) {
+      if (/[-\u2010\u2013\u00AD/]/.test(treffer[0])) continue;
+      const bereich = document.createRange();
+      bereich.setStart(knoten, treffer.index);
+      bereich.setEnd(knoten, treffer.index + treffer[0].length);
+      const zeilen = new Set([...bereich.getClientRects()].filter((r) => r.width > 0).map((r) => Math.round(r.top)));
+      if (zeilen.size > 1) fehler.push(`"${treffer[0]}" broken in ${eltern.id || eltern.tagName}`);
+    }
+  }
+  const texte = [...document.querySelectorAll('#StichprobeDiagramm text')].map((t) => ({
+    text: t.textContent,
+    r: t.getBoundingClientRect(),
+  }));
+  for (let i = 0; i < texte.length; i++) {
+    for (let j = i + 1; j < texte.length; j++) {
+      const [a, b] = [texte[i].r, texte[j].r];
+      const ueber =
+        Math.min(a.right, b.right) - Math.max(a.left, b.left) > 0.5 &&
+        Math.min(a.bottom, b.bottom) - Math.max(a.top, b.top) > 0.5;
+      if (ueber) fehler.push(`the plot's "${texte[i].text}" on "${texte[j].text}"`);
+    }
+  }
+  return fehler;
+}
+
+// Whether a line of the sheet's table lies under its foot, where a tap lands on the foot's
+// buttons: each drawn line that is in sight within the table's box.
+function zeilenUnterDemFuss() {
+  const fuss = document.querySelector('#Stichprobe .blattfuss').getBoundingClientRect();
+  const kasten = document.getElementById('StichprobeRollbereich').getBoundingClientRect();
+  return [...document.querySelectorAll('#StichprobeFische .fisch')]
+    .map((z) => ({ z: z.dataset.zeile, r: z.getBoundingClientRect() }))
+    .filter(({ r }) => r.bottom > kasten.top && r.top < kasten.bottom)
+    .filter(({ r }) => Math.min(r.bottom, kasten.bottom) > fuss.top + 0.5 && r.top < fuss.bottom)
+    .map(({ z }) => z);
+}
+
 // The keys scroll a text window smoothly in some engines, and its button moves while they do:
 // it stands at the window's foot until the text's end comes into sight, then rises above the
 // lines after it (Info's version). So the button is pressed once the scroll has come to rest, as
@@ -476,6 +523,8 @@ for (const name of Gewaehlt) {
       test(`${breite} × ${hoehe} CSS px: every number whole, nothing on top of another, nothing cut off`, Frist, async () => {
         await aufSeite({ breite, hoehe }, async (seite) => {
           assert.deepEqual(await seite.werte(() => [innerWidth, innerHeight]), [breite, hoehe]);
+          // The page opens at its top, though the caret stands in row 1's length further down.
+          assert.deepEqual(await seite.werte(() => [scrollY, document.activeElement?.id]), [0, 'Länge01']);
           await seite.waehle('Kfaktor', 'Regenbogenforelle');
           const ohneSatz = await seite.werte(zeilenorte);
           const pruefeOrte = async (wann) => {
@@ -543,6 +592,16 @@ for (const name of Gewaehlt) {
           assert.deepEqual(await seite.werte(blattpruefung), []);
           assert.equal(await seite.werte(fuegeEinImBlatt, Block), true);
           assert.deepEqual(await seite.werte(blattpruefung), []);
+          assert.deepEqual(await seite.werte(wortpruefung), []);
+          // The table scrolled to its end, and the sheet too (again while the lines drawn meanwhile
+          // lengthen the table): its last line stays clear of the foot.
+          await seite.warteAuf(() => {
+            document.getElementById('StichprobeRollbereich').scrollTop = 1e6;
+            document.querySelector('#Stichprobe .blattinhalt').scrollTop = 1e6;
+            document.getElementById('Stichprobe').scrollTop = 1e6;
+            return document.querySelector('#StichprobeFische .fisch[data-zeile="45"]') !== null;
+          });
+          assert.deepEqual(await seite.werte(zeilenUnterDemFuss), []);
           await seite.klicke('StichprobeLeeren');
           assert.deepEqual(await seite.werte(fensterpruefung, 'LeerenFrage'), []);
           await seite.klicke('LeerenNein');

@@ -150,6 +150,21 @@ async function wert(seite, feld) {
   return seite.$eval(`#${feld}`, (el) => el.value);
 }
 
+// The contrast of two opaque CSS colours, rgb() or color(srgb …), as WCAG defines it.
+function kontrast(a, b) {
+  const hell = (farbe) => {
+    const teile = farbe.match(/[\d.]+/g).map(Number);
+    const [r, g, bl] = farbe.startsWith('color(srgb') ? teile.map((t) => t * 255) : teile;
+    const kanal = (c) => {
+      const v = c / 255;
+      return v <= 0.03928 ? v / 12.92 : ((v + 0.055) / 1.055) ** 2.4;
+    };
+    return 0.2126 * kanal(r) + 0.7152 * kanal(g) + 0.0722 * kanal(bl);
+  };
+  const [h1, h2] = [hell(a), hell(b)].sort((x, y) => y - x);
+  return (h1 + 0.05) / (h2 + 0.05);
+}
+
 async function sichtbar(seite, id) {
   return seite.$eval(`#${id}`, (el) => el.checkVisibility());
 }
@@ -1053,9 +1068,9 @@ describe('the sample sheet in Chromium', () => {
       );
       assert.deepEqual(zeilen, [['45,5', '1.250'], ['40', '1.250'], ['50', '2.750'], ['30', '1,2'], ['', '']]);
       await seite.click('#StichprobeKopieren');
-      await seite.waitForFunction(() => document.getElementById('StichprobeHinweis').textContent !== '');
+      await seite.waitForFunction(() => document.getElementById('StichprobeKopiert').textContent !== '');
       assert.equal(
-        await text(seite, 'StichprobeHinweis'),
+        await text(seite, 'StichprobeKopiert'),
         'Die Stichprobe ist in der Zwischenablage und kann in eine Tabelle eingefügt werden.',
       );
       const kopiert = await seite.evaluate(() => navigator.clipboard.readText());
@@ -1085,6 +1100,90 @@ describe('the sample sheet in Chromium', () => {
           'erlaubt). Sie geht beim Schließen der Seite verloren: Bitte mit „Alles kopieren“ sichern.',
       );
       assert.deepEqual(await seite.evaluate(gezeichneteZeilen), [0, 1, 2, 3, 4]);
+    });
+  });
+
+  test('two tabs: each shows the sheet the other kept instead of overwriting it', async () => {
+    const b = await browserFuer('de-DE');
+    const kontext = await b.createBrowserContext();
+    const [eins, zwei] = [await kontext.newPage(), await kontext.newPage()];
+    const zeilenDes = (seite) =>
+      seite.evaluate(() =>
+        [...document.querySelectorAll('#StichprobeFische .fisch')].map((z) =>
+          [...z.querySelectorAll('input')].map((f) => f.value),
+        ),
+      );
+    try {
+      // A tab in the background draws no frames: each is brought to the front to be used.
+      const vorne = async (seite) => {
+        await seite.bringToFront();
+        return seite;
+      };
+      const warte = (seite, f) => seite.waitForFunction(f, { polling: 100 });
+      for (const seite of [eins, zwei]) {
+        await vorne(seite);
+        await seite.setViewport({ width: 360, height: 740, isMobile: true, hasTouch: true });
+        await seite.goto(adresse, { waitUntil: 'load' });
+        await seite.waitForSelector('html[data-bereit]');
+        await oeffneBlatt(seite);
+      }
+      await fuegeEin(await vorne(eins), Block, 0, 'Laenge');
+      await warte(await vorne(zwei), () => document.querySelectorAll('#StichprobeFische .fisch').length === 5);
+      assert.deepEqual(await zeilenDes(zwei), await zeilenDes(eins));
+      assert.equal(
+        await text(zwei, 'StichprobeHinweis'),
+        'Die Stichprobe wurde in einem anderen Fenster geändert. Hier steht jetzt ihr neuer Stand.',
+      );
+      // The second tab's change goes on from the first one's fish, and comes back to the first.
+      await zwei.evaluate(() => {
+        const feld = document.querySelector('#StichprobeFische .fisch[data-zeile="4"] input[data-spalte="Laenge"]');
+        feld.value = '35';
+        feld.dispatchEvent(new Event('input', { bubbles: true }));
+      });
+      await warte(await vorne(eins), () => document.querySelectorAll('#StichprobeFische .fisch').length === 6);
+      assert.deepEqual(await zeilenDes(eins), [['45,5', '1.250'], ['40', '1.250'], ['50', '2.750'], ['30', '1,2'], ['35', ''], ['', '']]);
+      // Emptied in one, empty in the other.
+      await eins.click('#StichprobeLeeren');
+      await eins.click('#LeerenJa');
+      await warte(await vorne(zwei), () => document.querySelectorAll('#StichprobeFische .fisch').length === 1);
+    } finally {
+      await kontext.close();
+    }
+  });
+
+  test('"Alle Spalten" pressed looks unlike a disabled button, its text at 4.5:1, light and dark', async () => {
+    for (const dunkel of [false, true]) {
+      await aufSeite({ dunkel }, async (seite) => {
+        await oeffneBlatt(seite);
+        await seite.click('#StichprobeSpalten');
+        const farben = await seite.evaluate(() => {
+          const stil = (id) => {
+            const s = getComputedStyle(document.getElementById(id));
+            return { grund: s.backgroundColor, text: s.color, rand: s.borderTopColor, schatten: s.boxShadow };
+          };
+          return { gedrueckt: stil('StichprobeSpalten'), gesperrt: stil('StichprobeZurueck'), pressed: document.getElementById('StichprobeSpalten').getAttribute('aria-pressed'), disabled: document.getElementById('StichprobeZurueck').disabled };
+        });
+        assert.equal(farben.pressed, 'true');
+        assert.equal(farben.disabled, true);
+        const { gedrueckt, gesperrt } = farben;
+        assert.notEqual(gedrueckt.grund, gesperrt.grund, JSON.stringify(farben));
+        assert.notEqual(gedrueckt.rand, gesperrt.rand, JSON.stringify(farben));
+        for (const { grund, text: farbe } of [gedrueckt, gesperrt]) {
+          assert.ok(kontrast(farbe, grund) >= 4.5, `${farbe} on ${grund}: ${kontrast(farbe, grund)}`);
+        }
+      });
+    }
+  });
+
+  test('the table\'s heads are words of their own for a screen reader', async () => {
+    await aufSeite({}, async (seite) => {
+      await oeffneBlatt(seite);
+      const cdp = await seite.createCDPSession();
+      const { nodes } = await cdp.send('Accessibility.getFullAXTree');
+      const koepfe = nodes
+        .filter((n) => !n.ignored && n.role?.value === 'columnheader')
+        .map((n) => n.name?.value);
+      assert.deepEqual(koepfe, ['Nr.', 'Länge in cm', 'Gewicht in g', 'K', 'Lage']);
     });
   });
 
@@ -1271,7 +1370,7 @@ describe('private, offline and installable', () => {
         const blatt = await starteStichprobe(',');
         blatt.waehleFischart('Karpfen');
         blatt.fuegeEin(0, 'Laenge', '50\t2838\n');
-        return blatt.zustand(0, 1).fische[0].zellen[2];
+        return blatt.zeilen(0, 1).fische[0].zellen[2];
       });
       assert.equal(k, '2,27');
     });

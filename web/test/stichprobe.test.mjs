@@ -1,8 +1,10 @@
 // The sample sheet on the page in each engine (Chromium, Firefox ESR, WebKit), at phone width: a
 // German and an English block pasted, in a German and an English browser; the summary read back;
 // the units note and its action; the copy-out, where the browser allows the clipboard and where it
-// refuses it; the sheet found again after a reload; typing into the last line; undo of what was
-// typed key by key into a field; and "Leeren" with its question. TAXELWERT_MOTOREN=firefox,webkit picks engines; the site comes from
+// refuses it, said beside its button until the next change; the sheet found again after a reload,
+// and a kept text the core refuses set aside rather than overwritten; typing into the last line;
+// undo of what was typed key by key into a field; and "Leeren" with its question.
+// TAXELWERT_MOTOREN=firefox,webkit picks engines; the site comes from
 // TAXELWERT_SITE, by default build/web/site.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
@@ -64,7 +66,24 @@ function blatt() {
     einheiten: einheiten.hidden ? null : einheiten.textContent,
     umrechnen: [...document.querySelectorAll('#StichprobeUmrechnen button')].map((k) => k.textContent),
     hinweis: document.getElementById('StichprobeHinweis').textContent,
+    kopiert: document.getElementById('StichprobeKopiert').textContent,
   };
+}
+
+// The plot's fish marks: each a piece of its place's path.
+function fischpunkte() {
+  return [...document.querySelectorAll('#StichprobeDiagramm .fischpunkt')]
+    .map((p) => p.getAttribute('d').split('M').length - 1)
+    .reduce((a, b) => a + b, 0);
+}
+
+// Where the copy-out's word stands against its button: beside it, in the same line of the foot.
+function kopieBeimKnopf() {
+  const wort = document.getElementById('StichprobeKopiert').getBoundingClientRect();
+  const knopf = document.getElementById('StichprobeKopieren').getBoundingClientRect();
+  const inSicht = wort.top >= 0 && wort.bottom <= innerHeight;
+  const nah = Math.max(wort.top - knopf.bottom, knopf.top - wort.bottom) < 60;
+  return inSicht && nah;
 }
 
 // Typing into a line's field, as each key's input event reports it.
@@ -195,12 +214,12 @@ for (const name of Gewaehlt) {
             await seite.werte(() => document.getElementById('StichprobeDiagramm').getAttribute('aria-label')),
             gezeigt.saetze[0],
           );
-          assert.equal(await seite.werte(() => document.querySelectorAll('#StichprobeDiagramm .fischpunkt').length), 3);
+          assert.equal(await seite.werte(fischpunkte), 3);
 
           await seite.werte(verweigereZwischenablage);
           await seite.klicke('StichprobeKopieren');
-          await seite.warteAuf(() => document.getElementById('StichprobeHinweis').textContent !== '');
-          assert.equal((await seite.werte(blatt)).hinweis, vorlage('VonHandKopieren'));
+          await seite.warteAuf(() => document.getElementById('StichprobeKopiert').textContent !== '');
+          assert.equal((await seite.werte(blatt)).kopiert, vorlage('VonHandKopieren'));
           const vonHand = await seite.werte(kopie);
           assert.equal(vonHand.sichtbar, true);
           assert.equal(vonHand.markiert, true);
@@ -299,22 +318,53 @@ for (const name of Gewaehlt) {
       }
     });
 
-    test('copy out: the page says which way the text went', Frist, async () => {
+    test('copy out: the page says beside the button which way the text went, until the next change', Frist, async () => {
       await mitBlatt({}, async (seite) => {
         await seite.werte(fuegeEin, Deutsch, 0, 'Laenge');
         await seite.klicke('StichprobeKopieren');
-        await seite.warteAuf(() => document.getElementById('StichprobeHinweis').textContent !== '');
-        const { hinweis } = await seite.werte(blatt);
+        await seite.warteAuf(() => document.getElementById('StichprobeKopiert').textContent !== '');
+        const { kopiert, hinweis } = await seite.werte(blatt);
         const vonHand = await seite.werte(kopie);
         // A browser that allows the clipboard says so and shows no box; one that refuses shows
         // the text selected in its box.
-        if (hinweis === vorlage('Kopiert')) {
+        if (kopiert === vorlage('Kopiert')) {
           assert.equal(vonHand.sichtbar, false);
         } else {
-          assert.equal(hinweis, vorlage('VonHandKopieren'));
+          assert.equal(kopiert, vorlage('VonHandKopieren'));
           assert.equal(vonHand.sichtbar, true);
           assert.equal(vonHand.markiert, true);
         }
+        assert.equal(hinweis, '');
+        assert.equal(await seite.werte(kopieBeimKnopf), true);
+        await seite.werte(tippeIn, '35', 3, 'Laenge');
+        assert.equal((await seite.werte(blatt)).kopiert, '');
+        assert.equal((await seite.werte(kopie)).sichtbar, false);
+      });
+    });
+
+    test('a kept text the core refuses is set aside and said, never overwritten', Frist, async () => {
+      await mitBlatt({}, async (seite) => {
+        const fremd = 'Taxelwert-Stichprobe 99\nFischart Karpfen\n';
+        await seite.warteAuf(() => localStorage.getItem('taxelwert-stichprobe') !== null);
+        await seite.werte((text) => localStorage.setItem('taxelwert-stichprobe', text), fremd);
+        await seite.neuLaden();
+        await seite.warteAuf(bereit);
+        await oeffneBlatt(seite);
+        const gezeigt = await seite.werte(blatt);
+        const worte = Seite.match(/<template id="StichprobeBeiseite">([^<]*)</)[1];
+        assert.ok(worte.length > 20 && gezeigt.hinweis.startsWith(worte), gezeigt.hinweis);
+        assert.deepEqual(gezeigt.zeilen, [['1', '', '', '', '']]);
+        // A change keeps the new sheet; the refused text stays where it was set aside.
+        await seite.werte(fuegeEin, Deutsch, 0, 'Laenge');
+        const beiseite = () => {
+          const schluessel = Object.keys(localStorage).filter((k) => k.startsWith('taxelwert-stichprobe-beiseite-'));
+          return schluessel.map((k) => localStorage.getItem(k));
+        };
+        await seite.warteAuf(() => localStorage.getItem('taxelwert-stichprobe')?.startsWith('Taxelwert-Stichprobe 1'));
+        assert.deepEqual(await seite.werte(beiseite), [fremd]);
+        // Its button shows the refused text to copy.
+        await seite.klicke('BeiseiteZeigen');
+        assert.equal((await seite.werte(kopie)).text, fremd);
       });
     });
 

@@ -1,8 +1,8 @@
 // The sample sheet's core as the page's sheet calls it, under node: the built module from the
 // site, loaded through stichprobenkern.js and kern.js as the page loads it. German and English
-// blocks in both locales, the state's shape with null for what is no number, a window of rows,
-// texts beyond ASCII both ways, a paste that grows the module's memory, and the sheet kept as
-// text and back. The site comes from TAXELWERT_SITE, by default build/web/site.
+// blocks in both locales, the state's shape with null for what is no number, a window of rows
+// apart from the summary and the plot and a stand that says when those changed, texts beyond ASCII
+// both ways, a paste that grows the module's memory, and the sheet kept as text and back. The site comes from TAXELWERT_SITE, by default build/web/site.
 import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
@@ -76,7 +76,7 @@ describe('the sample sheet core', () => {
       const blatt = await neuesBlatt(fall.trenner);
       blatt.waehleFischart('Karpfen');
       blatt.fuegeEin(0, 'Laenge', fall.block);
-      const z = blatt.zustand(0, fall.zellen.length);
+      const z = blatt.zeilen(0, fall.zellen.length);
       assert.deepEqual(
         z.fische.map((f) => f.zellen),
         fall.zellen,
@@ -98,10 +98,10 @@ describe('the sample sheet core', () => {
     const blatt = await neuesBlatt(',');
     blatt.fuegeEin(0, 'Gewicht', '40\t1408\n50\t2000\n30\t675\nx\t100\n35\t900\n');
     blatt.setzeZelle(6, 'Laenge', '');
-    const z = blatt.zustand(2, 4);
+    const z = blatt.zeilen(2, 4);
     assert.deepEqual(Object.keys(z), [
       'fischart', 'zeilen', 'kannRueckgaengig', 'kannWiederholen', 'andersLesbar', 'lesezeile',
-      'zeichenzeile', 'einheiten', 'fische', 'summe', 'diagramm',
+      'zeichenzeile', 'einheiten', 'fische',
     ]);
     assert.equal(z.fischart, '');
     assert.equal(z.zeilen, 7);
@@ -124,28 +124,41 @@ describe('the sample sheet core', () => {
       markiert: [true, false],
       notizen: ['Länge ist keine Zahl', ''],
     });
-    assert.equal(blatt.zustand(5, 6).fische[0].ausgelassen, false, 'an empty line is no fish left out');
-    assert.deepEqual(blatt.zustand(5, 99).fische.map((f) => f.zeile), [5, 6]);
-    assert.equal(blatt.zustand(0, Infinity).fische.length, 7);
-    assert.deepEqual(Object.keys(z.summe).sort(), ['saetze', 'text', 'zeilen']);
-    assert.ok(z.summe.zeilen.every((s) => typeof s.bezeichnung === 'string' && Array.isArray(s.werte)));
-    assert.ok(z.summe.text.includes('Median K'));
-    const d = z.diagramm;
+    assert.equal(blatt.zeilen(5, 6).fische[0].ausgelassen, false, 'an empty line is no fish left out');
+    assert.deepEqual(blatt.zeilen(5, 99).fische.map((f) => f.zeile), [5, 6]);
+    assert.equal(blatt.zeilen(0, Infinity).fische.length, 7);
+    const summe = blatt.summe();
+    assert.deepEqual(Object.keys(summe).sort(), ['saetze', 'text', 'zeilen']);
+    assert.ok(summe.zeilen.every((s) => typeof s.bezeichnung === 'string' && Array.isArray(s.werte)));
+    assert.ok(summe.text.includes('Median K'));
+    const d = blatt.diagramm();
     assert.deepEqual([d.breite, d.hoehe], [1000, 600]);
-    // Without a species there is no reference line, no band and no place on it.
+    // Without a species there is no reference line, no band and no place on it: the four fish
+    // counted form one group without a place, x and y by turns, within the box.
     assert.deepEqual([d.referenz, d.bandOben, d.bandUnten], [null, null, null]);
-    assert.equal(d.fische.length, 4);
-    assert.ok(d.fische.every((f) => f.lage === null && typeof f.x === 'number' && typeof f.zeile === 'number'));
+    assert.deepEqual(d.fische.map((g) => [g.lage, g.punkte.length]), [[null, 8]]);
+    assert.ok(d.fische[0].punkte.every((w, i) => w >= 0 && w <= (i % 2 ? 600 : 1000)));
     for (const achse of [d.laenge, d.k]) {
       assert.ok(achse.von < achse.bis);
       assert.ok(achse.teilstriche.every((t) => typeof t.ort === 'number' && typeof t.text === 'string'));
     }
-    assert.ok(d.kurve.every((stueck) => stueck.every((p) => typeof p.x === 'number' && typeof p.y === 'number')));
+    assert.ok(d.kurve.length > 0);
+    assert.ok(d.kurve.every((stueck) => stueck.length % 2 === 0 && stueck.every((w) => typeof w === 'number')));
 
+    // The stand moves with every change and with nothing else.
+    const vorher = blatt.stand();
+    blatt.zeilen(0, 9);
+    blatt.summe();
+    assert.equal(blatt.stand(), vorher);
+    assert.equal(blatt.wiederholen(), false);
+    assert.equal(blatt.stand(), vorher);
     blatt.waehleFischart('Karpfen');
-    const mitArt = blatt.zustand(0, 1);
+    assert.notEqual(blatt.stand(), vorher);
+    const mitArt = blatt.zeilen(0, 1);
     assert.equal(mitArt.fischart, 'Karpfen');
-    assert.ok([mitArt.diagramm.referenz, mitArt.diagramm.bandOben].every((y) => typeof y === 'number'));
+    const mitBand = blatt.diagramm();
+    assert.ok([mitBand.referenz, mitBand.bandOben].every((y) => typeof y === 'number'));
+    assert.deepEqual(mitBand.fische.map((g) => g.lage), ['innerhalb', 'unterhalb']);
     assert.equal(mitArt.fische[0].lage, 'innerhalb');
   });
 
@@ -161,12 +174,12 @@ describe('the sample sheet core', () => {
       const blatt = await neuesBlatt(',');
       blatt.waehleFischart('Karpfen');
       blatt.fuegeEin(0, 'Laenge', fall.block);
-      const { einheiten } = blatt.zustand(0, 0);
+      const { einheiten } = blatt.zeilen(0, 0);
       assert.deepEqual(einheiten.umrechnen.map((u) => u.art), fall.umrechnen, fall.block);
       assert.ok(einheiten.satz.length > 0 && einheiten.umrechnen.every((u) => u.text.length > 0));
       for (const art of fall.umrechnen) blatt.rechneUm(art);
-      assert.equal(blatt.zustand(0, 0).einheiten, null, fall.block);
-      assert.equal(blatt.zustand(0, 1).fische[0].zellen[2], '2,2', fall.block);
+      assert.equal(blatt.zeilen(0, 0).einheiten, null, fall.block);
+      assert.equal(blatt.zeilen(0, 1).fische[0].zellen[2], '2,20', fall.block);
     }
   });
 
@@ -174,24 +187,24 @@ describe('the sample sheet core', () => {
     const blatt = await neuesBlatt(',');
     blatt.setzeZelle(1, 'Gewicht', '1408');
     blatt.setzeZelle(1, 'Laenge', '40');
-    assert.deepEqual(blatt.zustand(0, 2).fische.map((f) => f.zellen.slice(0, 3)), [['', '', ''], ['40', '1408', '2,2']]);
+    assert.deepEqual(blatt.zeilen(0, 2).fische.map((f) => f.zellen.slice(0, 3)), [['', '', ''], ['40', '1408', '2,2']]);
     blatt.loesche(1, 2, 1, 6);
-    assert.deepEqual(blatt.zustand(1, 2).fische[0].zellen.slice(0, 2), ['40', '']);
+    assert.deepEqual(blatt.zeilen(1, 2).fische[0].zellen.slice(0, 2), ['40', '']);
     assert.equal(blatt.rueckgaengig(), true);
-    assert.equal(blatt.zustand(1, 2).fische[0].zellen[1], '1408');
+    assert.equal(blatt.zeilen(1, 2).fische[0].zellen[1], '1408');
     assert.equal(blatt.wiederholen(), true);
     assert.equal(blatt.wiederholen(), false);
     blatt.leere();
-    assert.equal(blatt.zustand(0, 9).zeilen, 0);
+    assert.equal(blatt.zeilen(0, 9).zeilen, 0);
     assert.equal(blatt.rueckgaengig(), true);
-    assert.equal(blatt.zustand(0, 9).zeilen, 2);
+    assert.equal(blatt.zeilen(0, 9).zeilen, 2);
   });
 
   test('carries texts beyond ASCII, and long ones after its memory grew', async () => {
     const blatt = await neuesBlatt(',');
     blatt.waehleFischart('Äsche');
     blatt.setzeZelle(0, 'Laenge', '4\u00BD \u{1F41F}');
-    const erste = blatt.zustand(0, 1);
+    const erste = blatt.zeilen(0, 1);
     assert.equal(erste.fischart, 'Äsche');
     assert.equal(erste.fische[0].zellen[0], '4\u00BD \u{1F41F}');
     // Ten thousand fish grow the module's memory during the paste; every text after it comes
@@ -199,7 +212,7 @@ describe('the sample sheet core', () => {
     const zeilen = Array.from({ length: 10000 }, (_, i) => `${30 + (i % 40)},5\t${800 + i}`);
     blatt.fuegeEin(1, 'Laenge', zeilen.join('\n'));
     blatt.setzeZelle(10001, 'Laenge', 'Länge \u00FC');
-    const z = blatt.zustand(9999, 10002);
+    const z = blatt.zeilen(9999, 10002);
     assert.equal(z.zeilen, 10002);
     assert.deepEqual(z.fische.map((f) => f.zellen.slice(0, 2)), [
       ['68,5', '10798'],
@@ -226,9 +239,10 @@ describe('the sample sheet core', () => {
       assert.equal(wieder.stelleWieder(text), true, fall.block);
       assert.equal(wieder.kopiereAlles(), blatt.kopiereAlles(), fall.block);
       // The line on the last reading is not kept.
-      const { kannRueckgaengig, andersLesbar, lesezeile, ...inhalt } = wieder.zustand(0, 9);
-      const { kannRueckgaengig: _, andersLesbar: __, lesezeile: ___, ...soll } = blatt.zustand(0, 9);
+      const { kannRueckgaengig, andersLesbar, lesezeile, ...inhalt } = wieder.zeilen(0, 9);
+      const { kannRueckgaengig: _, andersLesbar: __, lesezeile: ___, ...soll } = blatt.zeilen(0, 9);
       assert.deepEqual(inhalt, soll, fall.block);
+      assert.deepEqual([wieder.summe(), wieder.diagramm()], [blatt.summe(), blatt.diagramm()], fall.block);
       assert.equal(kannRueckgaengig, false);
       assert.equal(andersLesbar, false);
       assert.equal(lesezeile, '');
