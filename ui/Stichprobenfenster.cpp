@@ -216,9 +216,12 @@ void Stichprobenfenster::zeigeZustand() {
     zusammenfassung_->setPlainText(QString::fromStdString(Zusammenfassungstext(stichprobe_)));
     bild_->zeige(ZeichneDiagramm(stichprobe_));
     bild_->setAccessibleDescription(saetze(stichprobe_));
-    lesezeile_->setText(QString::fromStdString(stichprobe_.Lesezeile()));
-    lesezeile_->setVisible(!stichprobe_.Lesezeile().empty());
-    zeichenzeile_->setText(QString::fromStdString(stichprobe_.Zeichenzeile()));
+    // Before any block the line says only which mark a typed cell is read with.
+    const bool gelesen = !stichprobe_.Lesezeile().empty();
+    const QString zeichen = QString::fromStdString(stichprobe_.Zeichenzeile());
+    lesezeile_->setText(gelesen ? QString::fromStdString(stichprobe_.Lesezeile()) : zeichen);
+    zeichenzeile_->setText(zeichen);
+    zeichenzeile_->setVisible(gelesen);
     andersHerum_->setVisible(stichprobe_.KannAndersHerum());
     const Einheitenfehler fehler = stichprobe_.Einheiten().fehler;
     for (std::size_t i = 0; i < Umrechnungen.size(); ++i)

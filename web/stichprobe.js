@@ -546,6 +546,11 @@ function binde() {
     blatt.fuegeEin(feldZeile(feld), feld.dataset.spalte, text);
     geaendert();
   });
+  // The field with the focus shows its note, if it has one (stil.css).
+  fischeEl.addEventListener('focusin', (e) => {
+    if (e.target.tagName === 'INPUT') e.target.classList.add('fokus');
+  });
+  fischeEl.addEventListener('focusout', (e) => e.target.classList.remove('fokus'));
   // Enter moves down, as in a spreadsheet.
   fischeEl.addEventListener('keydown', (e) => {
     const feld = e.target;

@@ -254,8 +254,10 @@ class BarrierefreiheitTest : public QObject {
         zeile(s, "lblFischart", "Fischart:", "Beschriftung der Fischartenliste");
         zeile(s, "Fischart", "Fischart");
         zeile(s, "AndersHerum", "Dezimalzeichen andersherum lesen");
-        zeile(s, "UmrechnenLaenge", "Längen von mm in cm umrechnen");
-        zeile(s, "UmrechnenGewicht", "Gewichte von kg in g umrechnen");
+        zeile(s, "UmrechnenMillimeter", "Längen von mm in cm umrechnen");
+        zeile(s, "UmrechnenKilogramm", "Gewichte von kg in g umrechnen");
+        zeile(s, "UmrechnenMilligramm", "Gewichte von mg in g umrechnen");
+        zeile(s, "UmrechnenTauschen", "Länge und Gewicht tauschen");
         zeile(s, "Tabelle", "Fische der Stichprobe");
         zeile(s, "Diagramm", "Diagramm: K-Faktor über der Länge");
         zeile(s, "Zusammenfassung", "Zusammenfassung");

@@ -498,7 +498,7 @@ class StichprobenfensterTest : public QObject {
         oeffneBlatt();
         auto* zeile = kind<QLabel>(blatt, QStringLiteral("Lesezeile"));
         QVERIFY(zeile);
-        QVERIFY(!zeile->isVisible());
+        QCOMPARE(zeile->text(), QStringLiteral("Getippte Zahlen: Dezimalkomma"));
         fuegeEin(0, 0, block);
         QCOMPARE(zeile->text(), lesezeile);
         QVERIFY(zeile->isVisible());
