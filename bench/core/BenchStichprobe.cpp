@@ -72,7 +72,7 @@ void Rueckgaengig(benchmark::State& state, Schritt schritt) {
     case Schritt::Einfuegen:
         break;
     case Schritt::Umrechnen:
-        s.RechneUm(Messgroesse::Gewicht);
+        s.RechneUm(taxelwert::Umrechnungsart::Kilogramm);
         break;
     case Schritt::Loeschen:
         s.Loesche(0, s.Zeilen(), taxelwert::Spalte::Laenge, taxelwert::Spalte::Hinweis);

@@ -40,7 +40,7 @@ async function neuesBlatt() {
 const Schritte = {
   'a typed cell': (b) => b.setzeZelle(Fische / 2, 'Gewicht', '1500'),
   'the paste': () => {},
-  'all weights converted': (b) => b.rechneUm('Gewicht'),
+  'all weights converted': (b) => b.rechneUm('Kilogramm'),
   'all fish deleted': (b) => b.loesche(0, Fische, 0, 6),
   'the sheet cleared': (b) => b.leere(),
 };

@@ -122,7 +122,8 @@ int main(int argc, char* argv[]) {
     std::printf("one page up among 100,000 fish, painted: %.2f ms\n", schritt);
     // Every weight converted from kg to g, then undone by its key; redone untimed.
     auto* sheet = qobject_cast<taxelwert::ui::Stichprobenmodell*>(modell);
-    sheet->fuehreAus([](taxelwert::Stichprobe& s) { s.RechneUm(taxelwert::Messgroesse::Gewicht); });
+    sheet->fuehreAus(
+        [](taxelwert::Stichprobe& s) { s.RechneUm(taxelwert::Umrechnungsart::Kilogramm); });
     const double umgerechnet = miss(
         5,
         [&] {

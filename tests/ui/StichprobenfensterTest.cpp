@@ -347,7 +347,7 @@ class StichprobenfensterTest : public QObject {
                 modell->fuehreAus([](Stichprobe& s) { s.Leere(); });
             } else if (schritt == QStringLiteral("umrechnen")) {
                 modell->fuehreAus(
-                    [](Stichprobe& s) { s.RechneUm(taxelwert::Messgroesse::Gewicht); });
+                    [](Stichprobe& s) { s.RechneUm(taxelwert::Umrechnungsart::Kilogramm); });
             } else if (schritt == QStringLiteral("fischart")) {
                 kind<QComboBox>(blatt, QStringLiteral("Fischart"))
                     ->setCurrentText(QStringLiteral("Hecht"));
