@@ -31,10 +31,12 @@ function block(n) {
 }
 
 async function neuesBlatt() {
-  const { starteStichprobeAus } = await import(pathToFileURL(path.join(Site, 'stichprobenkern.js')).href);
+  const kern = pathToFileURL(path.join(Site, 'stichprobenkern.js')).href;
+  const { starteStichprobeAus } = await import(kern);
   const seite = fs.readFileSync(path.join(Site, 'index.html'), 'utf8');
   const [, js, wasm] = seite.match(/<meta name="stichprobenkern" content="([^" ]+) ([^" ]+)">/);
-  return starteStichprobeAus(pathToFileURL(path.join(Site, js)).href, fs.readFileSync(path.join(Site, wasm)), ',');
+  const bytes = fs.readFileSync(path.join(Site, wasm));
+  return starteStichprobeAus(pathToFileURL(path.join(Site, js)).href, bytes, ',');
 }
 
 const Schritte = {

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <vector>
 
@@ -120,10 +121,12 @@ int main(int argc, char* argv[]) {
             blatt.repaint();
         });
     std::printf("one page up among 100,000 fish, painted: %.2f ms\n", schritt);
-    // Every weight converted from kg to g, then undone by its key; redone untimed.
+    // Every weight converted from kg to g, then undone by its key; redone untimed. With the
+    // process's CPU time too, which a machine shared with other work leaves as it is.
     auto* sheet = qobject_cast<taxelwert::ui::Stichprobenmodell*>(modell);
     sheet->fuehreAus(
         [](taxelwert::Stichprobe& s) { s.RechneUm(taxelwert::Umrechnungsart::Kilogramm); });
+    std::vector<double> cpu;
     const double umgerechnet = miss(
         5,
         [&] {
@@ -131,10 +134,13 @@ int main(int argc, char* argv[]) {
             QApplication::processEvents();
         },
         [&] {
+            const std::clock_t start = std::clock();
             QTest::keyClick(&blatt, Qt::Key_Z, Qt::ControlModifier);
             blatt.repaint();
+            cpu.push_back(static_cast<double>(std::clock() - start) * 1000 / CLOCKS_PER_SEC);
         });
-    std::printf("a conversion of 100,000 weights undone, painted: %.1f ms\n", umgerechnet);
+    std::printf("a conversion of 100,000 weights undone, painted: %.1f ms (CPU %.1f ms)\n",
+                umgerechnet, median(cpu));
     std::printf("rows in the table: %d\n", modell->rowCount());
     return 0;
 }

@@ -398,7 +398,9 @@ bool Stichprobe::RechneSummeNeu() {
     }
     // Rows added or removed at the end count as changed rows of their own.
     const std::size_t gemeinsam = std::min(vorher.size(), kn_.size());
-    const auto gleich = [](double a, double b) { return a == b || (a != a && b != b); };
+    const auto gleich = [](double a, double b) {
+        return a == b || (std::isnan(a) && std::isnan(b));
+    };
     return fernVorher != (zusammenfassung_.n >= KnFernAb) ||
            !std::equal(vorher.begin(), vorher.begin() + Stelle(gemeinsam), kn_.begin(), gleich);
 }

@@ -43,11 +43,11 @@ inline constexpr double KnFern = 2;
 inline constexpr std::size_t KnFernAb = 10;
 
 // The bytes of rows the undo history may hold, estimated (Stichprobe::VerlaufBytes). A step that
-// replaces the whole sheet holds its rows once, with their results: about 430 bytes a fish here
-// and 300 in the page's 32-bit WebAssembly, so 43 and 30 MB at 100,000 fish. The bound keeps two
-// such steps at 100,000 fish natively (a sheet cleared and a new block pasted, both undone) and
-// some thirty at the 10,000 fish of a large real sample, while the sheet and its history stay
-// within what a phone's browser gives a page. Typed cells cost a few hundred bytes each.
+// replaces the whole sheet holds its rows once, with their results: about 424 bytes a fish on a
+// 64-bit desktop, 42 MB at 100,000 fish, less in the page's 32-bit WebAssembly. The bound keeps
+// at least two such steps at 100,000 fish (a sheet cleared and a new block pasted, both undone)
+// and some thirty at the 10,000 fish of a large real sample, while the sheet and its history stay
+// within what a phone's browser gives a page. A typed cell costs a few hundred bytes.
 inline constexpr std::size_t VerlaufGrenze = std::size_t{128} << 20;
 
 // A change to the sheet's rows as a table over it sees it: rows [von, von + alt) become neu rows.
