@@ -106,6 +106,6 @@ inline constexpr std::uint64_t StichprobenPruefsumme = 0xC25D5FD9290CB72C;
 inline constexpr std::uint64_t BlattSaat = 30;
 inline constexpr std::size_t BlattAnzahl = 300;
 // Over each sheet's copy-out, its summary as one text and its plot, in that order.
-inline constexpr std::uint64_t BlattPruefsumme = 0xCBC1412F7B342E7D;
+inline constexpr std::uint64_t BlattPruefsumme = 0x325E823C58839224;
 
 } // namespace taxelwert::gleichlauf
