@@ -479,14 +479,17 @@ inline constexpr std::string_view SummeAnteil = "Anteil in %";
 // The number of cells read on a guess of the decimal mark: "Mit geratenem Dezimalzeichen
 // gelesen: 4".
 inline constexpr std::string_view SummeGeraten = "Mit geratenem Dezimalzeichen gelesen";
-// The length–weight line, as a report gives it: a head with its columns, then a and b with their
-// 95 % intervals, b's standard error, the degrees of freedom, the lengths it spans and R².
-inline constexpr std::string_view SummeLinie = "Längen-Gewichts-Linie W = a · L^b";
-inline constexpr std::string_view SummeWert = "Wert";
-inline constexpr std::string_view SummeUntereGrenze = "untere Grenze (95\u00A0%)";
-inline constexpr std::string_view SummeObereGrenze = "obere Grenze (95\u00A0%)";
+// The length–weight line, as a report gives it: a head with its formula, then a and b each with
+// the ends of its 95 % interval, b's standard error, the degrees of freedom, the lengths it spans
+// and R², one figure a line, so that the summary stays narrow on a phone.
+inline constexpr std::string_view SummeLinie = "Längen-Gewichts-Linie";
+inline constexpr std::string_view SummeLinieFormel = "W = a · L^b";
 inline constexpr std::string_view SummeA = "a";
+inline constexpr std::string_view SummeAUnten = "a, untere Grenze (95\u00A0%)";
+inline constexpr std::string_view SummeAOben = "a, obere Grenze (95\u00A0%)";
 inline constexpr std::string_view SummeB = "b";
+inline constexpr std::string_view SummeBUnten = "b, untere Grenze (95\u00A0%)";
+inline constexpr std::string_view SummeBOben = "b, obere Grenze (95\u00A0%)";
 inline constexpr std::string_view SummeBStandardfehler = "Standardfehler von b";
 inline constexpr std::string_view SummeFreiheitsgrade = "Freiheitsgrade";
 inline constexpr std::string_view SummeKuerzeste = "Kürzester Fisch in cm";

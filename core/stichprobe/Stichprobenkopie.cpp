@@ -60,13 +60,13 @@ std::vector<Summenzeile> Summenzeilen(const Stichprobe& stichprobe, std::string_
         const auto signifikant = [&](double wert) {
             return zahl(wert, NachkommastellenFuer(wert, SignifikantA));
         };
-        zeile(texte::SummeLinie,
-              {std::string(texte::SummeWert), std::string(texte::SummeUntereGrenze),
-               std::string(texte::SummeObereGrenze)});
-        zeile(texte::SummeA,
-              {signifikant(linie->a), signifikant(linie->aUnten), signifikant(linie->aOben)});
-        zeile(texte::SummeB, {zahl(linie->b, StellenLinie), zahl(linie->bUnten, StellenLinie),
-                              zahl(linie->bOben, StellenLinie)});
+        zeile(texte::SummeLinie, {std::string(texte::SummeLinieFormel)});
+        zeile(texte::SummeA, {signifikant(linie->a)});
+        zeile(texte::SummeAUnten, {signifikant(linie->aUnten)});
+        zeile(texte::SummeAOben, {signifikant(linie->aOben)});
+        zeile(texte::SummeB, {zahl(linie->b, StellenLinie)});
+        zeile(texte::SummeBUnten, {zahl(linie->bUnten, StellenLinie)});
+        zeile(texte::SummeBOben, {zahl(linie->bOben, StellenLinie)});
         zeile(texte::SummeBStandardfehler, {zahl(linie->bStandardfehler, StellenLinie)});
         zeile(texte::SummeFreiheitsgrade, {ganz(linie->freiheitsgrade)});
         zeile(texte::SummeKuerzeste, {laenge(linie->laengeVon)});

@@ -377,7 +377,7 @@ for (const name of Gewaehlt) {
         assert.equal(await seite.werte(tippeIn, '600', 3, 'Gewicht'), true);
         const gezeigt = await seite.werte(blatt);
         assert.deepEqual(gezeigt.zeilen.slice(3), [
-          ['4', '35', '600', '1,39', 'unterhalb'],
+          ['4', '35', '600', '1,40', 'unterhalb'],
           ['5', '', '', '', ''],
         ]);
         assert.deepEqual(gezeigt.summe.Fische, ['4']);

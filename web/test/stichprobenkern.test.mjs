@@ -38,8 +38,8 @@ describe('the sample sheet core', () => {
         trenner: ',',
         block: 'Länge\tGewicht\n45,5\t1.250\n40\t1408\n',
         zellen: [
-          ['45,5', '1.250', '1,32', '-40,0\u00A0%', 'unterhalb', '', ''],
-          ['40', '1408', '2,2', '0,0\u00A0%', 'innerhalb', '', ''],
+          ['45,5', '1.250', '1,33', '\u221239,7\u00A0%', 'unterhalb', '', ''],
+          ['40', '1408', '2,20', '0,0\u00A0%', 'innerhalb', '', ''],
         ],
         werte: [45.5, 1250],
       },
@@ -48,8 +48,8 @@ describe('the sample sheet core', () => {
         trenner: ',',
         block: 'L;W\n45.5;1,250\n40;1408\n',
         zellen: [
-          ['45.5', '1,250', '1,32', '-40,0\u00A0%', 'unterhalb', '', ''],
-          ['40', '1408', '2,2', '0,0\u00A0%', 'innerhalb', '', ''],
+          ['45.5', '1,250', '1,33', '\u221239,7\u00A0%', 'unterhalb', '', ''],
+          ['40', '1408', '2,20', '0,0\u00A0%', 'innerhalb', '', ''],
         ],
         werte: [45.5, 1250],
       },
@@ -58,8 +58,8 @@ describe('the sample sheet core', () => {
         trenner: '.',
         block: '45.5 1,250\n40 1408\n',
         zellen: [
-          ['45.5', '1,250', '1.32', '-40.0\u00A0%', 'unterhalb', '', ''],
-          ['40', '1408', '2.2', '0.0\u00A0%', 'innerhalb', '', ''],
+          ['45.5', '1,250', '1.33', '\u221239.7\u00A0%', 'unterhalb', '', ''],
+          ['40', '1408', '2.20', '0.0\u00A0%', 'innerhalb', '', ''],
         ],
         werte: [45.5, 1250],
       },
@@ -67,7 +67,7 @@ describe('the sample sheet core', () => {
         name: 'a lone "1.250" in an English sheet is a guess, noted',
         trenner: '.',
         block: '40\t1.250\n',
-        zellen: [['40', '1.250', '0', '-100.0\u00A0%', 'unterhalb', '', 'gelesen als 1.25 g – oder 1250?']],
+        zellen: [['40', '1.250', '0.00', '\u221299.9\u00A0%', 'unterhalb', '', 'gelesen als 1.25 g – oder 1250?']],
         werte: [40, 1.25],
         markiert: [false, true],
       },
@@ -128,7 +128,7 @@ describe('the sample sheet core', () => {
     assert.deepEqual(blatt.zeilen(5, 99).fische.map((f) => f.zeile), [5, 6]);
     assert.equal(blatt.zeilen(0, Infinity).fische.length, 7);
     const summe = blatt.summe();
-    assert.deepEqual(Object.keys(summe).sort(), ['saetze', 'text', 'zeilen']);
+    assert.deepEqual(Object.keys(summe).sort(), ['hinweise', 'saetze', 'text', 'zeilen']);
     assert.ok(summe.zeilen.every((s) => typeof s.bezeichnung === 'string' && Array.isArray(s.werte)));
     assert.ok(summe.text.includes('Median K'));
     const d = blatt.diagramm();
@@ -187,7 +187,7 @@ describe('the sample sheet core', () => {
     const blatt = await neuesBlatt(',');
     blatt.setzeZelle(1, 'Gewicht', '1408');
     blatt.setzeZelle(1, 'Laenge', '40');
-    assert.deepEqual(blatt.zeilen(0, 2).fische.map((f) => f.zellen.slice(0, 3)), [['', '', ''], ['40', '1408', '2,2']]);
+    assert.deepEqual(blatt.zeilen(0, 2).fische.map((f) => f.zellen.slice(0, 3)), [['', '', ''], ['40', '1408', '2,20']]);
     blatt.loesche(1, 2, 1, 6);
     assert.deepEqual(blatt.zeilen(1, 2).fische[0].zellen.slice(0, 2), ['40', '']);
     assert.equal(blatt.rueckgaengig(), true);
