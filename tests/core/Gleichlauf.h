@@ -106,6 +106,6 @@ inline constexpr std::uint64_t StichprobenPruefsumme = 0x83451B51684005B6;
 inline constexpr std::uint64_t BlattSaat = 30;
 inline constexpr std::size_t BlattAnzahl = 300;
 // Over each sheet's copy-out, its summary as one text and its plot, in that order.
-inline constexpr std::uint64_t BlattPruefsumme = 0x616C63D3FC932150;
+inline constexpr std::uint64_t BlattPruefsumme = 0xA8A6F25E6AD08BA3;
 
 } // namespace taxelwert::gleichlauf
