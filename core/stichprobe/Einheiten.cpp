@@ -48,16 +48,26 @@ Einheitenhinweis PruefeEinheiten(const Zusammenfassung& zusammenfassung,
     for (const Fischergebnis& fisch : ergebnisse) {
         if (!fisch.ausgelassen) {
             laengen.push_back(fisch.laenge);
-            getauscht.push_back(KAus(fisch.laenge, fisch.gewicht));
+            // Swapped, a huge length and weight may give no K at all (∞ ÷ ∞): such a fish says
+            // nothing of a swap, and a NaN would leave the median's order undefined.
+            const double k = KAus(fisch.laenge, fisch.gewicht);
+            if (!std::isnan(k)) {
+                getauscht.push_back(k);
+            }
         }
     }
     if (laengen.empty()) {
         return {};
     }
     // Swapped back, the sample's K would be a fish's (for the species, near its reference).
-    const double kGetauscht = Median(getauscht);
-    const bool getauschtPasst =
-        referenz ? std::fabs(std::log10(kGetauscht / *referenz)) <= 0.5 : IstFischK(kGetauscht);
+    const bool getauschtPasst = [&] {
+        if (getauscht.empty()) {
+            return false;
+        }
+        const double kGetauscht = Median(getauscht);
+        return referenz ? std::fabs(std::log10(kGetauscht / *referenz)) <= 0.5
+                        : IstFischK(kGetauscht);
+    }();
     // Swapped columns put K some three decades or more off any fish's; a lesser gap that a swap
     // happens to close is no swap.
     if (getauschtPasst && std::fabs(dekaden) >= 2.5) {

@@ -101,7 +101,7 @@ inline constexpr std::uint64_t SitzungenPruefsumme = 0x27A3DB8F917374E9;
 
 inline constexpr std::uint64_t StichprobenSaat = 29;
 inline constexpr std::size_t StichprobenAnzahl = 5'000;
-inline constexpr std::uint64_t StichprobenPruefsumme = 0x83451B51684005B6;
+inline constexpr std::uint64_t StichprobenPruefsumme = 0x94D641FE6F48A7D7;
 
 inline constexpr std::uint64_t BlattSaat = 30;
 inline constexpr std::size_t BlattAnzahl = 300;
