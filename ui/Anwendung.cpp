@@ -3,8 +3,9 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QIcon>
+#include <QImageReader>
 #include <QLibraryInfo>
-#include <QSize>
+#include <QPixmap>
 #include <QString>
 #include <QTranslator>
 #include <QtGlobal>
@@ -67,11 +68,16 @@ void richteAnwendungEin() {
     QApplication::setApplicationName(QStringLiteral("Taxelwert"));
     QApplication::setDesktopFileName(QStringLiteral(TAXELWERT_APP_ID));
     QIcon symbol;
-    // Qt decodes every file added here at once, before the first frame. Window systems show
+    // Qt decodes every picture of the icon at once, before the first frame. Window systems show
     // this icon in title bars and task lists, up to 48 pixels; larger pictures come from the
     // icon theme the desktop entry names, so a 256-pixel image here would only slow the start.
-    for (int groesse : {16, 32, 48})
-        symbol.addFile(QStringLiteral(":/symbol/%1.png").arg(groesse), QSize(groesse, groesse));
+    // Read as PNG by name: a reader that guesses the format first loads every image plugin
+    // installed (GIF, ICO, JPEG with its library) to ask each whether it knows the file.
+    for (int groesse : {16, 32, 48}) {
+        QImageReader leser(QStringLiteral(":/symbol/%1.png").arg(groesse), "png");
+        leser.setAutoDetectImageFormat(false);
+        symbol.addPixmap(QPixmap::fromImage(leser.read()));
+    }
     QApplication::setWindowIcon(symbol);
 }
 

@@ -251,6 +251,10 @@ QWidget* baueSteuerelement(const Steuerelement& e, QWidget* fenster) {
         auto* l = new QListWidget(fenster);
         l->setSelectionMode(QAbstractItemView::SingleSelection);
         l->setSortingEnabled(false);
+        // Entries of one line in one font are all of one height. Told so, the list measures
+        // only its first entry, not every name, before its first frame; its entries still span
+        // its width, as the names all fit.
+        l->setUniformItemSizes(true);
         w = l;
         break;
     }
