@@ -458,6 +458,8 @@ inline constexpr std::string_view VerwerfenKnopf = "Verwerfen";
 
 // What a screen reader calls the summary.
 inline constexpr std::string_view ZusammenfassungName = "Zusammenfassung";
+// What a screen reader calls the summary's table of labels and figures.
+inline constexpr std::string_view SummeTabelleName = "Kennzahlen der Stichprobe";
 // The summary, line by line: a label, then its figures.
 inline constexpr std::string_view SummeFischart = "Fischart";
 inline constexpr std::string_view SummeKeineFischart = "keine gewählt";

@@ -67,11 +67,16 @@ void Stichprobenansicht::kopieren() const {
     const QItemSelection auswahl = selectionModel()->selection();
     if (auswahl.isEmpty())
         return;
-    // One range: the view selects contiguously.
+    // One range: the view selects contiguously. The empty row below the fish holds nothing to
+    // copy; a selection of it alone leaves the clipboard as it was.
     const QItemSelectionRange& r = auswahl.front();
-    QApplication::clipboard()->setText(QString::fromStdString(KopiereBereich(
-        modell_->stichprobe(), static_cast<std::size_t>(r.top()),
-        static_cast<std::size_t>(r.bottom()) + 1, spalte(r.left()), spalte(r.right()))));
+    const auto von = static_cast<std::size_t>(r.top());
+    const auto bis =
+        std::min(static_cast<std::size_t>(r.bottom()) + 1, modell_->stichprobe().Zeilen());
+    if (von >= bis)
+        return;
+    QApplication::clipboard()->setText(QString::fromStdString(
+        KopiereBereich(modell_->stichprobe(), von, bis, spalte(r.left()), spalte(r.right()))));
 }
 
 void Stichprobenansicht::loeschen() {
@@ -107,8 +112,35 @@ void Stichprobenansicht::keyPressEvent(QKeyEvent* ereignis) {
             nachUnten();
             return;
         }
+        if (ereignis->key() == Qt::Key_Tab || ereignis->key() == Qt::Key_Backtab) {
+            perTab([&] { QTableView::keyPressEvent(ereignis); });
+            return;
+        }
     }
     QTableView::keyPressEvent(ereignis);
+}
+
+template <class Schritt> void Stichprobenansicht::perTab(Schritt schritt) {
+    if (tabAnfang_ < 0 && currentIndex().isValid())
+        tabAnfang_ = currentIndex().column();
+    const int anfang = tabAnfang_;
+    perTab_ = true;
+    schritt();
+    perTab_ = false;
+    tabAnfang_ = anfang;
+}
+
+void Stichprobenansicht::currentChanged(const QModelIndex& aktuell, const QModelIndex& vorher) {
+    QTableView::currentChanged(aktuell, vorher);
+    // A click, an arrow key or a paste ends a run of Tab.
+    if (!perTab_)
+        tabAnfang_ = -1;
+}
+
+void Stichprobenansicht::mousePressEvent(QMouseEvent* ereignis) {
+    // Also a click on the cell that is current already.
+    tabAnfang_ = -1;
+    QTableView::mousePressEvent(ereignis);
 }
 
 void Stichprobenansicht::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hinweis) {
@@ -116,6 +148,11 @@ void Stichprobenansicht::closeEditor(QWidget* editor, QAbstractItemDelegate::End
     if (hinweis == QAbstractItemDelegate::SubmitModelCache) {
         QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
         nachUnten();
+        return;
+    }
+    if (hinweis == QAbstractItemDelegate::EditNextItem ||
+        hinweis == QAbstractItemDelegate::EditPreviousItem) {
+        perTab([&] { QTableView::closeEditor(editor, hinweis); });
         return;
     }
     QTableView::closeEditor(editor, hinweis);
@@ -126,7 +163,20 @@ void Stichprobenansicht::nachUnten() {
     if (!hier.isValid())
         return;
     const int zeile = std::min(hier.row() + 1, modell_->rowCount() - 1);
-    setCurrentIndex(modell_->index(zeile, hier.column()));
+    // The empty last row is the next fish, begun at its length, as is the row after a run of
+    // Tab at the column the run began in; otherwise Enter goes down the column.
+    const bool neuerFisch =
+        zeile != hier.row() && static_cast<std::size_t>(zeile) == modell_->stichprobe().Zeilen();
+    const int spalte = tabAnfang_ >= 0 ? tabAnfang_
+                       : neuerFisch    ? static_cast<int>(SpalteDer(Messgroesse::Laenge))
+                                       : hier.column();
+    setCurrentIndex(modell_->index(zeile, spalte));
+}
+
+void Stichprobenansicht::zumAnfang() {
+    setCurrentIndex(modell_->index(0, static_cast<int>(SpalteDer(Messgroesse::Laenge))));
+    scrollToTop();
+    setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace taxelwert::ui

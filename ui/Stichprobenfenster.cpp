@@ -4,6 +4,7 @@
 #include "Stichprobenansicht.h"
 #include "Stichprobenbild.h"
 #include "Stichprobenmodell.h"
+#include "Stichprobensumme.h"
 #include "Texte.h"
 #include "fisch/Fischarten.h"
 #include "stichprobe/Stichprobendiagramm.h"
@@ -17,7 +18,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -107,12 +107,7 @@ Stichprobenfenster::Stichprobenfenster(const std::string& fischart)
     zeichenzeile_ = new QLabel(this);
     zeichenzeile_->setObjectName(QStringLiteral("Zeichenzeile"));
 
-    zusammenfassung_ = new QPlainTextEdit(this);
-    zusammenfassung_->setObjectName(QStringLiteral("Zusammenfassung"));
-    zusammenfassung_->setAccessibleName(qtext(texte::ZusammenfassungName));
-    zusammenfassung_->setReadOnly(true);
-    zusammenfassung_->setTextInteractionFlags(Qt::TextSelectableByMouse |
-                                              Qt::TextSelectableByKeyboard);
+    zusammenfassung_ = new Stichprobensumme(this);
     bild_ = new Stichprobenbild(this);
     bild_->setObjectName(QStringLiteral("Diagramm"));
 
@@ -136,8 +131,10 @@ Stichprobenfenster::Stichprobenfenster(const std::string& fischart)
     gelesen->addWidget(zeichenzeile_);
 
     auto* rechts = new QVBoxLayout;
-    rechts->addWidget(bild_, 3);
-    rechts->addWidget(zusammenfassung_, 2);
+    // The summary as tall as its lines where the window has the room, the plot taking the rest;
+    // in a smaller window the summary gives up its room first and scrolls.
+    rechts->addWidget(bild_, 1);
+    rechts->addWidget(zusammenfassung_);
     auto* mitte = new QHBoxLayout;
     mitte->addLayout(rechts, 2);
 
@@ -207,13 +204,13 @@ Stichprobenfenster::Stichprobenfenster(const std::string& fischart)
             [this] { modell_->fuehreAus([](Stichprobe& s) { s.Wiederholen(); }); });
 
     // Room for the table beside the plot, within the screen at any scale.
-    resize(QSize(960, 620).boundedTo(screen()->availableSize() * 9 / 10));
+    resize(QSize(960, 680).boundedTo(screen()->availableSize() * 9 / 10));
     tabelle_->setFocus();
     zeigeZustand();
 }
 
 void Stichprobenfenster::zeigeZustand() {
-    zusammenfassung_->setPlainText(QString::fromStdString(Zusammenfassungstext(stichprobe_)));
+    zusammenfassung_->zeige(stichprobe_);
     bild_->zeige(ZeichneDiagramm(stichprobe_));
     bild_->setAccessibleDescription(saetze(stichprobe_));
     // Before any block the line says only which mark a typed cell is read with.
@@ -228,11 +225,17 @@ void Stichprobenfenster::zeigeZustand() {
         umrechnen_[i]->setVisible(BietetAn(fehler, Umrechnungen[i].art));
 }
 
+// Typing goes on where a new sheet begins: in the first length, with the focus in the table,
+// not on the button that cleared it.
 void Stichprobenfenster::leeren() {
-    if (!hatFische())
+    if (!hatFische()) {
+        tabelle_->zumAnfang();
         return;
-    frageVorVerlust(this, texte::FrageLeeren, texte::LeerenKnopf,
-                    [this] { modell_->fuehreAus([](Stichprobe& s) { s.Leere(); }); });
+    }
+    frageVorVerlust(this, texte::FrageLeeren, texte::LeerenKnopf, [this] {
+        modell_->fuehreAus([](Stichprobe& s) { s.Leere(); });
+        tabelle_->zumAnfang();
+    });
 }
 
 // A window deleted while shown hides itself in QWidget's destructor, after the sheet, a member,

@@ -1,6 +1,6 @@
 // The sample sheet's window "Taxelwert – Stichprobe": the species, the line that says how the last
 // block was read (with the other way beside it where the reading was a guess), the table of fish,
-// the summary as one text, the plot, and the buttons that copy the sheet out or clear it. It owns
+// the summary, the plot, and the buttons that copy the sheet out or clear it. It owns
 // the core's Stichprobe; each event runs one of its operations, then zeigeZustand() shows the new
 // state. Nothing of it exists before the main window's button opens it. The program writes no
 // files, so closing it with fish, or clearing them, asks first.
@@ -17,7 +17,6 @@
 
 class QComboBox;
 class QLabel;
-class QPlainTextEdit;
 class QPushButton;
 
 namespace taxelwert::ui {
@@ -25,6 +24,7 @@ namespace taxelwert::ui {
 class Stichprobenansicht;
 class Stichprobenbild;
 class Stichprobenmodell;
+class Stichprobensumme;
 
 class Stichprobenfenster : public QWidget {
     Q_OBJECT
@@ -47,7 +47,7 @@ class Stichprobenfenster : public QWidget {
     Stichprobenmodell* modell_;
     Stichprobenansicht* tabelle_;
     QComboBox* fischart_;
-    QPlainTextEdit* zusammenfassung_;
+    Stichprobensumme* zusammenfassung_;
     Stichprobenbild* bild_;
     QLabel* lesezeile_;    // how the last block was read
     QLabel* zeichenzeile_; // the mark a typed cell is read with

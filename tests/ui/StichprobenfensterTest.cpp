@@ -13,9 +13,9 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLayout>
-#include <QPlainTextEdit>
 #include <QPointer>
 #include <QTableView>
+#include <QTableWidget>
 
 #include <memory>
 #include <string>
@@ -78,6 +78,40 @@ class StichprobenfensterTest : public QObject {
 
     const Stichprobe& stichprobe() const { return blatt->stichprobe(); }
 
+    // The summary shows the core's lines as a table, a label and its figures each, with the
+    // notes and the sentences above it, each shown where there are any.
+    void pruefeZusammenfassung() {
+        QWidget* summe = kind(blatt, QStringLiteral("Zusammenfassung"));
+        QVERIFY(summe);
+        QCOMPARE(zugaenglich(summe), QStringLiteral("Zusammenfassung"));
+        auto* zahlen = summe->findChild<QTableWidget*>(QStringLiteral("Summentabelle"));
+        QVERIFY(zahlen);
+        const std::vector<taxelwert::Summenzeile> zeilen = taxelwert::Summenzeilen(stichprobe());
+        QCOMPARE(zahlen->rowCount(), static_cast<int>(zeilen.size()));
+        for (int r = 0; r < zahlen->rowCount(); ++r) {
+            const taxelwert::Summenzeile& z = zeilen[static_cast<std::size_t>(r)];
+            QCOMPARE(zahlen->item(r, 0)->text(), QString::fromStdString(z.bezeichnung));
+            for (std::size_t i = 0; i < z.werte.size(); ++i)
+                QCOMPARE(zahlen->item(r, static_cast<int>(i) + 1)->text(),
+                         QString::fromStdString(z.werte[i]));
+        }
+        QCOMPARE(zahlen->item(0, 1)->text(), QStringLiteral("Karpfen"));
+        const auto absatz = [&](const char* name, const std::vector<std::string>& texte) {
+            auto* label = summe->findChild<QLabel*>(QString::fromLatin1(name));
+            QVERIFY(label);
+            QStringList teile;
+            for (const std::string& t : texte)
+                teile << QString::fromStdString(t);
+            QCOMPARE(label->text(), teile.join(QLatin1Char('\n')));
+            QCOMPARE(label->isVisible(), !texte.empty());
+            // Above the table.
+            if (!texte.empty())
+                QVERIFY(label->geometry().bottom() < zahlen->geometry().top());
+        };
+        absatz("Summenhinweise", taxelwert::Summenhinweise(stichprobe()));
+        absatz("Summensatz", taxelwert::Summensaetze(stichprobe()));
+    }
+
     void pruefeFische(const std::vector<Fisch>& soll) {
         QCOMPARE(stichprobe().Zeilen(), soll.size());
         // The empty row for the next fish stays below them.
@@ -129,13 +163,7 @@ class StichprobenfensterTest : public QObject {
         pruefeFische(fische);
         // The table shows what was pasted, the summary counts it.
         QCOMPARE(zelle(0, spalte), ersteZelle);
-        auto* summe = kind<QPlainTextEdit>(blatt, QStringLiteral("Zusammenfassung"));
-        QVERIFY(summe && summe->isReadOnly());
-        // The text box shows a no-break space as a space.
-        QCOMPARE(summe->toPlainText(),
-                 QString::fromStdString(taxelwert::Zusammenfassungstext(stichprobe()))
-                     .replace(QChar(0xA0), QLatin1Char(' ')));
-        QVERIFY(summe->toPlainText().startsWith(QStringLiteral("Fischart: Karpfen\n")));
+        pruefeZusammenfassung();
         // The plot says in words what the summary's sentence says.
         const QString satz =
             zugaenglich(kind(blatt, QStringLiteral("Diagramm")), QAccessible::Description);
@@ -159,8 +187,11 @@ class StichprobenfensterTest : public QObject {
         QTest::newRow("Zeile bis zur Lage")
             << QRect(0, 1, 5, 1) << QStringLiteral("50\t2000\t1,60\t-27,3\tunterhalb\n")
             << QStringList{"40", "1408", ""};
+        // The empty row below the fish is never copied.
         QTest::newRow("bis in die leere Zeile")
-            << QRect(0, 1, 1, 2) << QStringLiteral("50\n\n") << QStringList{"40", "1408", ""};
+            << QRect(0, 1, 1, 2) << QStringLiteral("50\n") << QStringList{"40", "1408", ""};
+        QTest::newRow("nur die leere Zeile")
+            << QRect(0, 2, 2, 1) << QStringLiteral("vorher") << QStringList{"40", "1408", "50"};
     }
 
     void auswahl() {
@@ -174,7 +205,7 @@ class StichprobenfensterTest : public QObject {
             QItemSelection(m->index(bereich.top(), bereich.left()),
                            m->index(bereich.bottom(), bereich.right())),
             QItemSelectionModel::ClearAndSelect);
-        QApplication::clipboard()->clear();
+        QApplication::clipboard()->setText(QStringLiteral("vorher"));
         QTest::keyClick(tabelle, Qt::Key_C, Qt::ControlModifier);
         const QString komma = QString::fromStdString(stichprobe().Dezimaltrenner());
         QCOMPARE(QApplication::clipboard()->text(), kopie.replace(QLatin1Char(','), komma));
@@ -224,6 +255,107 @@ class StichprobenfensterTest : public QObject {
         QCOMPARE(tabelle->currentIndex().column(), ziel.x());
         QCOMPARE(static_cast<int>(stichprobe().Zeilen()), fische);
         QCOMPARE(zelle(start.y(), start.x()), getippt.isEmpty() ? vorher : getippt);
+    }
+
+    // Key sequences as a user types them, each from two pasted fish (or none) at a start cell:
+    // words are typed, "⇥" "⇤" "⏎" are Tab, Backtab and Enter, "@c,r" moves to a cell as a click
+    // does, and "Leeren" clears the sheet by its button, answering the question. Every key goes to
+    // the widget with the focus; at the end the cell with the focus and the sheet's fish, their
+    // lengths and weights as the copy writes them.
+    void tastenfolgen_data() {
+        QTest::addColumn<bool>("mitFischen"); // 40/1408 and 50/2000 pasted first
+        QTest::addColumn<QPoint>("start");    // column, row
+        QTest::addColumn<QString>("tasten");
+        QTest::addColumn<QPoint>("ziel");
+        QTest::addColumn<QString>("fische"); // with ',' as the separator
+        QTest::newRow("nach Leeren in der ersten Länge")
+            << true << QPoint(1, 1) << QStringLiteral("Leeren 25,4 ⇥ 154 ⏎") << QPoint(0, 1)
+            << QStringLiteral("25,4\t154\n");
+        QTest::newRow("Leeren ohne Fische")
+            << false << QPoint(1, 0) << QStringLiteral("Leeren 30 ⏎") << QPoint(0, 1)
+            << QStringLiteral("30\t\n");
+        QTest::newRow("neuer Fisch: Länge, Gewicht, Enter")
+            << true << QPoint(0, 2) << QStringLiteral("35 ⇥ 500 ⏎") << QPoint(0, 3)
+            << QStringLiteral("40\t1408\n50\t2000\n35\t500\n");
+        QTest::newRow("neuer Fisch: nur das Gewicht")
+            << true << QPoint(1, 2) << QStringLiteral("500 ⏎") << QPoint(0, 3)
+            << QStringLiteral("40\t1408\n50\t2000\n\t500\n");
+        QTest::newRow("zwei neue Fische hintereinander")
+            << false << QPoint(0, 0) << QStringLiteral("30 ⇥ 300 ⏎ 31 ⇥ 310 ⏎") << QPoint(0, 2)
+            << QStringLiteral("30\t300\n31\t310\n");
+        QTest::newRow("Tab-Lauf mitten im Blatt")
+            << true << QPoint(0, 0) << QStringLiteral("41 ⇥ 1500 ⏎") << QPoint(0, 1)
+            << QStringLiteral("41\t1500\n50\t2000\n");
+        QTest::newRow("Tab und zurück") << true << QPoint(1, 0) << QStringLiteral("⇥ ⇤ ⏎")
+                                        << QPoint(1, 1) << QStringLiteral("40\t1408\n50\t2000\n");
+        QTest::newRow("Enter die Spalte hinunter bis zum neuen Fisch")
+            << true << QPoint(1, 0) << QStringLiteral("1500 ⏎ 2100 ⏎") << QPoint(0, 2)
+            << QStringLiteral("40\t1500\n50\t2100\n");
+        QTest::newRow("ein Klick beendet den Tab-Lauf")
+            << true << QPoint(0, 0) << QStringLiteral("⇥ ⇥ @2,0 ⏎") << QPoint(2, 1)
+            << QStringLiteral("40\t1408\n50\t2000\n");
+    }
+
+    void tastenfolgen() {
+        QFETCH(bool, mitFischen);
+        QFETCH(QPoint, start);
+        QFETCH(QString, tasten);
+        QFETCH(QPoint, ziel);
+        QFETCH(QString, fische);
+        oeffneBlatt();
+        if (mitFischen)
+            fuegeEin(0, 0, QStringLiteral("40\t1408\n50\t2000\n"));
+        geheZu(start.y(), start.x());
+        for (const QString& teil : tasten.split(QLatin1Char(' '))) {
+            if (teil == QStringLiteral("Leeren")) {
+                klicke(blatt, QStringLiteral("Leeren"));
+                for (QMessageBox* box : offeneMeldungen()) {
+                    auto* weg = box->findChild<QPushButton*>(QStringLiteral("Verwerfen"));
+                    QVERIFY(weg);
+                    klickeAuf(weg, weg->rect().center());
+                }
+                QTRY_VERIFY(offeneMeldungen().isEmpty());
+                // The test platform has no window manager to give the window back its turn.
+                blatt->activateWindow();
+                QVERIFY(QTest::qWaitForWindowActive(blatt));
+            } else if (teil.startsWith(QLatin1Char('@'))) {
+                const QStringList zelle = teil.mid(1).split(QLatin1Char(','));
+                const QModelIndex index =
+                    tabelle->model()->index(zelle[1].toInt(), zelle[0].toInt());
+                klickeAuf(tabelle->viewport(), tabelle->visualRect(index).center());
+            } else if (teil == QStringLiteral("⇥") || teil == QStringLiteral("⇤") ||
+                       teil == QStringLiteral("⏎")) {
+                const Qt::Key taste = teil == QStringLiteral("⇥")   ? Qt::Key_Tab
+                                      : teil == QStringLiteral("⇤") ? Qt::Key_Backtab
+                                                                    : Qt::Key_Return;
+                QTest::keyClick(QApplication::focusWidget(), taste,
+                                taste == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+            } else {
+                tippe(teil);
+            }
+            // The editor hands its text over after the key.
+            QCoreApplication::processEvents();
+        }
+        QTRY_COMPARE(tabelle->currentIndex().column(), ziel.x());
+        QCOMPARE(tabelle->currentIndex().row(), ziel.y());
+        QVERIFY(tabelle->hasFocus());
+        const QString komma = QString::fromStdString(stichprobe().Dezimaltrenner());
+        QCOMPARE(QString::fromStdString(taxelwert::KopiereBereich(
+                     stichprobe(), 0, stichprobe().Zeilen(), Spalte::Laenge, Spalte::Gewicht)),
+                 fische.replace(QLatin1Char(','), komma));
+    }
+
+    // Ctrl+A, Ctrl+C copies every fish with all its cells, and not the empty row below them.
+    void allesKopieren() {
+        oeffneBlatt();
+        fuegeEin(0, 0, QStringLiteral("40\t1408\n50\t2000\n"));
+        QTest::keyClick(tabelle, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(tabelle, Qt::Key_C, Qt::ControlModifier);
+        const QString kopie = QApplication::clipboard()->text();
+        QCOMPARE(kopie, QString::fromStdString(taxelwert::KopiereBereich(
+                            stichprobe(), 0, 2, Spalte::Laenge, Spalte::Hinweis)));
+        QCOMPARE(kopie.count(QLatin1Char('\n')), 2);
+        QVERIFY(kopie.startsWith(QStringLiteral("40\t1408\t")));
     }
 
     // Undo and redo by Ctrl+Z and Ctrl+Y and by the desktop's own keys, over a paste and a
