@@ -131,8 +131,9 @@ Stichprobenfenster::Stichprobenfenster(const std::string& fischart)
     gelesen->addWidget(zeichenzeile_);
 
     auto* rechts = new QVBoxLayout;
-    // The summary as tall as its lines where the window has the room, the plot taking the rest;
-    // in a smaller window the summary gives up its room first and scrolls.
+    // The summary as tall as its lines where the window has the room, the plot taking the rest
+    // but never less than it asks for; in a smaller window the summary scrolls.
+    bild_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::MinimumExpanding);
     rechts->addWidget(bild_, 1);
     rechts->addWidget(zusammenfassung_);
     auto* mitte = new QHBoxLayout;
@@ -204,7 +205,7 @@ Stichprobenfenster::Stichprobenfenster(const std::string& fischart)
             [this] { modell_->fuehreAus([](Stichprobe& s) { s.Wiederholen(); }); });
 
     // Room for the table beside the plot, within the screen at any scale.
-    resize(QSize(960, 680).boundedTo(screen()->availableSize() * 9 / 10));
+    resize(QSize(960, 720).boundedTo(screen()->availableSize() * 9 / 10));
     tabelle_->setFocus();
     zeigeZustand();
 }

@@ -70,7 +70,6 @@ Stichprobensumme::Stichprobensumme(QWidget* fenster) : QScrollArea(fenster) {
     QHeaderView* zeilen = tabelle_->verticalHeader();
     zeilen->setSectionResizeMode(QHeaderView::Fixed);
     zeilen->setMinimumSectionSize(1);
-    zeilen->setDefaultSectionSize(tabelle_->fontMetrics().height() + 2);
     tabelle_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     setFocusProxy(tabelle_);
 
@@ -95,6 +94,8 @@ void Stichprobensumme::zeige(const Stichprobe& stichprobe) {
     for (const Summenzeile& z : zeilen)
         werte = std::max(werte, z.werte.size());
     const int spalten = static_cast<int>(werte) + 1;
+    // Rows as close as lines of text, in the window's font, which the table has only once in it.
+    tabelle_->verticalHeader()->setDefaultSectionSize(tabelle_->fontMetrics().height() + 2);
     tabelle_->clearSpans();
     tabelle_->setColumnCount(spalten);
     tabelle_->setRowCount(static_cast<int>(zeilen.size()));
