@@ -4,6 +4,7 @@
 #include "Hilfen.h"
 
 #include <QPalette>
+#include <QTableWidget>
 
 #include <functional>
 #include <map>
@@ -127,6 +128,29 @@ QStringList schwacheTexte(QWidget* fenster) {
                 const QString text = eintrag->text();
                 pruefe(w->objectName() + QLatin1Char(' ') + text, liste->viewport(), r,
                        [&](bool an) { eintrag->setText(an ? text : QString()); });
+            }
+        } else if (w->objectName() == QStringLiteral("Zusammenfassung")) {
+            // The summary's notes, sentence and table, each cell on its own.
+            for (QLabel* label : w->findChildren<QLabel*>()) {
+                const QString text = label->text();
+                if (label->isVisible() && !text.isEmpty())
+                    pruefe(label->objectName(), label, label->rect(),
+                           [&](bool an) { label->setText(an ? text : QString()); });
+            }
+            for (auto* zahlen : w->findChildren<QTableWidget*>()) {
+                for (int r = 0; r < zahlen->rowCount(); ++r) {
+                    for (int c = 0; c < zahlen->columnCount(); ++c) {
+                        QTableWidgetItem* zelle = zahlen->item(r, c);
+                        const QRect bereich =
+                            zelle ? zahlen->visualItemRect(zelle) & zahlen->viewport()->rect()
+                                  : QRect();
+                        if (bereich.isEmpty() || zelle->text().isEmpty())
+                            continue;
+                        const QString text = zelle->text();
+                        pruefe(zahlen->objectName() + QLatin1Char(' ') + text, zahlen->viewport(),
+                               bereich, [&](bool an) { zelle->setText(an ? text : QString()); });
+                    }
+                }
             }
         }
     }
