@@ -46,6 +46,7 @@ Stichprobensumme::Stichprobensumme(QWidget* fenster) : QScrollArea(fenster) {
     setBackgroundRole(QPalette::Base);
 
     auto* inhalt = new QWidget;
+    inhalt->setObjectName(QStringLiteral("Summeninhalt"));
     inhalt->setBackgroundRole(QPalette::Base);
     // Without names of their own: a label reads the text it shows.
     hinweise_ = absatz("Summenhinweise", inhalt);

@@ -358,6 +358,20 @@ class StichprobenfensterTest : public QObject {
         QVERIFY(kopie.startsWith(QStringLiteral("40\t1408\t")));
     }
 
+    // Tab reads the window in its order: the plot, the summary's table, then the buttons below;
+    // inside the table the arrow keys move, Tab leaves it.
+    void tabfolge() {
+        oeffneBlatt();
+        fuegeEin(0, 0, QStringLiteral("40\t1408\n50\t2000\n"));
+        kind(blatt, QStringLiteral("Diagramm"))->setFocus(Qt::TabFocusReason);
+        QStringList gesehen;
+        for (int i = 0; i < 3; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            gesehen << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(gesehen, (QStringList{"Summentabelle", "AllesKopieren", "DiagrammKopieren"}));
+    }
+
     // Undo and redo by Ctrl+Z and Ctrl+Y and by the desktop's own keys, over a paste and a
     // typed cell.
     void rueckgaengig_data() {
