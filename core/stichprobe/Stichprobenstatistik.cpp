@@ -139,7 +139,7 @@ double AngezeigtesK(double k) {
 }
 
 Fischergebnis WerteFischAus(const Fischzeile& fisch, std::string_view fischart,
-                            std::string_view dezimaltrenner) {
+                            std::string_view dezimaltrenner, bool mitSatz) {
     Fischergebnis ergebnis;
     ergebnis.ausgelassen = Grund(fisch.laenge.befund);
     if (!ergebnis.ausgelassen) {
@@ -158,7 +158,7 @@ Fischergebnis WerteFischAus(const Fischzeile& fisch, std::string_view fischart,
     ergebnis.kAngezeigt =
         TextAlsZahl(GerundetAlsText(ergebnis.k, StellenK, ".", AsciiMinus), ".").value_or(0);
     if (const std::optional<double> referenz = ReferenzK(fischart)) {
-        ergebnis.lage = BestimmeLage(ergebnis.k, *referenz, fischart, dezimaltrenner);
+        ergebnis.lage = BestimmeLage(ergebnis.k, *referenz, fischart, dezimaltrenner, mitSatz);
     }
     return ergebnis;
 }
