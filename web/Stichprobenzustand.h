@@ -211,7 +211,7 @@ struct Fischansicht {
 
 inline void Json(std::string& aus, const Fischansicht& a) {
     const Fischzeile& fisch = a.s.Fisch(a.zeile);
-    const Fischergebnis& e = a.s.Ergebnis(a.zeile);
+    const Fischergebnis& e = a.s.ErgebnisOhneSatz(a.zeile);
     std::vector<std::string> zellen;
     for (const Stichprobenspalte& spalte : Stichprobenspalten) {
         zellen.push_back(a.s.Zelltext(a.zeile, spalte.spalte));

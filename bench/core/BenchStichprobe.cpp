@@ -16,8 +16,10 @@ namespace {
 using taxelwert::Messgroesse;
 using taxelwert::Stichprobe;
 
-// Carp of 20 to 70 cm with a K around 2.2, written in a German sheet's form.
-std::string Block(int fische) {
+// Carp of 20 to 70 cm with a K around 2.2, written in a German sheet's form; with
+// tausenderpunkt, weights from 1000 g on carry a thousands point, as the page's spreadsheet copies
+// them.
+std::string Block(int fische, bool tausenderpunkt = false) {
     std::string block = "Länge\tGewicht\n";
     std::uint32_t zustand = 12345;
     const auto naechste = [&] {
@@ -29,14 +31,20 @@ std::string Block(int fische) {
         const double laenge = millimeter / 10.0;
         const int gewicht =
             static_cast<int>(0.022 * laenge * laenge * laenge * (0.8 + 0.4 * naechste()));
+        std::string gramm = std::to_string(gewicht);
+        if (tausenderpunkt && gewicht >= 1000) {
+            const std::string rest = std::to_string(1000 + gewicht % 1000);
+            gramm = std::to_string(gewicht / 1000) + "." + rest.substr(1);
+        }
         block += std::to_string(millimeter / 10) + "," + std::to_string(millimeter % 10) + "\t" +
-                 std::to_string(gewicht) + "\n";
+                 gramm + "\n";
     }
     return block;
 }
 
+// range(1): weights with a thousands point.
 void FuegeEin(benchmark::State& state) {
-    const std::string block = Block(static_cast<int>(state.range(0)));
+    const std::string block = Block(static_cast<int>(state.range(0)), state.range(1) != 0);
     for (auto _ : state) {
         Stichprobe s(",");
         s.WaehleFischart("Karpfen");
@@ -54,6 +62,18 @@ void SetzeZelle(benchmark::State& state) {
     for (auto _ : state) {
         s.SetzeZelle(mitte, Messgroesse::Gewicht, (umschalten = !umschalten) ? "1500" : "1400");
         benchmark::DoNotOptimize(s.Summe().linie);
+    }
+}
+
+// The kept text of a sheet of range(0) fish read into a new sheet, as the page reopens it.
+void StelleWieder(benchmark::State& state) {
+    Stichprobe s(",");
+    s.WaehleFischart("Karpfen");
+    s.FuegeEin(0, Messgroesse::Laenge, Block(static_cast<int>(state.range(0)), true));
+    const std::string text = s.Sichere();
+    for (auto _ : state) {
+        Stichprobe wieder(",");
+        benchmark::DoNotOptimize(wieder.StelleWieder(text));
     }
 }
 
@@ -94,8 +114,9 @@ void Rueckgaengig(benchmark::State& state, Schritt schritt) {
 
 } // namespace
 
-BENCHMARK(FuegeEin)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(FuegeEin)->Args({10000, 0})->Args({10000, 1})->Unit(benchmark::kMillisecond);
 BENCHMARK(SetzeZelle)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(StelleWieder)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Rueckgaengig, Zelle, Schritt::Zelle)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Rueckgaengig, Einfuegen, Schritt::Einfuegen)
     ->Arg(100000)

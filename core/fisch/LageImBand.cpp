@@ -34,7 +34,7 @@ double Abstand(double k, double referenz) {
     if (stellen > 340) {
         return abstand;
     }
-    std::array<char, 400> puffer{};
+    std::array<char, 400> puffer; // not cleared: only what to_chars writes is read
     const auto geschrieben = zeichen::to_chars(puffer.data(), puffer.data() + puffer.size(),
                                                abstand, std::chars_format::fixed, stellen);
     double gerundet = abstand;
@@ -58,13 +58,17 @@ struct Urteil {
     std::string worte;
 };
 
-Urteil Beurteile(double k, double referenz, std::string_view dezimaltrenner) {
+// Without worte, only the figures: the words are for the sentence alone.
+Urteil Beurteile(double k, double referenz, std::string_view dezimaltrenner, bool worteAuch) {
     // A K near the top of the double range is more than DBL_MAX percent away from a reference
     // below 1: prozent is then infinite, and the sentence says no more than for any K beyond
     // LageGrenzeProzent.
     const double prozent = AbweichungProzent(Abstand(k, referenz), referenz);
     const double fuenfzehn = AufFuenfzehnStellen(prozent);
     const bool imBand = ImBand(fuenfzehn);
+    if (!worteAuch) {
+        return {prozent, imBand, {}};
+    }
     const double gerundet = std::round(std::fabs(fuenfzehn)); // halves away from zero
 
     std::string worte(texte::LageLiegt);
@@ -107,7 +111,7 @@ std::string KImSatz(double k, double referenz, const Urteil& urteil,
             const int stellen = NachkommastellenFuer(c, signifikant);
             const std::optional<double> geschrieben =
                 TextAlsZahl(GerundetAlsText(c, stellen, ".", AsciiMinus), ".");
-            const Urteil u = Beurteile(geschrieben.value_or(c), referenz, dezimaltrenner);
+            const Urteil u = Beurteile(geschrieben.value_or(c), referenz, dezimaltrenner, true);
             if (u.imBand != urteil.imBand || u.worte != urteil.worte) {
                 continue;
             }
@@ -127,15 +131,18 @@ std::string KImSatz(double k, double referenz, const Urteil& urteil,
 } // namespace
 
 LageImBand BestimmeLage(double k, double referenz, std::string_view fischart,
-                        std::string_view dezimaltrenner) {
-    const Urteil urteil = Beurteile(k, referenz, dezimaltrenner);
-    std::string satz = KImSatz(k, referenz, urteil, dezimaltrenner);
-    satz += urteil.worte;
-    satz += texte::LageFuer;
-    satz += fischart;
-    satz += " (" + ZahlAlsText(referenz, dezimaltrenner) + "), ";
-    satz += urteil.imBand ? texte::LageInnerhalb : texte::LageAusserhalb;
-    satz += texte::LageVonBand;
+                        std::string_view dezimaltrenner, bool mitSatz) {
+    const Urteil urteil = Beurteile(k, referenz, dezimaltrenner, mitSatz);
+    std::string satz;
+    if (mitSatz) {
+        satz = KImSatz(k, referenz, urteil, dezimaltrenner);
+        satz += urteil.worte;
+        satz += texte::LageFuer;
+        satz += fischart;
+        satz += " (" + ZahlAlsText(referenz, dezimaltrenner) + "), ";
+        satz += urteil.imBand ? texte::LageInnerhalb : texte::LageAusserhalb;
+        satz += texte::LageVonBand;
+    }
 
     const double prozent = urteil.prozent;
     const Skalenende jenseits = urteil.imBand ? Skalenende::Keines

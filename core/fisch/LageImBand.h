@@ -83,8 +83,10 @@ struct LageImBand {
 };
 
 // k the exact K, referenz as the window shows it; referenz > 0. The numbers of the sentence are
-// written with dezimaltrenner and the typographic minus.
+// written with dezimaltrenner and the typographic minus. Without mitSatz the sentence stays
+// empty and the rest is the same: writing it costs several times what the place does, and a
+// sheet of many fish shows none of them.
 LageImBand BestimmeLage(double k, double referenz, std::string_view fischart,
-                        std::string_view dezimaltrenner);
+                        std::string_view dezimaltrenner, bool mitSatz = true);
 
 } // namespace taxelwert

@@ -494,16 +494,20 @@ Zelle LiesZelle(std::string_view text, Messgroesse groesse, Dezimalzeichen zeich
         return zelle;
     }
     const std::optional<double> wert = LiesZahl(zahl, zeichen);
-    const std::optional<double> anders = LiesZahl(zahl, Anderes(zeichen));
+    // The other mark's reading only where it decides something: most cells are read once.
     if (!wert) {
-        zelle.befund = anders ? Zellbefund::AnderesZeichen : Zellbefund::KeineZahl;
+        zelle.befund =
+            LiesZahl(zahl, Anderes(zeichen)) ? Zellbefund::AnderesZeichen : Zellbefund::KeineZahl;
         return zelle;
     }
     zelle.wert = InSheetEinheit(*wert, einheit);
     if (!(*wert > 0)) {
         zelle.befund = Zellbefund::NichtPositiv;
-    } else if (geraten && anders && *anders != *wert) {
-        MarkiereGeraten(zelle, InSheetEinheit(*anders, einheit));
+    } else if (geraten) {
+        if (const std::optional<double> anders = LiesZahl(zahl, Anderes(zeichen));
+            anders && *anders != *wert) {
+            MarkiereGeraten(zelle, InSheetEinheit(*anders, einheit));
+        }
     }
     return zelle;
 }

@@ -350,7 +350,7 @@ void Stichprobe::Tausche(std::size_t von, std::size_t alt, std::vector<Fischzeil
     }
     if (!ergebnisseGelten) {
         for (std::size_t i = von; i < von + neu; ++i) {
-            ergebnisse_[i] = WerteFischAus(fische_[i], fischart_, dezimaltrenner_);
+            ergebnisse_[i] = WerteFischAus(fische_[i], fischart_, dezimaltrenner_, false);
         }
     }
     if (RechneSummeNeu()) {
@@ -378,35 +378,41 @@ void Stichprobe::Uebernimm(Stichprobe&& neu) {
 
 void Stichprobe::RechneNeu(std::size_t von, std::size_t bis) {
     for (std::size_t i = von; i < bis; ++i) {
-        ergebnisse_[i] = WerteFischAus(fische_[i], fischart_, dezimaltrenner_);
+        ergebnisse_[i] = WerteFischAus(fische_[i], fischart_, dezimaltrenner_, false);
     }
     RechneSummeNeu();
 }
 
 bool Stichprobe::RechneSummeNeu() {
     const bool fernVorher = zusammenfassung_.n >= KnFernAb;
+    const std::optional<Laengengewicht> vorher = zusammenfassung_.linie;
     zusammenfassung_ = FasseZusammen(fische_, ergebnisse_);
-    std::vector<double> vorher(fische_.size(), std::numeric_limits<double>::quiet_NaN());
-    vorher.swap(kn_);
-    if (const auto& linie = zusammenfassung_.linie) {
-        for (std::size_t i = 0; i < fische_.size(); ++i) {
-            const Fischergebnis& e = ergebnisse_[i];
-            if (!e.ausgelassen) {
-                kn_[i] = Kn(e.laenge, e.gewicht, *linie);
-            }
+    // A fish's Kn depends on its own row and the line alone: the rows changed are told anyway,
+    // every other one only changed with the line.
+    const std::optional<Laengengewicht>& linie = zusammenfassung_.linie;
+    const bool linieGleich = vorher.has_value() == linie.has_value() &&
+                             (!linie || (vorher->log10a == linie->log10a && vorher->b == linie->b));
+    return fernVorher != (zusammenfassung_.n >= KnFernAb) || !linieGleich;
+}
+
+const Fischergebnis& Stichprobe::Ergebnis(std::size_t zeile) const {
+    Fischergebnis& e = ergebnisse_[zeile];
+    if (e.lage && e.lage->satz.empty()) {
+        if (const std::optional<double> referenz = ReferenzK(fischart_)) {
+            e.lage->satz = BestimmeLage(e.k, *referenz, fischart_, dezimaltrenner_).satz;
         }
     }
-    // Rows added or removed at the end count as changed rows of their own.
-    const std::size_t gemeinsam = std::min(vorher.size(), kn_.size());
-    const auto gleich = [](double a, double b) {
-        return a == b || (std::isnan(a) && std::isnan(b));
-    };
-    return fernVorher != (zusammenfassung_.n >= KnFernAb) ||
-           !std::equal(vorher.begin(), vorher.begin() + Stelle(gemeinsam), kn_.begin(), gleich);
+    return e;
 }
 
 std::optional<double> Stichprobe::KnDes(std::size_t zeile) const {
-    return std::isnan(kn_[zeile]) ? std::nullopt : std::optional(kn_[zeile]);
+    const Fischergebnis& e = ergebnisse_[zeile];
+    const std::optional<Laengengewicht>& linie = zusammenfassung_.linie;
+    if (!linie || e.ausgelassen) {
+        return std::nullopt;
+    }
+    const double kn = Kn(e.laenge, e.gewicht, *linie);
+    return std::isnan(kn) ? std::nullopt : std::optional(kn);
 }
 
 Einheitenhinweis Stichprobe::Einheiten() const {

@@ -2,8 +2,9 @@
 // block pasted at a cell, the last block read the other way, a column converted to cm or g, a
 // range emptied, a species chosen, the sheet cleared, and the undo and redo of every change to
 // the fish. After each, the results of the rows it touched are computed again, then the summary
-// and every fish's Kn against the sample's new line; nothing else is, so that one typed cell
-// among ten thousand fish costs a summary, not a sheet.
+// with the sample's new line; nothing else is, so that one typed cell among ten thousand fish
+// costs a summary, not a sheet. A fish's Kn is computed when asked for, and so is the sentence of
+// its place on the band, which only a row shown needs.
 //
 // A typed cell is read with the sheet's decimal mark: that of its last pasted block, or before
 // any, the locale's; a typed cell the other mark would read differently is marked all the same.
@@ -125,8 +126,13 @@ class Stichprobe {
     const std::string& Fischart() const { return fischart_; }
     std::size_t Zeilen() const { return fische_.size(); }
     const Fischzeile& Fisch(std::size_t zeile) const { return fische_[zeile]; }
-    const Fischergebnis& Ergebnis(std::size_t zeile) const { return ergebnisse_[zeile]; }
+    // The row's results, the sentence of its place on the band written when first asked for.
+    const Fischergebnis& Ergebnis(std::size_t zeile) const;
+    // The same without that sentence (an empty satz where it was not yet asked for): what a
+    // front end that goes through every row asks, so that it writes no sentence it does not show.
+    const Fischergebnis& ErgebnisOhneSatz(std::size_t zeile) const { return ergebnisse_[zeile]; }
     // The fish's Kn against the sample's line; none without a line or for a fish left out.
+    // Computed when asked, so that a change costs the summary and not every fish's Kn.
     std::optional<double> KnDes(std::size_t zeile) const;
     const Zusammenfassung& Summe() const { return zusammenfassung_; }
     Einheitenhinweis Einheiten() const;
@@ -201,8 +207,8 @@ class Stichprobe {
     std::string fischart_;
     Lesart lesart_;
     std::vector<Fischzeile> fische_;
-    std::vector<Fischergebnis> ergebnisse_;
-    std::vector<double> kn_; // NaN where there is none
+    // Mutable for the sentences of the places, written when a row's are first asked for.
+    mutable std::vector<Fischergebnis> ergebnisse_;
     Zusammenfassung zusammenfassung_;
     std::deque<Aenderung> rueckgaengig_, wiederholen_;
     std::size_t verlaufGrenze_;

@@ -156,7 +156,7 @@ Stichprobendiagramm ZeichneDiagramm(const Stichprobe& stichprobe) {
     constexpr double Unendlich = std::numeric_limits<double>::infinity();
     double lVon = Unendlich, lBis = -Unendlich, kVon = Unendlich, kBis = -Unendlich;
     for (std::size_t i = 0; i < stichprobe.Zeilen(); ++i) {
-        const Fischergebnis& e = stichprobe.Ergebnis(i);
+        const Fischergebnis& e = stichprobe.ErgebnisOhneSatz(i);
         if (!e.ausgelassen) {
             lVon = std::min(lVon, e.laenge);
             lBis = std::max(lBis, e.laenge);
@@ -187,7 +187,7 @@ Stichprobendiagramm ZeichneDiagramm(const Stichprobe& stichprobe) {
         t.ort = Y(d.k, t.wert);
     }
     for (std::size_t i = 0; i < stichprobe.Zeilen(); ++i) {
-        const Fischergebnis& e = stichprobe.Ergebnis(i);
+        const Fischergebnis& e = stichprobe.ErgebnisOhneSatz(i);
         if (e.ausgelassen) {
             continue;
         }

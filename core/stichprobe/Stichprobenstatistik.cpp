@@ -1,5 +1,6 @@
 // The sample's figures. Every sum runs over the fish in the order of the rows, in double, so that
-// each platform adds the same numbers in the same order; the quartiles come from a sorted copy.
+// each platform adds the same numbers in the same order; the quartiles come from the values at
+// their ranks in a copy, which do not depend on how they are found.
 // The line is fitted on centred logarithms, which keeps the sums of squares accurate however far
 // the lengths lie from 1 cm.
 #include "stichprobe/Stichprobenstatistik.h"
@@ -29,17 +30,28 @@ using Politik = politik::policy<politik::domain_error<politik::errno_on_error>,
                                 politik::rounding_error<politik::errno_on_error>,
                                 politik::promote_float<false>, politik::promote_double<false>>;
 
-// The quantile p of sortiert as R's quantile() type 7, in R's own steps.
-double Quantil(const std::vector<double>& sortiert, double p) {
-    const double index = static_cast<double>(sortiert.size() - 1) * p;
+// The quantile p of k as R's quantile() type 7, in R's own steps, from the values of the two
+// ranks around (n − 1) · p. k is not sorted, only partitioned at that rank, which is all a rank's
+// value needs and far cheaper with thousands of fish: afterwards no value before it is larger and
+// none after it smaller, so the next call, for a p no smaller, partitions only from ab on.
+double Quantil(std::vector<double>& k, double p, std::size_t& ab) {
+    const double index = static_cast<double>(k.size() - 1) * p;
     const double unten = std::floor(index);
     const auto u = static_cast<std::size_t>(unten);
     const auto o = static_cast<std::size_t>(std::ceil(index));
     const double h = index - unten;
-    if (h == 0 || sortiert[o] == sortiert[u]) {
-        return sortiert[u];
+    const auto stelle = [&k](std::size_t i) { return k.begin() + static_cast<std::ptrdiff_t>(i); };
+    std::nth_element(stelle(ab), stelle(u), k.end());
+    ab = u;
+    const double wertU = k[u];
+    if (h == 0) {
+        return wertU;
     }
-    return (1 - h) * sortiert[u] + h * sortiert[o];
+    const double wertO = *std::min_element(stelle(o), k.end()); // the rank u + 1
+    if (wertO == wertU) {
+        return wertU;
+    }
+    return (1 - h) * wertU + h * wertO;
 }
 
 Kennzahlen KennzahlenAus(std::vector<double> k) {
@@ -57,12 +69,12 @@ Kennzahlen KennzahlenAus(std::vector<double> k) {
         }
         kennzahlen.standardabweichung = std::sqrt(quadrate / (n - 1));
     }
-    std::sort(k.begin(), k.end());
-    kennzahlen.minimum = k.front();
-    kennzahlen.unteresQuartil = Quantil(k, 0.25);
-    kennzahlen.median = Quantil(k, 0.5);
-    kennzahlen.oberesQuartil = Quantil(k, 0.75);
-    kennzahlen.maximum = k.back();
+    kennzahlen.minimum = *std::min_element(k.begin(), k.end());
+    kennzahlen.maximum = *std::max_element(k.begin(), k.end());
+    std::size_t ab = 0;
+    kennzahlen.unteresQuartil = Quantil(k, 0.25, ab);
+    kennzahlen.median = Quantil(k, 0.5, ab);
+    kennzahlen.oberesQuartil = Quantil(k, 0.75, ab);
     return kennzahlen;
 }
 
@@ -139,7 +151,7 @@ double AngezeigtesK(double k) {
 }
 
 Fischergebnis WerteFischAus(const Fischzeile& fisch, std::string_view fischart,
-                            std::string_view dezimaltrenner) {
+                            std::string_view dezimaltrenner, bool mitSatz) {
     Fischergebnis ergebnis;
     ergebnis.ausgelassen = Grund(fisch.laenge.befund);
     if (!ergebnis.ausgelassen) {
@@ -158,7 +170,7 @@ Fischergebnis WerteFischAus(const Fischzeile& fisch, std::string_view fischart,
     ergebnis.kAngezeigt =
         TextAlsZahl(GerundetAlsText(ergebnis.k, StellenK, ".", AsciiMinus), ".").value_or(0);
     if (const std::optional<double> referenz = ReferenzK(fischart)) {
-        ergebnis.lage = BestimmeLage(ergebnis.k, *referenz, fischart, dezimaltrenner);
+        ergebnis.lage = BestimmeLage(ergebnis.k, *referenz, fischart, dezimaltrenner, mitSatz);
     }
     return ergebnis;
 }

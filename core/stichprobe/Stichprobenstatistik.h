@@ -38,9 +38,10 @@ double AngezeigtesK(double k);
 
 // One fish. fischart: the sheet's species, whose reference K the place on the band is measured
 // against; a name that is no species gives no place. The sentence of the place is written with
-// dezimaltrenner.
+// dezimaltrenner, unless mitSatz is false: then it is left empty, for the sheet to write when a
+// row is asked for it.
 Fischergebnis WerteFischAus(const Fischzeile& fisch, std::string_view fischart,
-                            std::string_view dezimaltrenner);
+                            std::string_view dezimaltrenner, bool mitSatz = true);
 
 struct Kennzahlen {
     double mittel;

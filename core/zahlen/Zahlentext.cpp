@@ -154,7 +154,8 @@ double NaechsteZahl(bool negativ, std::string_view ganz, std::string_view bruch,
         return MitVorzeichen(negativ, 0.0);
     }
 
-    std::array<char, MaxZiffern + 16> puffer{};
+    // Not cleared: only what is written below is read, and clearing it cost more than the rest.
+    std::array<char, MaxZiffern + 16> puffer;
     char* p = puffer.data();
     *p++ = '0';
     *p++ = '.';
@@ -357,6 +358,20 @@ double AufFuenfzehnStellen(double zahl) {
     }
     if (zahl == 0) {
         return zahl;
+    }
+    // A double nearest to a decimal of at most 15 significant digits is on the grid already: it
+    // lies within half an ulp of that decimal, less than half a step of the grid of 15 digits,
+    // so the decimal is the nearest point of the grid and reads back as zahl. A number read from
+    // a cell is mostly such a decimal with few places, and this is far cheaper to find out than
+    // its 15 digits: n ÷ 10^stellen, divided with one rounding, is the double nearest to it.
+    if (std::fabs(zahl) < 1e15) {
+        double zehnHoch = 1;
+        for (int stellen = 0; stellen <= 3; ++stellen, zehnHoch *= 10) {
+            const double n = std::nearbyint(zahl * zehnHoch);
+            if (std::fabs(n) < 1e15 && n / zehnHoch == zahl) {
+                return zahl;
+            }
+        }
     }
     std::array<char, 32> puffer{};
     const auto geschrieben = zeichen::to_chars(puffer.data(), puffer.data() + puffer.size(), zahl,

@@ -1,7 +1,8 @@
 // The sheet's operations: a table of steps, each with the rows they leave, undone to nothing and
 // redone to the same rows; typing as one step per cell; the history's bound; each column's text for
 // a pasted sample in every locale; a block read the other way and back; a fish far off the sample's
-// line; and the sheet kept as text and back, with the texts it must refuse.
+// line; a row's sentence and Kn written when asked for; and the sheet kept as text and back,
+// with the texts it must refuse.
 #include "stichprobe/Stichprobe.h"
 #include "Dezimaltrenner.h"
 #include "Lokal.h"
@@ -459,6 +460,61 @@ TEST(Stichprobe, MarksAFishFarOffTheSamplesLine) {
     s.SetzeZelle(9, M::Gewicht, "0");
     EXPECT_FALSE(s.KnDes(9));
     EXPECT_EQ(s.Zelltext(9, Spalte::Kn), "");
+}
+
+// Records what a table over the sheet is told after each change.
+struct Mitschrift : Zeilenbeobachter {
+    std::vector<Zeilenwechsel> nachher;
+    void VorWechsel(const Zeilenwechsel&) override {}
+    void NachWechsel(const Zeilenwechsel& wechsel) override { nachher.push_back(wechsel); }
+};
+
+// The sentence of a row's place and its Kn are written when asked for: after each kind of change
+// they are what the fish alone gives, and the table is told of every row's Kn only when the line
+// moved.
+TEST(Stichprobe, ARowsSentenceAndKnAreThoseOfItsFishWhenAskedFor) {
+    struct Fall {
+        const char* name;
+        std::function<void(Stichprobe&)> schritt;
+        bool jedeZeile; // the table told of every row: the line moved, or all rows are new
+    };
+    const std::vector<Fall> faelle = {
+        {"a weight typed", [](Stichprobe& s) { s.TrageEin(1, M::Gewicht, "1500"); }, true},
+        {"a row with no number added",
+         [](Stichprobe& s) { s.TrageEin(s.Zeilen(), M::Laenge, "abc"); }, false},
+        {"a block pasted over two rows",
+         [](Stichprobe& s) { s.FuegeEin(2, M::Laenge, "33\t444\n36\t640"); }, true},
+        {"undone", [](Stichprobe& s) { s.Rueckgaengig(); }, true},
+        {"another species", [](Stichprobe& s) { s.WaehleFischart("Hecht"); }, true},
+        {"kept and read back", [](Stichprobe& s) { ASSERT_TRUE(s.StelleWieder(s.Sichere())); },
+         true},
+    };
+    for (const std::string& trenner : Dezimaltrenner) {
+        Stichprobe s(trenner);
+        s.WaehleFischart("Karpfen");
+        s.FuegeEin(0, M::Laenge, "30\t500\n35\t800\n40\t1408\n45\t1900\n50\t2000\n");
+        Mitschrift mitschrift;
+        s.Beobachte(&mitschrift);
+        for (const Fall& f : faelle) {
+            SCOPED_TRACE(std::string(f.name) + ", separator " + trenner);
+            mitschrift.nachher.clear();
+            f.schritt(s);
+            ASSERT_FALSE(mitschrift.nachher.empty());
+            EXPECT_EQ(mitschrift.nachher.back().jedeZeileAb.has_value(), f.jedeZeile);
+            ASSERT_TRUE(s.Summe().linie);
+            for (std::size_t i = 0; i < s.Zeilen(); ++i) {
+                const Fischergebnis erwartet = WerteFischAus(s.Fisch(i), s.Fischart(), trenner);
+                const Fischergebnis& e = s.Ergebnis(i);
+                EXPECT_EQ(e.lage, erwartet.lage) << i;
+                EXPECT_EQ(e.k, erwartet.k) << i;
+                if (erwartet.ausgelassen) {
+                    EXPECT_FALSE(s.KnDes(i)) << i;
+                } else {
+                    EXPECT_EQ(s.KnDes(i), Kn(e.laenge, e.gewicht, *s.Summe().linie)) << i;
+                }
+            }
+        }
+    }
 }
 
 TEST(Stichprobe, ChoosingASpeciesPlacesEveryFish) {
