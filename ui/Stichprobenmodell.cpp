@@ -85,7 +85,7 @@ QVariant Stichprobenmodell::headerData(int section, Qt::Orientation orientation,
     if (orientation == Qt::Vertical && role == Qt::FontRole) {
         const auto zeile = static_cast<std::size_t>(section);
         if (zeile >= stichprobe_.Zeilen() || IstLeer(stichprobe_.Fisch(zeile)) ||
-            !stichprobe_.Ergebnis(zeile).ausgelassen)
+            !stichprobe_.ErgebnisOhneSatz(zeile).ausgelassen)
             return {};
         QFont durch = schrift(Schrift::Standard);
         durch.setStrikeOut(true);
