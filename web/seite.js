@@ -398,6 +398,10 @@ if (mitDienst) {
     document.getElementById('NeuLaden').addEventListener('click', () => location.reload());
   });
   // Without it the page works as before, only not offline: a browser that refuses the worker
-  // (storage off, a private window) costs nothing but a line in the console.
-  navigator.serviceWorker.register('sw.js').catch((fehler) => console.warn(fehler));
+  // (storage off, a private window) costs nothing but a line in the console. Registered once the
+  // page has loaded and is idle: on the first visit the worker's own downloads would otherwise
+  // share the line with the core's.
+  geladen
+    .then(() => navigator.serviceWorker.register('sw.js'))
+    .catch((fehler) => console.warn(fehler));
 }
