@@ -15,8 +15,16 @@ shopt -s inherit_errexit
 cd "$(dirname "$0")/.."
 art=${1:-}
 
-# Emscripten's link step needs Debian's node modules (acorn); the preset sets NODE_PATH.
+# What each use needs, as the web stage of tools/test.sh installs it: the build (the compiler and
+# CMake of the group program, Emscripten, node and the browsers of the group web), and for --test
+# the native half of the differential run (the group suite). Emscripten's link step needs
+# Debian's node modules (acorn); the preset sets NODE_PATH.
 source tools/lib.sh
+if [ "$art" = --test ]; then
+    tools/install-deps.sh program suite web
+else
+    tools/install-deps.sh program web
+fi
 web_werkzeuge
 
 cmake --preset web >/dev/null

@@ -1,9 +1,10 @@
 # Puts the cores' files into the site under names that carry the hash of their contents, drops
-# those of earlier builds, and writes index.html, which names the files it belongs to. So a page
+# those of earlier builds, and writes index.html, which names the files it belongs to and carries
+# the form's style, and the site's stil.css, the sample sheet's. So a page
 # never starts a core of another build, and a file that keeps its name keeps its bytes. The
 # form's core is taxelwert-<hash>.js and .wasm, the sample sheet's stichprobe-<hash>.js and .wasm.
 # -DKERN=<folder of taxelwert.js, taxelwert.wasm, stichprobe.js and stichprobe.wasm> -DSITE=<site>
-# -DVORLAGE=<index.html.in> -DNODE=<node> -DSEITENBAU=<taxelwert_seitenbau>
+# -DVORLAGE=<index.html.in> -DSTIL=<stil.css> -DNODE=<node> -DSEITENBAU=<taxelwert_seitenbau>
 file(MAKE_DIRECTORY ${SITE})
 file(GLOB alte ${SITE}/taxelwert*.js ${SITE}/taxelwert*.wasm ${SITE}/stichprobe-*.js
      ${SITE}/stichprobe-*.wasm)
@@ -20,5 +21,5 @@ foreach(modul IN ITEMS taxelwert stichprobe)
     endforeach()
 endforeach()
 execute_process(
-    COMMAND ${NODE} ${SEITENBAU} ${VORLAGE} ${SITE}/index.html ${namen}
+    COMMAND ${NODE} ${SEITENBAU} ${VORLAGE} ${SITE}/index.html ${STIL} ${SITE}/stil.css ${namen}
     COMMAND_ERROR_IS_FATAL ANY)

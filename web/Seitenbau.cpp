@@ -3,9 +3,14 @@
 // as it stands after Load. So the form is on screen before the core has arrived (and without
 // any script), and seite.js only finds these controls and binds them. Run once under node; the
 // output depends on nothing but the tables, so every build writes the same bytes.
-// Usage: taxelwert_seitenbau <template> <index.html> <core's .js> <core's .wasm> <sheet's .js>
-// <sheet's .wasm>; the template's @BESCHREIBUNG@, @TITEL@, @KERNJS@, @KERNWASM@, @BLATTJS@,
-// @BLATTWASM@ and @KOERPER@ are filled in, each exactly once.
+// The style sheet is split where the sample sheet's own style begins: the form's part goes into the
+// page's <style>, so that the form paints from the HTML alone, with its hash in the page's
+// Content-Security-Policy; the sheet's part becomes the site's stil.css, which the page loads when
+// the sheet first opens. Both without their comments.
+// Usage: taxelwert_seitenbau <template> <index.html> <stil.css> <the site's stil.css> <core's .js>
+// <core's .wasm> <sheet's .js> <sheet's .wasm>; the template's @BESCHREIBUNG@, @TITEL@, @STIL@,
+// @STILHASH@, @KERNJS@, @KERNWASM@, @BLATTJS@, @BLATTWASM@ and @KOERPER@ are filled in, each
+// exactly once.
 #include "Texte.h"
 #include "fenster/Fenstertabelle.h"
 #include "fenster/HauptFormZustand.h"
@@ -14,6 +19,9 @@
 #include "fisch/LageImBand.h"
 #include "stichprobe/Stichprobentabelle.h"
 
+#include <emscripten/emscripten.h>
+
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdio>
@@ -430,39 +438,104 @@ bool Ersetze(std::string& text, std::string_view platzhalter, const std::string&
     return true;
 }
 
+// Where stil.css turns to the sample sheet's own style.
+constexpr std::string_view BlattStil = "/* The sample sheet's own style.";
+
+// CSS without its comments, each line without the blanks around it, and no empty line. The style
+// sheet has no string that holds a comment's marks.
+std::string OhneKommentare(std::string_view css) {
+    std::string ohne;
+    for (std::size_t i = 0; i < css.size();) {
+        if (css.substr(i, 2) == "/*") {
+            const std::size_t ende = css.find("*/", i + 2);
+            i = ende == std::string_view::npos ? css.size() : ende + 2;
+        } else {
+            ohne += css[i++];
+        }
+    }
+    std::string aus;
+    std::istringstream zeilen(ohne);
+    for (std::string zeile; std::getline(zeilen, zeile);) {
+        const std::size_t anfang = zeile.find_first_not_of(" \t\r");
+        if (anfang != std::string::npos) {
+            aus += zeile.substr(anfang, zeile.find_last_not_of(" \t\r") + 1 - anfang);
+            aus += '\n';
+        }
+    }
+    return aus;
+}
+
+// The SHA-256 of text, in base64: node's own, as a Content-Security-Policy's hash source wants it.
+EM_JS(void, Sha256Base64, (const char* text, int laenge, char* aus, int platz), {
+    const hash = require('crypto').createHash('sha256');
+    stringToUTF8(hash.update(HEAPU8.subarray(text, text + laenge)).digest('base64'), aus, platz);
+});
+
+std::string Hash(std::string_view text) {
+    std::array<char, 64> aus{};
+    Sha256Base64(text.data(), static_cast<int>(text.size()), aus.data(),
+                 static_cast<int>(aus.size()));
+    return aus.data();
+}
+
+bool Lies(const char* datei, std::string& text) {
+    std::ifstream ein(datei, std::ios::binary);
+    if (!ein) {
+        std::fprintf(stderr, "cannot read %s\n", datei);
+        return false;
+    }
+    std::ostringstream gelesen;
+    gelesen << ein.rdbuf();
+    text = gelesen.str();
+    return true;
+}
+
+// Written only when all of it reached the file: a full disk shows at the flush, on closing.
+bool Schreibe(const char* datei, const std::string& text) {
+    std::ofstream ziel(datei, std::ios::binary);
+    ziel << text;
+    ziel.close();
+    if (!ziel) {
+        std::fprintf(stderr, "cannot write %s\n", datei);
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 7) {
-        std::fputs("usage: taxelwert_seitenbau <template> <index.html> <core's .js> <core's .wasm> "
-                   "<sheet's .js> <sheet's .wasm>\n",
+    if (argc != 9) {
+        std::fputs("usage: taxelwert_seitenbau <template> <index.html> <stil.css> <the site's "
+                   "stil.css> <core's .js> <core's .wasm> <sheet's .js> <sheet's .wasm>\n",
                    stderr);
         return 2;
     }
-    std::ifstream vorlage(argv[1], std::ios::binary);
-    if (!vorlage) {
-        std::fprintf(stderr, "cannot read %s\n", argv[1]);
+    std::string seite;
+    std::string stil;
+    if (!Lies(argv[1], seite) || !Lies(argv[3], stil)) {
         return 1;
     }
-    std::ostringstream gelesen;
-    gelesen << vorlage.rdbuf();
-    std::string seite = gelesen.str();
-    // The body last: no placeholder can come out of the texts it carries.
+    const std::size_t blatt = stil.find(BlattStil);
+    if (blatt == std::string::npos || stil.find(BlattStil, blatt + 1) != std::string::npos) {
+        std::fprintf(stderr, "%s must hold \"%.*s\" once\n", argv[3],
+                     static_cast<int>(BlattStil.size()), BlattStil.data());
+        return 1;
+    }
+    const std::string formStil = OhneKommentare(std::string_view(stil).substr(0, blatt));
+    // The body last: no placeholder can come out of the texts it carries. The style is no HTML:
+    // it holds no "<".
     if (!Ersetze(seite, "@BESCHREIBUNG@", Html(texte::Seitenbeschreibung)) ||
         !Ersetze(seite, "@TITEL@", Html(HauptFormFenster.titel)) ||
-        !Ersetze(seite, "@KERNJS@", Html(argv[3])) ||
-        !Ersetze(seite, "@KERNWASM@", Html(argv[4])) ||
-        !Ersetze(seite, "@BLATTJS@", Html(argv[5])) ||
-        !Ersetze(seite, "@BLATTWASM@", Html(argv[6])) || !Ersetze(seite, "@KOERPER@", Koerper())) {
+        !Ersetze(seite, "@STILHASH@", Hash(formStil)) || !Ersetze(seite, "@STIL@", formStil) ||
+        !Ersetze(seite, "@KERNJS@", Html(argv[5])) ||
+        !Ersetze(seite, "@KERNWASM@", Html(argv[6])) ||
+        !Ersetze(seite, "@BLATTJS@", Html(argv[7])) ||
+        !Ersetze(seite, "@BLATTWASM@", Html(argv[8])) || !Ersetze(seite, "@KOERPER@", Koerper())) {
         return 1;
     }
-    // Written only when all of it reached the file: a full disk shows at the flush, on closing.
-    std::ofstream ziel(argv[2], std::ios::binary);
-    ziel << seite;
-    ziel.close();
-    if (!ziel) {
-        std::fprintf(stderr, "cannot write %s\n", argv[2]);
-        return 1;
-    }
-    return 0;
+    return Schreibe(argv[2], seite) &&
+                   Schreibe(argv[4], OhneKommentare(std::string_view(stil).substr(blatt)))
+               ? 0
+               : 1;
 }

@@ -167,25 +167,49 @@ function fuehreAus(knopf) {
   }
   const meldung = seite.RechneZeile(zeile);
   zeigeZustand();
+  blattVorab();
   if (meldung === null) return false;
   zeigeMeldung(meldung, knopf);
   return true;
 }
 
-// The sample sheet's script is fetched when the sheet is first opened (and the service worker
-// keeps it for offline use), so that the form's first visit does not carry it.
+// The sample sheet's script and style are fetched when the sheet is first opened (and the service
+// worker keeps them for offline use), so that the form's first visit does not carry them.
 const stichprobenKnopf = document.getElementById('StichprobeOeffnen');
 stichprobenKnopf.hidden = false;
-// Its frame opens at once; a script that does not arrive is said in it.
+// The sheet's style (the site's stil.css; the form's own is in the page). The frame waits for
+// it, so that it never shows unstyled; one that does not arrive is asked for again next time.
+let blattstil = null;
+function ladeBlattstil() {
+  blattstil ??= new Promise((fertig) => {
+    const link = document.createElement('link');
+    link.rel = 'stylesheet';
+    link.href = 'stil.css';
+    link.addEventListener('load', fertig);
+    link.addEventListener('error', () => {
+      link.remove();
+      blattstil = null;
+      fertig();
+    });
+    document.head.append(link);
+  });
+  return blattstil;
+}
+// Its frame opens as soon as its style is there; a script that does not arrive is said in it.
 const stichprobe = document.getElementById('Stichprobe');
 function oeffneStichprobe() {
-  if (!stichprobe.open) {
-    stichprobe.showModal();
-    stichprobe.focus();
-  }
-  import('./stichprobe.js')
-    .then((blatt) =>
-      blatt.oeffne(
+  const blatt = import('./stichprobe.js');
+  blatt.catch(() => {}); // answered below, once the frame is open
+  ladeBlattstil()
+    .then(() => {
+      if (!stichprobe.open) {
+        stichprobe.showModal();
+        stichprobe.focus();
+      }
+      return blatt;
+    })
+    .then((modul) =>
+      modul.oeffne(
         trennerDerSprache(),
         waehltAllesBeimBetreten,
         liste.selectedIndex === KeineArt ? '' : liste.value,
@@ -331,25 +355,53 @@ const wachhund = setTimeout(() => {
 
 starteKern().then(uebernimm).catch(scheitere);
 
-if ('serviceWorker' in navigator) {
+// The service worker fetches the files only the sample sheet needs, so that the sheet opens
+// without signal too, once a visitor is likely to open it: the pointer on its button or the focus
+// in it, the first result, or a sheet kept from an earlier visit; and only once the page has
+// loaded and is idle, so that they never hold up the form's own files. (The button is in view
+// from the start even on a phone, so its coming into view says nothing.) Not where the browser is
+// asked to save data: there the sheet's files come when it is opened, and without signal it says
+// that it could not be loaded.
+const wennFrei = (f) => (window.requestIdleCallback ? requestIdleCallback(f) : setTimeout(f, 0));
+const geladen = new Promise((fertig) => addEventListener('load', () => wennFrei(fertig)));
+const mitDienst = 'serviceWorker' in navigator;
+let blattGewollt = false;
+const ladeSpaeter = () =>
+  geladen
+    .then(() => navigator.serviceWorker.ready)
+    .then((r) => r.active?.postMessage('LadeSpaeter'));
+function blattVorab() {
+  if (blattGewollt || !mitDienst || navigator.connection?.saveData) return;
+  blattGewollt = true;
+  ladeSpaeter();
+}
+for (const ereignis of ['pointerenter', 'pointerdown', 'focus']) {
+  stichprobenKnopf.addEventListener(ereignis, blattVorab);
+}
+try {
+  if (localStorage.getItem('taxelwert-stichprobe') !== null) blattVorab();
+} catch {
+  // Storage refused: nothing kept, nothing to go by.
+}
+
+if (mitDienst) {
   // A new version takes over at once (sw.js); the page says so and offers to load it, so that
-  // the old one never lingers without a word. The first worker taking over a page is none.
-  // Once the page has loaded and is idle, the worker fetches the files only the sample sheet
-  // needs, so that the sheet opens without signal too; and so does a new version's worker.
-  const ladeSpaeter = () =>
-    navigator.serviceWorker.ready.then((r) => r.active?.postMessage('LadeSpaeter'));
-  const wennFrei = (f) => (window.requestIdleCallback ? requestIdleCallback(f) : setTimeout(f, 0));
-  addEventListener('load', () => wennFrei(ladeSpaeter));
+  // the old one never lingers without a word. The first worker taking over a page is none. A new
+  // version's worker fetches the sheet's files too where this page has asked for them.
   let dienst = navigator.serviceWorker.controller;
   navigator.serviceWorker.addEventListener('controllerchange', () => {
     const vorher = dienst;
     dienst = navigator.serviceWorker.controller;
-    ladeSpaeter();
+    if (blattGewollt) ladeSpaeter();
     if (!vorher) return;
     zeigeHinweis('NeueVersion');
     document.getElementById('NeuLaden').addEventListener('click', () => location.reload());
   });
   // Without it the page works as before, only not offline: a browser that refuses the worker
-  // (storage off, a private window) costs nothing but a line in the console.
-  navigator.serviceWorker.register('sw.js').catch((fehler) => console.warn(fehler));
+  // (storage off, a private window) costs nothing but a line in the console. Registered once the
+  // page has loaded and is idle: on the first visit the worker's own downloads would otherwise
+  // share the line with the core's.
+  geladen
+    .then(() => navigator.serviceWorker.register('sw.js'))
+    .catch((fehler) => console.warn(fehler));
 }

@@ -7,7 +7,6 @@
 #include "fenster/Zeilentabelle.h"
 #include "fisch/Fischarten.h"
 #include "fisch/Konditionsfaktor.h"
-#include "stichprobe/Stichprobenstatistik.h"
 #include "zahlen/Zahlentext.h"
 
 #include <cmath>

@@ -31,11 +31,6 @@ struct Fischergebnis {
     std::optional<LageImBand> lage; // of k, where a species is chosen
 };
 
-// K as row 1 of the main window shows it for a K just computed: written with 15 digits, then cut
-// to two decimals towards minus infinity, on the 15-digit value of K × 100; the number of the text
-// it shows. Only its field shows this; its place on the band is judged on k.
-double AngezeigtesK(double k);
-
 // One fish. fischart: the sheet's species, whose reference K the place on the band is measured
 // against; a name that is no species gives no place. The sentence of the place is written with
 // dezimaltrenner, unless mitSatz is false: then it is left empty, for the sheet to write when a

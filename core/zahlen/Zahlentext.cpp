@@ -385,6 +385,16 @@ double AufFuenfzehnStellen(double zahl) {
     return wert;
 }
 
+// The cut works on the 15-digit value of K × 100 too, or an exact 1,15 would come out as 1,14. A
+// K so large that K × 100 overflows is a whole number already and needs no cut. Last, the number
+// its text stands for: a large K cut to hundredths has more than 15 digits.
+double AngezeigtesK(double k) {
+    const double c = AufFuenfzehnStellen(k);
+    const double hundertfach = c * 100;
+    return AufFuenfzehnStellen(
+        std::isfinite(hundertfach) ? Ganzteil(AufFuenfzehnStellen(hundertfach)) / 100 : c);
+}
+
 void NormalisiereFeld(std::string& text, std::string_view dezimaltrenner) {
     text = ZahlAlsText(FuehrendeZahl(text, dezimaltrenner), dezimaltrenner);
 }

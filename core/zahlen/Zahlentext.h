@@ -34,6 +34,11 @@ void NormalisiereFeld(std::string& text, std::string_view dezimaltrenner);
 // finite double).
 double AufFuenfzehnStellen(double zahl);
 
+// K as row 1 of the main window shows it for a K just computed: written with 15 digits, then cut
+// to two decimals towards minus infinity, on the 15-digit value of K × 100; the number of the text
+// it shows. Only its field shows this; its place on the band is judged on k.
+double AngezeigtesK(double k);
+
 // The sign before a negative figure: the typographic minus where a person reads it, the ASCII
 // hyphen-minus where a spreadsheet or a field must read it back as a number.
 inline constexpr std::string_view Minuszeichen = "\u2212";

@@ -31,16 +31,19 @@ const Netz = {
 const Rechenbremse = 4;
 const Telefon = { width: 360, height: 740, isMobile: true, hasTouch: true };
 
-// The files only the sample sheet needs, as the service worker lists them: it fetches them once
-// the page is idle, after the first visit.
-const Spaeter = [
-  ...fs.readFileSync(path.join(site, 'sw.js'), 'utf8').match(/const SPAETER = \[([^\]]*)\]/)[1]
-    .matchAll(/'\.\/([^']+)'/g),
+// The service worker's lists: what it caches on the first visit, and the files only the sample
+// sheet needs, which it fetches once the page asks for them (when the sheet is likely wanted).
+const liste = (name) => [
+  ...fs.readFileSync(path.join(site, 'sw.js'), 'utf8').match(new RegExp(`const ${name} = \\[([^\\]]*)\\]`))[1]
+    .matchAll(/'\.\/([^']*)'/g),
 ].map((m) => `/${m[1]}`);
+const Dateien = liste('DATEIEN');
+const Spaeter = liste('SPAETER');
 
 // Every answer of the server on a first visit in a fresh profile (the page's requests, the
-// manifest's and the service worker's), until the service worker has cached the site, the sample
-// sheet's files included, which it fetches once the page is idle.
+// manifest's and the service worker's), until the service worker has cached the site and the page
+// is idle; then, apart, the sample sheet's files, which the worker fetches once the focus is on
+// the sheet's button.
 async function uebertragung() {
   const browser = await starteBrowser();
   const kontext = await browser.createBrowserContext();
@@ -49,18 +52,24 @@ async function uebertragung() {
   server.gesendet.length = 0;
   await seite.goto(adresse, { waitUntil: 'networkidle0' });
   await seite.evaluate(() => navigator.serviceWorker.ready);
-  await seite.waitForFunction(
-    async (anzahl) => {
-      const namen = await caches.keys();
-      return namen.length === 1 && (await (await caches.open(namen[0])).keys()).length >= anzahl;
-    },
-    { polling: 100, timeout: 30000 },
-    Spaeter.length,
-  );
+  const gecacht = (anzahl) =>
+    seite.waitForFunction(
+      async (n) => {
+        const namen = await caches.keys();
+        return namen.length === 1 && (await (await caches.open(namen[0])).keys()).length >= n;
+      },
+      { polling: 100, timeout: 30000 },
+      anzahl,
+    );
+  await gecacht(Dateien.length);
   await new Promise((r) => setTimeout(r, 1000));
-  const antworten = [...server.gesendet];
+  const erster = [...server.gesendet];
+  await seite.evaluate(() => document.getElementById('StichprobeOeffnen').focus());
+  await gecacht(Dateien.length + Spaeter.length);
+  await new Promise((r) => setTimeout(r, 1000));
+  const blatt = server.gesendet.slice(erster.length);
   await browser.close();
-  return antworten;
+  return { erster, blatt };
 }
 
 // The page's own requests on a first visit (not those of its service worker), in order, with
@@ -273,15 +282,17 @@ async function leuchtturm() {
   }
 }
 
-const antworten = await uebertragung();
+const { erster, blatt } = await uebertragung();
 let summe = 0;
 let spaeter = 0;
 const zeilen = [];
-for (const { pfad, status, bytes } of antworten) {
-  const nachher = Spaeter.includes(pfad);
-  if (nachher) spaeter += bytes;
-  else summe += bytes;
-  zeilen.push(`| ${pfad}${nachher ? ' (once idle, for the sheet)' : ''} | ${status} | ${(bytes / 1024).toFixed(1)} KB |`);
+for (const { pfad, status, bytes } of erster) {
+  summe += bytes;
+  zeilen.push(`| ${pfad} | ${status} | ${(bytes / 1024).toFixed(1)} KB |`);
+}
+for (const { pfad, status, bytes } of blatt) {
+  spaeter += bytes;
+  zeilen.push(`| ${pfad} (for the sheet, once wanted) | ${status} | ${(bytes / 1024).toFixed(1)} KB |`);
 }
 const boden = await bodenSeite(await eigeneAnfragen());
 const zeit = await gegenDenBoden(boden);
@@ -290,7 +301,7 @@ server.closeAllConnections();
 server.close();
 fs.rmSync(ordner, { recursive: true, force: true });
 
-console.log(`First visit, everything transferred (gzip, headers included): ${(summe / 1024).toFixed(1)} KB (budget 100 KB); then, once the page is idle, the service worker fetches the sample sheet's files for use without signal: ${(spaeter / 1024).toFixed(1)} KB\n`);
+console.log(`First visit, everything transferred (gzip, headers included): ${(summe / 1024).toFixed(1)} KB (budget 85 KB); then, once the sheet is likely wanted, the service worker fetches its files for use without signal: ${(spaeter / 1024).toFixed(1)} KB\n`);
 console.log('| Request (in order) | Status | Transferred |\n|---|---|---|');
 console.log(zeilen.join('\n'));
 console.log(`\nLighthouse (mobile): performance ${lh.punkte.performance}, accessibility ${lh.punkte.accessibility}, best practices ${lh.punkte['best-practices']}; FCP ${lh.fcp}, LCP ${lh.lcp}, TBT ${lh.tbt}`);

@@ -175,15 +175,23 @@ async function unterDienst(seite) {
   await seite.waitForFunction(() => navigator.serviceWorker.controller !== null);
 }
 
-// Waits until the service worker has cached the sheet's files, which it fetches once the page is
-// idle: its view, its interface and its core module's pair.
+// Puts the focus on the sheet's button, and waits until the service worker has cached the sheet's
+// files, which the page asks it for then: its view, its style, its interface and its core
+// module's pair.
 async function blattImCache(seite) {
+  await seite.evaluate(() => document.getElementById('StichprobeOeffnen').focus());
+  await blattKommt(seite);
+}
+
+// Waits until the service worker has cached the sheet's files.
+async function blattKommt(seite) {
   await seite.waitForFunction(
     async () => {
       const cache = await caches.open((await caches.keys())[0]);
       const namen = (await cache.keys()).map((a) => new URL(a.url).pathname);
       return [
         'stichprobe\\.js',
+        'stil\\.css',
         'stichprobenkern\\.js',
         'stichprobe-[0-9a-f]{16}\\.js',
         'stichprobe-[0-9a-f]{16}\\.wasm',
@@ -1295,6 +1303,18 @@ describe('private, offline and installable', () => {
         session: sessionStorage.length,
         datenbanken: (await indexedDB.databases()).length,
         csp: document.querySelector('meta[http-equiv="Content-Security-Policy"]').content,
+        // The form's style stands in the page; the policy admits it by its hash.
+        stil: btoa(
+          String.fromCharCode(
+            ...new Uint8Array(
+              await crypto.subtle.digest(
+                'SHA-256',
+                new TextEncoder().encode(document.querySelector('head style').textContent),
+              ),
+            ),
+          ),
+        ),
+        rand: getComputedStyle(document.body).margin,
       }));
       assert.deepEqual(await seite.cookies(), []);
       assert.equal(speicher.cookie, '');
@@ -1302,6 +1322,8 @@ describe('private, offline and installable', () => {
       assert.equal(speicher.session, 0);
       assert.equal(speicher.datenbanken, 0);
       assert.match(speicher.csp, /^default-src 'self'; script-src 'self' 'wasm-unsafe-eval';/);
+      assert.ok(speicher.csp.includes(`; style-src 'self' 'sha256-${speicher.stil}';`), speicher.csp);
+      assert.equal(speicher.rand, '0px');
       const fremd = anfragen.filter((url) => new URL(url).origin !== new URL(adresse).origin);
       assert.deepEqual(fremd, []);
       assert.ok(anfragen.some((url) => url.endsWith('.wasm')), 'the page was seen loading');
@@ -1335,6 +1357,52 @@ describe('private, offline and installable', () => {
       assert.equal(daten.lang, 'de');
     } finally {
       await seite.schliesse();
+    }
+  });
+
+  test('the sheet\'s files are cached once the sheet is likely wanted, not before, never where data is to be saved', async () => {
+    const blattDateien = (seite) =>
+      seite.evaluate(async () => {
+        const cache = await caches.open((await caches.keys())[0]);
+        return (await cache.keys())
+          .map((a) => new URL(a.url).pathname)
+          .filter((n) => /^\/(stichprobe|stil)/.test(n));
+      });
+    const anzeichen = {
+      fokus: (seite) => seite.evaluate(() => document.getElementById('StichprobeOeffnen').focus()),
+      zeiger: (seite) => seite.hover('#StichprobeOeffnen'),
+      ergebnis: async (seite) => {
+        await seite.select('#Kfaktor', 'Karpfen');
+        await rechne(seite, { Länge02: '50' }, 'Go02');
+      },
+    };
+    for (const [name, zeige] of Object.entries(anzeichen)) {
+      for (const sparen of [false, true]) {
+        const seite = await oeffneRoh({
+          vorbereiten: (s) =>
+            sparen
+              ? s.evaluateOnNewDocument(() =>
+                  Object.defineProperty(navigator, 'connection', { value: { saveData: true } }),
+                )
+              : Promise.resolve(),
+        });
+        try {
+          await seite.goto(adresse, { waitUntil: 'load' });
+          await seite.waitForSelector('html[data-bereit]');
+          await unterDienst(seite);
+          await new Promise((r) => setTimeout(r, 500));
+          assert.deepEqual(await blattDateien(seite), [], `before: ${name}, saveData ${sparen}`);
+          await zeige(seite);
+          if (sparen) {
+            await new Promise((r) => setTimeout(r, 1000));
+            assert.deepEqual(await blattDateien(seite), [], `${name} with saveData`);
+          } else {
+            await blattKommt(seite);
+          }
+        } finally {
+          await seite.schliesse();
+        }
+      }
     }
   });
 

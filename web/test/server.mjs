@@ -18,8 +18,15 @@ const Typen = {
   '.gif': 'image/gif',
 };
 
-export const Sicherheitskopf =
-  "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; base-uri 'none'; form-action 'none'; frame-ancestors 'none'";
+// The page's own Content-Security-Policy, from its meta tag (the build writes the hash of the
+// form's style into it, so it changes with the style), and what only a header can say: no
+// framing.
+async function sicherheitskopf(ordner) {
+  const html = await fs.readFile(path.join(ordner, 'index.html'), 'utf8').catch(() => '');
+  const politik =
+    html.match(/http-equiv="Content-Security-Policy" content="([^"]*)"/)?.[1] ?? "default-src 'self'";
+  return `${politik}; frame-ancestors 'none'`;
+}
 
 // ordner may be a function, so a test can put a new version of the site in place. The server's
 // list "gesendet" holds every answer: path, status and bytes sent, headers included.
@@ -77,7 +84,7 @@ export function starte(ordner, port = 0, host = '127.0.0.1', { rahmen = false } 
     const kopf = {
       ETag: etag,
       'Content-Type': Typen[path.extname(datei)] ?? 'application/octet-stream',
-      'Content-Security-Policy': Sicherheitskopf,
+      'Content-Security-Policy': await sicherheitskopf(wurzel()),
       'X-Content-Type-Options': 'nosniff',
       'Referrer-Policy': 'no-referrer',
       // The page and the service worker must be asked for again; the core's files, whose names
@@ -96,7 +103,7 @@ export function starte(ordner, port = 0, host = '127.0.0.1', { rahmen = false } 
     }
     kopf['Content-Length'] = inhalt.length;
     if (rahmen) {
-      kopf['Content-Security-Policy'] = Sicherheitskopf.replace("frame-ancestors 'none'", "frame-ancestors 'self'");
+      kopf['Content-Security-Policy'] = kopf['Content-Security-Policy'].replace("frame-ancestors 'none'", "frame-ancestors 'self'");
     }
     antwort.writeHead(200, kopf).end(anfrage.method === 'HEAD' ? undefined : inhalt);
   });

@@ -121,6 +121,25 @@ TEST(Zeichenwandlung, LesenZufaelligerTexte) {
     }
 }
 
+// Hexadecimal whole numbers of every length up to past the double range, with long runs of 0, 8
+// and f, so that ties, the bits below a tie and the carry into the next power of two come up often.
+TEST(Zeichenwandlung, LesenZufaelligerHexzahlen) {
+    Zufall zufall(20260103);
+    std::uniform_int_distribution<int> laenge(1, 260), art(0, 3), ziffer(0, 15);
+    for (int i = 0; i < 100000; ++i) {
+        std::string text;
+        const int n = laenge(zufall);
+        for (int j = 0; j < n; ++j) {
+            const int a = art(zufall);
+            text += "0123456789abcdef"[a == 0 ? 0 : a == 1 ? 15 : a == 2 ? 8 : ziffer(zufall)];
+        }
+        VergleicheLesen(text, H);
+        if (HasFailure()) {
+            return;
+        }
+    }
+}
+
 // Every double, by random bit pattern, written as the core writes it and read back.
 TEST(Zeichenwandlung, SchreibenUndLesenZufaelligerZahlen) {
     Zufall zufall(20260102);
