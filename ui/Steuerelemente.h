@@ -9,9 +9,11 @@
 #include <QFont>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 class QWidget;
 
@@ -45,6 +47,14 @@ std::string dezimaltrenner();
 
 inline QString qtext(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The core's texts one after the other, trenner between them.
+inline QString verbunden(const std::vector<std::string>& texte, QChar trenner) {
+    QStringList teile;
+    for (const std::string& t : texte)
+        teile << qtext(t);
+    return teile.join(trenner);
 }
 
 // Creates the control as a child of fenster, placed, coloured and named as the row says.

@@ -39,13 +39,6 @@ QPushButton* knopf(std::string_view text, const char* name, std::string_view zug
     return k;
 }
 
-QString saetze(const Stichprobe& s) {
-    QStringList teile;
-    for (const std::string& satz : Summensaetze(s))
-        teile << QString::fromStdString(satz);
-    return teile.join(QLatin1Char(' '));
-}
-
 } // namespace
 
 void frageVorVerlust(QWidget* fenster, std::string_view frage, std::string_view verwerfenText,
@@ -213,7 +206,7 @@ Stichprobenfenster::Stichprobenfenster(const std::string& fischart)
 void Stichprobenfenster::zeigeZustand() {
     zusammenfassung_->zeige(stichprobe_);
     bild_->zeige(ZeichneDiagramm(stichprobe_));
-    bild_->setAccessibleDescription(saetze(stichprobe_));
+    bild_->setAccessibleDescription(verbunden(Summensaetze(stichprobe_), QLatin1Char(' ')));
     // Before any block the line says only which mark a typed cell is read with.
     const bool gelesen = !stichprobe_.Lesezeile().empty();
     const QString zeichen = QString::fromStdString(stichprobe_.Zeichenzeile());

@@ -29,13 +29,6 @@ QLabel* absatz(const char* name, QWidget* eltern) {
     return l;
 }
 
-QString zeilenweise(const std::vector<std::string>& texte) {
-    QStringList teile;
-    for (const std::string& t : texte)
-        teile << QString::fromStdString(t);
-    return teile.join(QLatin1Char('\n'));
-}
-
 } // namespace
 
 Stichprobensumme::Stichprobensumme(QWidget* fenster) : QScrollArea(fenster) {
@@ -83,10 +76,10 @@ Stichprobensumme::Stichprobensumme(QWidget* fenster) : QScrollArea(fenster) {
 }
 
 void Stichprobensumme::zeige(const Stichprobe& stichprobe) {
-    const QString hinweise = zeilenweise(Summenhinweise(stichprobe));
+    const QString hinweise = verbunden(Summenhinweise(stichprobe), QLatin1Char('\n'));
     hinweise_->setText(hinweise);
     hinweise_->setVisible(!hinweise.isEmpty());
-    const QString saetze = zeilenweise(Summensaetze(stichprobe));
+    const QString saetze = verbunden(Summensaetze(stichprobe), QLatin1Char('\n'));
     saetze_->setText(saetze);
     saetze_->setVisible(!saetze.isEmpty());
 
